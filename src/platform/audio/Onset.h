@@ -1,0 +1,27 @@
+#pragma once
+// What the music analysis finds in a clip: onsets per frequency band, each on
+// one analysis frame, with a strength and a rank among its neighbours.
+#include <array>
+#include <vector>
+
+namespace vt {
+
+enum class OnsetType { Low = 0, Mid = 1, High = 2, All = 3 };
+inline constexpr int kOnsetBandCount = 4;
+
+struct Onset {
+  int index = 0;          // analysis frame of the onset
+  float strength = 0.f;   // onset strength, larger is stronger (not normalised)
+  int rank = 0;           // 1 = strongest within its neighbourhood, higher = weaker
+};
+
+struct SongAnalysis {
+  int sampleRate = 0;
+  int channels = 0;
+  int totalFrames = 0;    // analysis frames of the clip
+  std::array<std::vector<Onset>, kOnsetBandCount> onsets;  // by OnsetType, ascending index
+
+  const std::vector<Onset>& Band(OnsetType type) const { return onsets[static_cast<int>(type)]; }
+};
+
+}  // namespace vt
