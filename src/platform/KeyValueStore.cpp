@@ -1,0 +1,331 @@
+#include "platform/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace vt {
+namespace {
+
+// Stamped into every store file we create, so that another program's SQLite
+// file is recognised as "not a settings store" rather than written into.
+constexpr int kApplicationId = 0x56544B56;  // "VTKV"
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+Statement Prepare(sqlite3* db, const char* sql, int* rc) {
+  sqlite3_stmt* raw = nullptr;
+  *rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  return Statement(raw);
+}
+
+// A result code that says the file is not a (healthy) database, as opposed to
+// one we merely cannot reach right now.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+enum class OpenResult { Ok, Damaged, Unavailable };
+
+}  // namespace
+
+struct KeyValueStore::Database {
+  DbHandle db;
+  Statement upsert;
+  Statement remove;
+  std::string problem;  // what went wrong when the result is not Ok
+  int rc = SQLITE_OK;
+
+  OpenResult Fail(OpenResult result, const std::string& what) {
+    problem = what + ": " + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc));
+    return result;
+  }
+  OpenResult FailFromCode(const std::string& what) {
+    return Fail(IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable, what);
+  }
+
+  bool Exec(const char* sql) {
+    rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK;
+  }
+
+  // Reads first and writes only once the file has proved to be a healthy
+  // store of ours, so a damaged file is never modified.
+  OpenResult Open(const std::filesystem::path& path, std::map<std::string, PrefsValue>& values) {
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) return Fail(OpenResult::Unavailable, "cannot open");
+    sqlite3_busy_timeout(db.get(), 2000);
+
+    Statement check = Prepare(db.get(), "PRAGMA quick_check", &rc);
+    if (rc != SQLITE_OK) return FailFromCode("cannot read");
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return FailFromCode("cannot read");
+    const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string(verdict) != "ok") {
+      problem = std::string("integrity check failed: ") + (verdict ? verdict : "no answer");
+      return OpenResult::Damaged;
+    }
+    check.reset();
+
+    Statement tables = Prepare(db.get(),
+        "SELECT (SELECT count(*) FROM sqlite_master), "
+        "(SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'), "
+        "(SELECT application_id FROM pragma_application_id)", &rc);
+    if (rc != SQLITE_OK || sqlite3_step(tables.get()) != SQLITE_ROW) return FailFromCode("cannot read");
+    const bool empty = sqlite3_column_int(tables.get(), 0) == 0;
+    const bool hasTable = sqlite3_column_int(tables.get(), 1) == 1;
+    const bool ours = sqlite3_column_int(tables.get(), 2) == kApplicationId;
+    tables.reset();
+    if (!empty && !(hasTable && ours)) {
+      problem = "it is a database of another kind, not a settings store";
+      return OpenResult::Damaged;
+    }
+
+    if (hasTable) {
+      Statement select = Prepare(db.get(), "SELECT key, type, value FROM prefs", &rc);
+      if (rc != SQLITE_OK) return Fail(OpenResult::Damaged, "unreadable prefs table");
+      while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get(), values);
+      if (rc != SQLITE_DONE) return FailFromCode("cannot read values");
+    }
+
+    // WAL with full sync: a commit that has returned survives a kill at any
+    // moment (and a power cut); a commit interrupted by one is rolled back.
+    if (!Exec("PRAGMA journal_mode=WAL")) return FailFromCode("cannot set journal mode");
+    if (!Exec("PRAGMA synchronous=FULL")) return FailFromCode("cannot set sync mode");
+    if (empty) {
+      const std::string create =
+          "BEGIN IMMEDIATE;"
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+          "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
+          "COMMIT;";
+      if (!Exec(create.c_str())) {
+        Exec("ROLLBACK");
+        return FailFromCode("cannot create the prefs table");
+      }
+    }
+    upsert = Prepare(db.get(), "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", &rc);
+    if (rc != SQLITE_OK) return FailFromCode("cannot prepare");
+    remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", &rc);
+    if (rc != SQLITE_OK) return FailFromCode("cannot prepare");
+    return OpenResult::Ok;
+  }
+
+  static void LoadRow(sqlite3_stmt* row, std::map<std::string, PrefsValue>& values) {
+    const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    const int type = sqlite3_column_int(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    if (type == static_cast<int>(PrefsType::Int) && storage == SQLITE_INTEGER) {
+      const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+      if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+        values[key] = static_cast<std::int32_t>(v);
+        return;
+      }
+    } else if (type == static_cast<int>(PrefsType::Float) &&
+               (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+      values[key] = static_cast<float>(sqlite3_column_double(row, 2));
+      return;
+    } else if (type == static_cast<int>(PrefsType::Float) && storage == SQLITE_NULL) {
+      values[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
+      return;
+    } else if (type == static_cast<int>(PrefsType::String) && storage == SQLITE_TEXT) {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+      values[key] = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+      return;
+    }
+    LogWarning("settings store: ignoring unreadable value of key \"" + key + "\"");
+  }
+
+  bool Write(const std::string& key, const PrefsValue* value) {
+    sqlite3_stmt* statement = value ? upsert.get() : remove.get();
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) {
+      sqlite3_bind_int(statement, 2, static_cast<int>(TypeOf(*value)));
+      if (const auto* i = std::get_if<std::int32_t>(value)) {
+        sqlite3_bind_int(statement, 3, *i);
+      } else if (const auto* f = std::get_if<float>(value)) {
+        if (std::isnan(*f)) sqlite3_bind_null(statement, 3);
+        else sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+      } else {
+        const auto& s = std::get<std::string>(*value);
+        sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      }
+    }
+    rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+  }
+};
+
+PrefsType TypeOf(const PrefsValue& value) {
+  return static_cast<PrefsType>(value.index());
+}
+
+std::string_view PrefsTypeName(PrefsType type) {
+  switch (type) {
+    case PrefsType::Int: return "int";
+    case PrefsType::Float: return "float";
+    case PrefsType::String: return "string";
+  }
+  return "int";
+}
+
+std::optional<PrefsType> ParsePrefsType(std::string_view name) {
+  if (name == "int") return PrefsType::Int;
+  if (name == "float") return PrefsType::Float;
+  if (name == "string") return PrefsType::String;
+  return std::nullopt;
+}
+
+KeyValueStore::KeyValueStore() : inMemory_(true) {}
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path) {
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+
+  auto database = std::make_unique<Database>();
+  OpenResult result = database->Open(path, values_);
+  if (result == OpenResult::Damaged) {
+    const std::string problem = database->problem;
+    database.reset();  // close before moving the file
+    values_.clear();
+    std::filesystem::path aside = path;
+    aside += ".corrupt-" + Timestamp();
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+      aside = path;
+      aside += ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+      LogError("settings store " + path.string() + " is damaged (" + problem + ") and cannot be moved aside (" +
+               ec.message() + "); settings will not be saved this session");
+      return;
+    }
+    // The journal files belong to the damaged file: keep them beside it.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      std::filesystem::path from = path, to = aside;
+      from += suffix;
+      to += suffix;
+      if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    }
+    movedAsideTo_ = aside;
+    LogError("settings store " + path.string() + " is damaged (" + problem + "); moved it to " + aside.string() +
+             " and starting from default settings");
+    database = std::make_unique<Database>();
+    result = database->Open(path, values_);
+  }
+  if (result != OpenResult::Ok) {
+    LogError("settings store " + path.string() + " cannot be opened (" + database->problem +
+             "); settings will not be saved this session");
+    values_.clear();
+    return;
+  }
+  db_ = std::move(database);
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+bool KeyValueStore::IsPersistent() const { return db_ != nullptr; }
+
+std::optional<PrefsValue> KeyValueStore::Get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::int32_t KeyValueStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* v = std::get_if<std::int32_t>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* v = std::get_if<float>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* v = std::get_if<std::string>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void KeyValueStore::Set(const std::string& key, PrefsValue value) {
+  values_[key] = std::move(value);
+  pending_.insert(key);
+}
+
+void KeyValueStore::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
+void KeyValueStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void KeyValueStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+  values_.erase(key);
+  pending_.insert(key);
+}
+
+bool KeyValueStore::Save() {
+  if (pending_.empty()) return true;
+  if (inMemory_) {
+    pending_.clear();
+    return true;
+  }
+  if (!db_) {
+    LogError("settings store " + path_.string() + " is not open; settings were not saved");
+    return false;
+  }
+  if (!db_->Exec("BEGIN IMMEDIATE")) {
+    LogError(std::string("settings store: cannot start saving: ") + sqlite3_errmsg(db_->db.get()));
+    return false;
+  }
+  for (const auto& key : pending_) {
+    auto it = values_.find(key);
+    if (!db_->Write(key, it == values_.end() ? nullptr : &it->second)) {
+      LogError("settings store: cannot save key \"" + key + "\": " + sqlite3_errmsg(db_->db.get()));
+      db_->Exec("ROLLBACK");
+      return false;
+    }
+  }
+  if (!db_->Exec("COMMIT")) {
+    LogError(std::string("settings store: cannot save: ") + sqlite3_errmsg(db_->db.get()));
+    db_->Exec("ROLLBACK");
+    return false;
+  }
+  pending_.clear();
+  return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,85 @@
+#pragma once
+// The persistent key-value settings store: string keys mapped to a 32-bit int,
+// a 32-bit float or a string, kept in one SQLite file.
+//
+// Contract:
+// - Reads name a default; it is returned when the key is absent or holds a
+//   value of another type.
+// - Writes change the in-memory map only. Save() makes every pending change
+//   durable in one transaction; once it has returned true the values survive a
+//   crash or kill at any later moment. Changes not saved are lost on a crash.
+// - A file that is damaged or not a settings store is moved aside, renamed
+//   "<name>.corrupt-YYYYMMDD-HHMMSS", and the store starts empty; the damaged
+//   file is never written to. A file that cannot be opened at all (permissions,
+//   locked) leaves the store working in memory, and Save() reports false.
+// - Nothing throws; failures are logged.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vt {
+
+enum class PrefsType { Int, Float, String };
+
+using PrefsValue = std::variant<std::int32_t, float, std::string>;
+
+PrefsType TypeOf(const PrefsValue& value);
+// "int", "float", "string": the names the prefs command uses.
+std::string_view PrefsTypeName(PrefsType type);
+std::optional<PrefsType> ParsePrefsType(std::string_view name);
+
+class KeyValueStore {
+ public:
+  // A store that lives in memory only; Save() succeeds and writes nothing.
+  KeyValueStore();
+  // Opens or creates the store file at `path` and loads every value.
+  explicit KeyValueStore(const std::filesystem::path& path);
+  // Does not save: unsaved changes are dropped, as a crash would drop them.
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+  bool HasKey(const std::string& key) const;
+  std::optional<PrefsValue> Get(const std::string& key) const;
+
+  void SetInt(const std::string& key, std::int32_t value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  void Set(const std::string& key, PrefsValue value);
+  void DeleteKey(const std::string& key);
+
+  // Writes every pending change in one transaction. False (logged) when the
+  // file could not be written; the changes then stay pending for the next Save.
+  bool Save();
+  bool HasUnsavedChanges() const { return !pending_.empty(); }
+
+  // Every value, saved or not, by key.
+  const std::map<std::string, PrefsValue>& Values() const { return values_; }
+
+  // Empty for an in-memory store.
+  const std::filesystem::path& Path() const { return path_; }
+  // True when values reach a file (false for in-memory and unopenable stores).
+  bool IsPersistent() const;
+  // Where a damaged file was moved when this store opened; empty when none.
+  const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
+
+ private:
+  struct Database;
+  std::filesystem::path path_;
+  std::filesystem::path movedAsideTo_;
+  std::unique_ptr<Database> db_;
+  bool inMemory_ = false;
+  std::map<std::string, PrefsValue> values_;
+  std::set<std::string> pending_;  // keys changed or deleted since the last Save
+};
+
+}  // namespace vt
