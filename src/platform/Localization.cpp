@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 
 namespace vt {
 
@@ -20,7 +21,22 @@ class MemoryLanguageStorage final : public LanguageStorage {
   std::string value_;
 };
 
+class PrefsLanguageStorage final : public LanguageStorage {
+ public:
+  std::string ReadLanguage() override {
+    return PlayerPrefs::GetString(Localization::CURRENT_LANGUAGE_KEY);
+  }
+  void WriteLanguage(const std::string& name) override {
+    PlayerPrefs::SetString(Localization::CURRENT_LANGUAGE_KEY, name);
+    PlayerPrefs::Save();
+  }
+};
+
 }  // namespace
+
+std::unique_ptr<LanguageStorage> MakePrefsLanguageStorage() {
+  return std::make_unique<PrefsLanguageStorage>();
+}
 
 const std::vector<LanguageInfo>& DefaultLanguageList() {
   // Names are those the message table selects slots by; system names are the
@@ -67,7 +83,7 @@ Localization::Localization(std::vector<LanguageInfo> languages,
 }
 
 Localization& Localization::GetInstance() {
-  static Localization instance;
+  static Localization instance(DefaultLanguageList(), MakePrefsLanguageStorage());
   return instance;
 }
 

@@ -9,7 +9,8 @@
 // ("Portuguese (Brazil)", "en-US" style suffixes); disabled languages never match.
 //
 // The player's choice is stored by the component itself under CURRENT_LANGUAGE_KEY
-// through a LanguageStorage; until one is attached the choice lives in memory.
+// through a LanguageStorage (the settings store for GetInstance(); a component
+// built without one keeps the choice in memory).
 // With nothing stored the current language is "English".
 #include <cstddef>
 #include <filesystem>
@@ -42,6 +43,9 @@ class LanguageStorage {
   virtual void WriteLanguage(const std::string& name) = 0;
 };
 
+// The game's settings store (PlayerPrefs) under Localization::CURRENT_LANGUAGE_KEY.
+std::unique_ptr<LanguageStorage> MakePrefsLanguageStorage();
+
 class Localization {
  public:
   // Our own stored key (not one of the inherited save keys): the name of the
@@ -52,7 +56,8 @@ class Localization {
   explicit Localization(std::vector<LanguageInfo> languages = DefaultLanguageList(),
                         std::unique_ptr<LanguageStorage> storage = nullptr);
 
-  // The game's component: the default language list over the settings store.
+  // The game's component: the default language list over the settings store,
+  // whose stored choice is read on the first call.
   static Localization& GetInstance();
 
   // Replaces the storage and re-reads the stored choice from it (a stored

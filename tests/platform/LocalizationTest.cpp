@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 
 namespace vt {
 namespace {
@@ -138,6 +139,19 @@ TEST(Localization, TranslatesSceneTextsWithEnglishThenKeyFallback) {
   EXPECT_EQ(loc.Translate("missing_key"), "missing_key");
   EXPECT_TRUE(log.Contains("missing_key"));
   EXPECT_FALSE(loc.LoadSceneTexts(file.string() + ".absent"));
+}
+
+TEST(Localization, PrefsStorageKeepsTheChoiceUnderItsOwnKey) {
+  PlayerPrefs::OpenInMemory();
+  {
+    Localization loc(DefaultLanguageList(), MakePrefsLanguageStorage());
+    ASSERT_TRUE(loc.SetCurrentLanguage("ChineseTraditional"));
+  }
+  EXPECT_EQ(PlayerPrefs::GetString(Localization::CURRENT_LANGUAGE_KEY), "Chinese (Traditional)");
+  EXPECT_FALSE(PlayerPrefs::Store().HasUnsavedChanges());
+  Localization next(DefaultLanguageList(), MakePrefsLanguageStorage());
+  EXPECT_EQ(next.CurrentLanguage(), "Chinese (Traditional)");
+  PlayerPrefs::OpenInMemory();
 }
 
 }  // namespace
