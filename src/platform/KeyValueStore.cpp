@@ -87,7 +87,11 @@ struct KeyValueStore::Database {
     if (rc != SQLITE_ROW) return FailFromCode("cannot read");
     const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::string(verdict) != "ok") {
-      problem = std::string("integrity check failed: ") + (verdict ? verdict : "no answer");
+      std::string detail = verdict ? verdict : "no answer";
+      if (detail.size() > 160) detail = detail.substr(0, 160) + "...";
+      for (char& c : detail)
+        if (c == '\n') c = ' ';
+      problem = "integrity check failed: " + detail;
       return OpenResult::Damaged;
     }
     check.reset();
