@@ -1,0 +1,212 @@
+#include "ui/StringDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+namespace vt {
+namespace {
+
+class StringDictionaryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::OpenInMemory();
+    ASSERT_TRUE(Localization::GetInstance().SetCurrentLanguage("English"));
+  }
+  void TearDown() override {
+    Localization::GetInstance().SetCurrentLanguage("English");
+    PlayerPrefs::OpenInMemory();
+  }
+  static void Use(const char* language) {
+    ASSERT_TRUE(Localization::GetInstance().SetCurrentLanguage(language)) << language;
+  }
+};
+
+const MessageTexts& EntryOf(std::string_view key) {
+  const auto entries = StringDictionary::Entries();
+  const auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const MessageTexts& e) { return e.key == key; });
+  EXPECT_NE(it, entries.end()) << key;
+  return *it;
+}
+
+TEST_F(StringDictionaryTest, SlotTableSelectsEachLanguageAndEnglishOtherwise) {
+  struct Case {
+    const char* language;
+    std::size_t slot;
+  };
+  const Case cases[] = {
+      {"English", 0},     {"Vietnamese", 1},          {"ara", 2},
+      {"Chinese", 3},     {"Chinese (Simplified)", 3}, {"Chinese (Traditional)", 4},
+      {"German", 5},      {"Hindi", 6},               {"Japanese", 7},
+      {"Korean", 8},      {"Malay", 9},               {"French", 10},
+      {"Portuguese", 11}, {"Portuguese2", 12},        {"Russian", 13},
+      {"SpanishLatin", 14}, {"Spanish", 15},          {"Thai", 16},
+      // Not in the table: exact, case-sensitive names only.
+      {"Arabic", 0}, {"ChineseSimplified", 0}, {"german", 0}, {"Klingon", 0}, {"", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StringDictionary::SlotOf(c.language), c.slot) << c.language;
+  }
+}
+
+TEST_F(StringDictionaryTest, EveryLanguageOfTheComponentReadsItsOwnSlot) {
+  const auto& languages = DefaultLanguageList();
+  ASSERT_EQ(languages.size(), StringDictionary::LANGUAGE_COUNT);
+  const auto& entry = EntryOf("STRING_105");
+  for (std::size_t slot = 0; slot < languages.size(); ++slot) {
+    SCOPED_TRACE(languages[slot].name);
+    EXPECT_EQ(StringDictionary::SlotOf(languages[slot].name), slot);
+    Use(languages[slot].name.c_str());
+    EXPECT_EQ(StringDictionary::STRING_105(), entry.texts[slot]);
+    // What a device reports selects the same texts.
+    for (const auto& systemName : languages[slot].systemNames) {
+      Use(systemName.c_str());
+      EXPECT_EQ(StringDictionary::STRING_105(), entry.texts[slot]) << systemName;
+    }
+  }
+}
+
+TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
+  using Read = std::function<std::string()>;
+  const std::pair<Read, std::string_view> cases[] = {
+      {StringDictionary::STRING_015, "You've collected this "},
+      {StringDictionary::STRING_050, "This reward collected"},
+      {StringDictionary::STRING_052, "Best music android game ."},
+      {StringDictionary::STRING_102, " Gold"},
+      {StringDictionary::STRING_103, " Cash"},
+      {StringDictionary::STRING_104, "GREAT ! You had collect "},
+      {StringDictionary::STRING_105, "Out of turn !"},
+      {StringDictionary::STRING_106, "Not enough Spin Count"},
+      {StringDictionary::STRING_107, "Not enough Cash "},
+      {StringDictionary::STRING_113, "Please check your Network Connection."},
+      {StringDictionary::STRING_120, "Your already own "},
+      {StringDictionary::STRING_121, "Change to "},
+      {StringDictionary::STRING_300, "BEGINNER"},
+      {StringDictionary::STRING_301, "AMATEUR"},
+      {StringDictionary::STRING_302, "PROFESSION"},
+      {StringDictionary::STRING_303, "SUPPER STAR"},
+      {StringDictionary::STRING_304,
+       "In this mode, the nodes will be created automatically.Sometimes they will not be perfect"},
+      {StringDictionary::STRING_501, "New Item:"},
+      {StringDictionary::STRING_502, "Equip Now ?"},
+      {StringDictionary::STRING_503, "Please Check Internet Connection !"},
+      {StringDictionary::STRING_510, "Got :"},
+      {StringDictionary::STRING_511, ". Do you use it ? "},
+      {StringDictionary::STRING_512,
+       "To play your song, we need to access the phone's storage. After closing this pop-up, "
+       "we request a permission."},
+      {StringDictionary::STRING_513,
+       "Miss access permission ! Please reinstall app then allow access to your device media "
+       "and files."},
+      {StringDictionary::STRING_514, "FAIL PERMISSION REQUEST"},
+      {StringDictionary::STRING_515, "PERMISSION NEEDED"},
+  };
+  ScopedLogCapture log;
+  for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "an accessor names a key the table lacks";
+  EXPECT_EQ(StringDictionary::STRING_051, "Vantorel");
+  EXPECT_EQ(StringDictionary::Entries().size(), std::size(cases));
+}
+
+TEST_F(StringDictionaryTest, StoredLanguageCountsFollowTheKeys) {
+  for (const auto& entry : StringDictionary::Entries()) {
+    const std::string_view key = entry.key;
+    const std::size_t expected = key == "STRING_304" ? 2 : key >= "STRING_500" ? 1 : 17;
+    EXPECT_EQ(entry.count, expected) << key;
+  }
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+std::size_t LeadingBlanks(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && IsBlank(text[n])) ++n;
+  return n;
+}
+
+std::size_t TrailingBlanks(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && IsBlank(text[text.size() - 1 - n])) ++n;
+  return n;
+}
+
+TEST_F(StringDictionaryTest, TranslationsAreRealAndKeepWhatCallersGlueOn) {
+  for (const auto& entry : StringDictionary::Entries()) {
+    const std::string_view english = entry.texts[0];
+    for (std::size_t slot = 1; slot < entry.count; ++slot) {
+      const std::string_view text = entry.texts[slot];
+      SCOPED_TRACE(std::string(entry.key) + " slot " + std::to_string(slot));
+      ASSERT_FALSE(text.empty());
+      EXPECT_NE(text, english) << "an English copy, not a translation";
+      // Amounts and titles are concatenated right at the edges.
+      EXPECT_EQ(LeadingBlanks(text), LeadingBlanks(english)) << "[" << text << "]";
+      EXPECT_EQ(TrailingBlanks(text), TrailingBlanks(english)) << "[" << text << "]";
+      for (const char* mark : {"{", "}", "%", "<", ">", "\""}) {
+        EXPECT_EQ(std::count(text.begin(), text.end(), mark[0]),
+                  std::count(english.begin(), english.end(), mark[0]))
+            << "placeholder or tag '" << mark << "' in [" << text << "]";
+      }
+      EXPECT_EQ(text.find("  "), std::string_view::npos) << "double blank in [" << text << "]";
+    }
+  }
+}
+
+TEST_F(StringDictionaryTest, ShortKeysFallBackToEnglish) {
+  Use("Vietnamese");
+  EXPECT_EQ(StringDictionary::STRING_304(), EntryOf("STRING_304").texts[1]);
+  EXPECT_NE(StringDictionary::STRING_304(), EntryOf("STRING_304").texts[0]);
+  EXPECT_EQ(StringDictionary::STRING_503(), "Please Check Internet Connection !");
+  for (const char* language : {"German", "Thai", "ara", "Chinese (Traditional)"}) {
+    Use(language);
+    EXPECT_EQ(StringDictionary::STRING_304(), EntryOf("STRING_304").texts[0]) << language;
+    EXPECT_EQ(StringDictionary::STRING_503(), "Please Check Internet Connection !") << language;
+    EXPECT_EQ(StringDictionary::STRING_515(), "PERMISSION NEEDED") << language;
+  }
+}
+
+TEST_F(StringDictionaryTest, ChineseNamesReadTheSimplifiedSlotAndReadsAreNotCached) {
+  const auto& entry = EntryOf("STRING_113");
+  Use("Chinese");
+  EXPECT_EQ(StringDictionary::STRING_113(), entry.texts[3]);
+  Use("Chinese (Simplified)");
+  EXPECT_EQ(StringDictionary::STRING_113(), entry.texts[3]);
+  Use("Chinese (Traditional)");
+  EXPECT_EQ(StringDictionary::STRING_113(), entry.texts[4]);
+  Use("Russian");
+  EXPECT_EQ(StringDictionary::STRING_113(), entry.texts[13]);
+}
+
+TEST_F(StringDictionaryTest, NamesOutsideTheTableReadEnglishForEveryKey) {
+  for (const auto& entry : StringDictionary::Entries()) {
+    for (const char* language : {"Arabic", "Indonesian", "english", ""}) {
+      EXPECT_EQ(StringDictionary::Get(entry.key, language), entry.texts[0]) << entry.key;
+    }
+  }
+}
+
+TEST_F(StringDictionaryTest, DetechLanguageFallsBackToTheFirstEntry) {
+  const std::string_view twoTexts[] = {"hello", "xin chào"};
+  Use("Thai");
+  EXPECT_EQ(StringDictionary::DetechLanguage(twoTexts), "hello");
+  Use("Vietnamese");
+  EXPECT_EQ(StringDictionary::DetechLanguage(twoTexts), "xin chào");
+  ScopedLogCapture log;
+  EXPECT_EQ(StringDictionary::DetechLanguage({}), "");
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(StringDictionaryTest, UnknownKeyShowsItsNameAndLogs) {
+  ScopedLogCapture log;
+  EXPECT_EQ(StringDictionary::Get("STRING_999"), "STRING_999");
+  EXPECT_TRUE(log.Contains("STRING_999"));
+}
+
+}  // namespace
+}  // namespace vt
