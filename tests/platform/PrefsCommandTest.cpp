@@ -1,0 +1,168 @@
+// Runs the built `vantorel prefs` in a temporary data dir.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PrefsCommandTest : public ::testing::Test {
+ protected:
+  PrefsCommandTest() {
+    std::string pattern = (fs::temp_directory_path() / "vt-prefs-cmd-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    dataDir_ = root_ / "data";
+  }
+  ~PrefsCommandTest() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // Runs `vantorel --data-dir DIR prefs ARGS...` without a shell.
+  CommandRun Prefs(const std::vector<std::string>& args) {
+    const fs::path outFile = root_ / "out", errFile = root_ / "err";
+    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", dataDir_.string(), "prefs"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_t child = fork();
+    if (child == 0) {
+      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
+      std::vector<char*> raw;
+      for (auto& a : argv) raw.push_back(a.data());
+      raw.push_back(nullptr);
+      execv(raw[0], raw.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    CommandRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(outFile);
+    run.err = Slurp(errFile);
+    return run;
+  }
+
+  nlohmann::json Dump() {
+    CommandRun run = Prefs({"dump"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+  }
+
+  fs::path root_;
+  fs::path dataDir_;
+};
+
+TEST_F(PrefsCommandTest, SetValuesReadBackThroughGetAndDump) {
+  struct Case {
+    const char* key;
+    const char* type;
+    const char* value;
+    const char* printed;
+    nlohmann::json json;
+  };
+  const Case cases[] = {
+      {"p_gold", "int", "1200", "1200", 1200},
+      {"debt", "int", "-2147483648", "-2147483648", -2147483648LL},
+      {"valuesensitive", "float", "0.1", "0.1", 0.1},
+      {"big", "float", "-2.5e3", "-2500", -2500.0},
+      {"p_name", "string", "Ana Lê", "Ana Lê", "Ana Lê"},
+      {"dashes", "string", "--not-an-option", "--not-an-option", "--not-an-option"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::vector<std::string> args = {"set", c.key, c.type};
+    if (std::string(c.value).rfind("--", 0) == 0) args.push_back("--");
+    args.push_back(c.value);
+    CommandRun set = Prefs(args);
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    CommandRun get = Prefs({"get", c.key});
+    EXPECT_EQ(get.exitCode, 0) << get.err;
+    EXPECT_EQ(get.out, std::string(c.printed) + "\n");
+  }
+  EXPECT_TRUE(fs::exists(dataDir_ / "settings.db"));
+
+  nlohmann::json dump = Dump();
+  ASSERT_EQ(dump.size(), std::size(cases));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(dump[c.key]["type"], c.type);
+    EXPECT_EQ(dump[c.key]["value"], c.json);
+  }
+}
+
+TEST_F(PrefsCommandTest, BadTypeOrValueExitsTwoAndLeavesTheStoreUnchanged) {
+  ASSERT_EQ(Prefs({"set", "p_gold", "int", "50"}).exitCode, 0);
+  const nlohmann::json before = Dump();
+  const std::vector<std::vector<std::string>> cases = {
+      {"int", "12x"},  {"int", "99999999999"}, {"int", "-2147483649"}, {"int", ""},    {"int", "1.5"},
+      {"float", "abc"}, {"float", "1e999"},    {"float", "2,5"},        {"bool", "1"}, {"Int", "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0] + " " + c[1]);
+    CommandRun run = Prefs({"set", "p_gold", c[0], c[1]});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_TRUE(run.out.empty());
+    run = Prefs({"set", "newkey", c[0], c[1]});
+    EXPECT_EQ(run.exitCode, 2);
+  }
+  EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(PrefsCommandTest, MessagesNameTheProblem) {
+  EXPECT_NE(Prefs({"set", "k", "int", "12x"}).err.find("\"12x\" is not a whole decimal number"), std::string::npos);
+  EXPECT_NE(Prefs({"set", "k", "int", "3000000000"}).err.find("out of range"), std::string::npos);
+  EXPECT_NE(Prefs({"set", "k", "bool", "1"}).err.find("use int, float or string"), std::string::npos);
+}
+
+TEST_F(PrefsCommandTest, GetOfAMissingKeyExitsOne) {
+  CommandRun run = Prefs({"get", "p_gold"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("p_gold"), std::string::npos);
+  EXPECT_TRUE(run.out.empty());
+}
+
+TEST_F(PrefsCommandTest, DumpOfAFreshStoreIsAnEmptyObject) {
+  EXPECT_EQ(Dump(), nlohmann::json::object());
+}
+
+TEST_F(PrefsCommandTest, DamagedStoreIsKeptAsideAndTheCommandCarriesOn) {
+  fs::create_directories(dataDir_);
+  { std::ofstream(dataDir_ / "settings.db") << "scribbled over by something else entirely"; }
+  CommandRun run = Prefs({"set", "p_gold", "int", "5"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("damaged"), std::string::npos);
+  int aside = 0;
+  for (const auto& entry : fs::directory_iterator(dataDir_)) {
+    if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) {
+      ++aside;
+      EXPECT_EQ(Slurp(entry.path()), "scribbled over by something else entirely");
+    }
+  }
+  EXPECT_EQ(aside, 1);
+  EXPECT_EQ(Prefs({"get", "p_gold"}).out, "5\n");
+}
+
+}  // namespace
+}  // namespace vt
