@@ -1,0 +1,15 @@
+#pragma once
+// What a song's chart and the note conductor ask of the node spawner: one
+// plain node or the head of one long node, reaching the player on frame
+// `index`. `space` is the gap in frames to the next chart entry (999 when
+// there is none, 0 for onset nodes). `NodeCreator` is the game's implementation.
+namespace vt {
+
+class NodeRequests {
+ public:
+  virtual ~NodeRequests() = default;
+  virtual void CreateNode(int index, float speed, int space) = 0;
+  virtual void CreateLongNode(int index, float speed, int time, int space) = 0;
+};
+
+}  // namespace vt
