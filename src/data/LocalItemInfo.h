@@ -1,0 +1,24 @@
+#pragma once
+// One of the player's own songs, as the own-music list remembers it: the title
+// shown in the list (unique within it), the file location ("file://" + full
+// path, the record's key), the best points reached and the stars (always 0:
+// the game never rates own songs).
+#include <cstdint>
+#include <string>
+
+namespace vt {
+
+struct LocalItemInfo {
+  std::string title;
+  std::string url;
+  std::int32_t point = 0;
+  std::int32_t star = 0;
+
+  LocalItemInfo() = default;
+  LocalItemInfo(std::string title, std::string url, std::int32_t point = 0, std::int32_t star = 0)
+      : title(std::move(title)), url(std::move(url)), point(point), star(star) {}
+
+  friend bool operator==(const LocalItemInfo&, const LocalItemInfo&) = default;
+};
+
+}  // namespace vt

@@ -1,0 +1,201 @@
+#include "data/HandleJson.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/LocalSongsFormat.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+namespace vt {
+namespace {
+
+class HandleJsonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::OpenInMemory();
+    HandleJson::Unload();
+  }
+  void TearDown() override {
+    PlayerPrefs::OpenInMemory();
+    HandleJson::Unload();
+  }
+  static std::string Stored() { return PlayerPrefs::GetString(HandleJson::LOCAL_SONG_SAVE); }
+  static void Store(const std::string& text) {
+    PlayerPrefs::SetString(HandleJson::LOCAL_SONG_SAVE, text);
+    HandleJson::Unload();
+  }
+};
+
+TEST_F(HandleJsonTest, FreshInstallHasNoSongsAndWritesNothingOnRead) {
+  EXPECT_EQ(HandleJson::LoadJson(), "[]");
+  EXPECT_TRUE(HandleJson::GetListLocalSong().empty());
+  EXPECT_FALSE(PlayerPrefs::HasKey(HandleJson::LOCAL_SONG_SAVE));
+  PlayerPrefs::SetString(HandleJson::LOCAL_SONG_SAVE, "");
+  EXPECT_EQ(HandleJson::LoadJson(), "[]");
+  ASSERT_TRUE(HandleJson::SaveNewList({}));
+  EXPECT_EQ(Stored(), "[]");
+}
+
+TEST_F(HandleJsonTest, StoresTheExactCompactText) {
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"Intro", "file:///music/intro.mp3", 0, 0}));
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"Tạm biệt \"em\"", "file:///music/t b.ogg", 0, 0}));
+  HandleJson::UpdateNewScoreMyMusicSong(1234, 3, "file:///music/t b.ogg");
+  EXPECT_EQ(Stored(),
+            R"([{"title":"Intro","url":"file:///music/intro.mp3","point":0,"star":0},)"
+            R"({"title":"Tạm biệt \"em\"","url":"file:///music/t b.ogg","point":1234,"star":0}])");
+  EXPECT_FALSE(PlayerPrefs::Store().HasUnsavedChanges());
+}
+
+TEST_F(HandleJsonTest, TitlesAndLocationsSurviveSaveAndReload) {
+  const std::vector<LocalItemInfo> songs = {
+      {"Say \"yes\"", "file:///home/p/say \"yes\".mp3", 10, 0},
+      {R"(back\slash \\ and \u0041 and /)", R"(file:///C:\Music\a.mp3)", 20, 0},
+      {"Chạy ngay đi — Sơn Tùng", "file:///sdcard/Nhạc/chạy ngay đi.mp3", 30, 0},
+      {"봄날 (Spring Day)", "file:///sdcard/음악/봄날.flac", 40, 0},
+      {"Катюша", "file:///sdcard/Музыка/Катюша.ogg", 50, 0},
+      {"tab\there\nnew line \x01 bell", "file:///x", -7, 2},
+      {"", "", 0, 0},
+  };
+  ASSERT_TRUE(HandleJson::SaveNewList(songs));
+  const std::string text = Stored();
+  // Non-Latin text is written as itself, control characters escaped.
+  EXPECT_NE(text.find("봄날"), std::string::npos);
+  EXPECT_NE(text.find("Катюша"), std::string::npos);
+  EXPECT_NE(text.find(R"(tab\there\nnew line \u0001 bell)"), std::string::npos);
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+
+  HandleJson::Unload();
+  EXPECT_EQ(HandleJson::GetListLocalSong(), songs);
+  EXPECT_EQ(ReadLocalSongs(WriteLocalSongs(songs)), songs);
+}
+
+TEST_F(HandleJsonTest, RecordsSurviveARestart) {
+  const auto file = std::filesystem::path(testing::TempDir()) / "handlejson_restart.db";
+  std::filesystem::remove(file);
+  PlayerPrefs::Open(file);
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"Keep", "file:///keep.mp3", 0, 0}));
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"Gone", "file:///gone.mp3", 0, 0}));
+  HandleJson::UpdateNewScoreMyMusicSong(900, 0, "file:///keep.mp3");
+
+  // A new run: the list is not loaded yet when the removal comes.
+  PlayerPrefs::Close();
+  HandleJson::Unload();
+  PlayerPrefs::Open(file);
+  HandleJson::DeleteLocalSong("file:///gone.mp3");
+
+  PlayerPrefs::Close();
+  HandleJson::Unload();
+  PlayerPrefs::Open(file);
+  const auto& list = HandleJson::GetListLocalSong();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0], LocalItemInfo("Keep", "file:///keep.mp3", 900, 0));
+  PlayerPrefs::Close();
+  std::filesystem::remove(file);
+}
+
+TEST_F(HandleJsonTest, DuplicateTitlesAreRefused) {
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"A", "file:///a.mp3", 0, 0}));
+  const std::string once = Stored();
+  EXPECT_FALSE(HandleJson::SaveNewMyMusicSong({"A", "file:///other/a.mp3", 0, 0}));
+  EXPECT_EQ(Stored(), once);
+  EXPECT_TRUE(HandleJson::SaveNewMyMusicSong({"a", "file:///lower.mp3", 0, 0}));  // case counts
+  EXPECT_EQ(HandleJson::GetListLocalSong().size(), 2u);
+  EXPECT_TRUE(HandleJson::CheckDuplicate(HandleJson::GetListLocalSong(), {"a", "", 0, 0}));
+  EXPECT_FALSE(HandleJson::CheckDuplicate(HandleJson::GetListLocalSong(), {"A ", "", 0, 0}));
+}
+
+TEST_F(HandleJsonTest, BestPointsOnlyGoUp) {
+  ASSERT_TRUE(HandleJson::SaveNewList({{"S", "file:///s.mp3", 5000, 0}, {"T", "file:///s.mp3", 1, 0}}));
+  PlayerPrefs::SetString(HandleJson::LOCAL_SONG_SAVE, "marker");  // shows whether it was stored again
+  HandleJson::UpdateNewScoreMyMusicSong(3000, 3, "file:///s.mp3");
+  EXPECT_NE(Stored(), "marker");
+  EXPECT_EQ(HandleJson::GetScoreByPath("file:///s.mp3"), 5000);
+  HandleJson::UpdateNewScoreMyMusicSong(7000, 3, "file:///s.mp3");
+  const auto& list = HandleJson::GetListLocalSong();
+  EXPECT_EQ(list[0].point, 7000);
+  EXPECT_EQ(list[0].star, 0);
+  EXPECT_EQ(list[1].point, 1);  // only the first record at that location
+
+  const std::string before = Stored();
+  HandleJson::UpdateNewScoreMyMusicSong(9000, 0, "file:///nowhere.mp3");
+  HandleJson::DeleteLocalSong("file:///nowhere.mp3");
+  EXPECT_EQ(Stored(), before);
+  EXPECT_EQ(HandleJson::GetScoreByPath("file:///nowhere.mp3"), 0);
+}
+
+TEST_F(HandleJsonTest, ScoreLookupDoesNotLoadTheList) {
+  Store(R"([{"title":"S","url":"file:///s.mp3","point":42,"star":0}])");
+  EXPECT_EQ(HandleJson::GetScoreByPath("file:///s.mp3"), 0);
+  HandleJson::GetListLocalSong();
+  EXPECT_EQ(HandleJson::GetScoreByPath("file:///s.mp3"), 42);
+}
+
+TEST_F(HandleJsonTest, RemovalTakesEveryRecordAtTheLocation) {
+  ASSERT_TRUE(HandleJson::SaveNewList(
+      {{"A", "file:///x.mp3", 1, 0}, {"B", "file:///y.mp3", 2, 0}, {"C", "file:///x.mp3", 3, 0}}));
+  HandleJson::DeleteLocalSong("file:///x.mp3");
+  HandleJson::Unload();
+  ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+  EXPECT_EQ(HandleJson::GetListLocalSong()[0].title, "B");
+}
+
+TEST_F(HandleJsonTest, MemberNamesMatchWithoutCase) {
+  Store(R"([{"TITLE":"Upper","Url":"file:///u.mp3","POINT":5,"Star":1,"cover":"x.png"},)"
+        R"({"title":"Sparse"},{"point":null,"url":"file:///n.mp3"}])");
+  const auto& list = HandleJson::GetListLocalSong();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0], LocalItemInfo("Upper", "file:///u.mp3", 5, 1));
+  EXPECT_EQ(list[1], LocalItemInfo("Sparse", "", 0, 0));
+  EXPECT_EQ(list[2], LocalItemInfo("", "file:///n.mp3", 0, 0));
+  // Written back with the game's own names and order.
+  ASSERT_TRUE(HandleJson::SaveNewList(list));
+  EXPECT_TRUE(Stored().starts_with(R"([{"title":"Upper","url":"file:///u.mp3","point":5,"star":1},)"))
+      << Stored();
+}
+
+TEST_F(HandleJsonTest, UnreadableTextIsLoggedAndKeptUntilASaveWhichSetsItAside) {
+  const char* unreadable[] = {
+      "not json at all",
+      R"([{"title":"cut off")",
+      R"({"title":"A","url":"file:///a.mp3","point":0,"star":0})",
+      "[1, 2]",
+      R"([{"title":5}])",
+      R"([{"title":"A","point":"12"}])",
+      R"([{"title":"A","point":1.5}])",
+      R"([{"title":"A","point":4294967296}])",
+      "\xff\xfe[]",
+  };
+  for (const char* text : unreadable) {
+    SCOPED_TRACE(text);
+    Store(text);
+    {
+      ScopedLogCapture log;
+      EXPECT_TRUE(HandleJson::GetListLocalSong().empty());
+      EXPECT_TRUE(log.Contains("Cann't deserialize json "));
+    }
+    EXPECT_EQ(Stored(), text);
+    EXPECT_EQ(HandleJson::GetScoreByPath("file:///a.mp3"), 0);
+
+    ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"New", "file:///new.mp3", 0, 0}));
+    EXPECT_EQ(Stored(), R"([{"title":"New","url":"file:///new.mp3","point":0,"star":0}])");
+    EXPECT_EQ(PlayerPrefs::GetString(HandleJson::UNREADABLE_SAVE), text);
+  }
+  // A readable text is never copied aside.
+  PlayerPrefs::DeleteKey(HandleJson::UNREADABLE_SAVE);
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"Other", "file:///o.mp3", 0, 0}));
+  EXPECT_FALSE(PlayerPrefs::HasKey(HandleJson::UNREADABLE_SAVE));
+}
+
+TEST_F(HandleJsonTest, TextThatIsNotUtf8IsStoredAsValidJson) {
+  ScopedLogCapture log;
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"bad \xC3 byte", "file:///bad\xFF.mp3", 0, 0}));
+  EXPECT_TRUE(log.Contains("not UTF-8"));
+  HandleJson::Unload();
+  ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+  EXPECT_EQ(HandleJson::GetListLocalSong()[0].title, "bad \xEF\xBF\xBD byte");
+}
+
+}  // namespace
+}  // namespace vt
