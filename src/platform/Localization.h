@@ -26,6 +26,8 @@ namespace vt {
 
 struct LanguageInfo {
   std::string name;
+  // The language's name in itself, for the settings screen's buttons.
+  std::string nativeName;
   std::vector<std::string> systemNames;
   bool enabled = true;
 };

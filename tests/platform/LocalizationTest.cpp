@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -76,6 +77,14 @@ TEST(Localization, ListsTheSeventeenLanguagesInSlotOrder) {
   EXPECT_EQ(list[1].name, "Vietnamese");
   EXPECT_EQ(list[2].name, "ara");
   EXPECT_EQ(list.back().name, "Thai");
+  std::set<std::string> names, nativeNames;
+  for (const auto& language : list) {
+    EXPECT_FALSE(language.nativeName.empty()) << language.name;
+    names.insert(language.name);
+    nativeNames.insert(language.nativeName);
+  }
+  EXPECT_EQ(names.size(), list.size());
+  EXPECT_EQ(nativeNames.size(), list.size());
 }
 
 TEST(Localization, DisabledLanguagesDoNotMatch) {
