@@ -1,0 +1,117 @@
+// Runs the built `vantorel texts` in a temporary data dir.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ui/StringDictionary.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TextsCommandTest : public testing::Test {
+ protected:
+  TextsCommandTest() {
+    std::string pattern = (fs::temp_directory_path() / "vt-texts-cmd-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+  }
+  ~TextsCommandTest() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // Runs `vantorel --data-dir DIR ARGS...` without a shell.
+  CommandRun App(const std::vector<std::string>& args) {
+    const fs::path outFile = root_ / "out", errFile = root_ / "err";
+    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", (root_ / "data").string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_t child = fork();
+    if (child == 0) {
+      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
+      std::vector<char*> raw;
+      for (auto& a : argv) raw.push_back(a.data());
+      raw.push_back(nullptr);
+      execv(raw[0], raw.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    CommandRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(outFile);
+    run.err = Slurp(errFile);
+    return run;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(TextsCommandTest, ReadsKeysInAChosenLanguageWithTheFallbacks) {
+  struct Case {
+    const char* language;
+    const char* key;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Vietnamese", "STRING_304", StringDictionary::Get("STRING_304", "Vietnamese")},
+      {"German", "STRING_304",
+       "In this mode, the nodes will be created automatically.Sometimes they will not be perfect"},
+      {"Arabic", "STRING_105", StringDictionary::Get("STRING_105", "ara")},
+      {"Korean", "STRING_503", "Please Check Internet Connection !"},
+      {"English", "STRING_107", "Not enough Cash "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.key);
+    const CommandRun run = App({"texts", "--language", c.language, "--key", c.key});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, c.expected + "\n");
+  }
+  EXPECT_EQ(App({"texts", "--language", "Klingon"}).exitCode, 2);
+  EXPECT_EQ(App({"texts", "--key", "STRING_999"}).exitCode, 2);
+}
+
+TEST_F(TextsCommandTest, TheChosenLanguageIsStoredForLaterRuns) {
+  const CommandRun set = App({"texts", "--set-language", "ChineseTraditional"});
+  ASSERT_EQ(set.exitCode, 0) << set.err;
+  EXPECT_EQ(set.out, "Chinese (Traditional)\n");
+  const CommandRun stored = App({"prefs", "get", "currentlanguage"});
+  EXPECT_EQ(stored.out, "Chinese (Traditional)\n") << stored.err;
+
+  const CommandRun all = App({"texts"});
+  ASSERT_EQ(all.exitCode, 0) << all.err;
+  const auto json = nlohmann::json::parse(all.out);
+  EXPECT_EQ(json.size(), StringDictionary::Entries().size() + 1);
+  EXPECT_EQ(json["STRING_051"], "Vantorel");
+  EXPECT_EQ(json["STRING_113"], StringDictionary::Get("STRING_113", "Chinese (Traditional)"));
+
+  const auto languages = nlohmann::json::parse(App({"texts", "--languages"}).out);
+  ASSERT_EQ(languages.size(), StringDictionary::LANGUAGE_COUNT);
+  for (const auto& language : languages) {
+    EXPECT_EQ(language["current"].get<bool>(), language["name"] == "Chinese (Traditional)");
+  }
+  EXPECT_EQ(App({"texts", "--set-language", "Elvish"}).exitCode, 2);
+  EXPECT_EQ(App({"prefs", "get", "currentlanguage"}).out, "Chinese (Traditional)\n");
+}
+
+}  // namespace
+}  // namespace vt
