@@ -1,0 +1,168 @@
+#include "platform/engine/Input.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace vt {
+
+InputState::InputState() {
+  queued_.reserve(64);
+  applying_.reserve(64);
+  fingers_.reserve(10);
+}
+
+Finger* InputState::Find(int id) {
+  for (auto& f : fingers_)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+const Finger* InputState::FindFinger(int id) const {
+  for (const auto& f : fingers_)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+void InputState::BeginFrame() {
+  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.up; }),
+                 fingers_.end());
+  for (auto& f : fingers_) {
+    f.down = false;
+    f.lastScreenPosition = f.screenPosition;
+  }
+  std::fill(std::begin(downs_), std::end(downs_), false);
+  std::fill(std::begin(ups_), std::end(ups_), false);
+  text_.clear();
+  drops_.clear();
+  windowEvents_.clear();
+
+  applying_.swap(queued_);
+  for (InputEvent& e : applying_) {
+    switch (e.type) {
+      case InputEvent::Type::FingerDown: {
+        Finger* f = Find(e.id);
+        if (!f) {
+          fingers_.push_back(Finger{});
+          f = &fingers_.back();
+          f->id = e.id;
+          f->lastScreenPosition = e.position;
+          f->startScreenPosition = e.position;
+        }
+        f->screenPosition = e.position;
+        f->down = true;
+        f->up = false;
+        break;
+      }
+      case InputEvent::Type::FingerMove:
+        if (Finger* f = Find(e.id)) f->screenPosition = e.position;
+        break;
+      case InputEvent::Type::FingerUp:
+        if (Finger* f = Find(e.id)) {
+          f->screenPosition = e.position;
+          f->up = true;
+        }
+        break;
+      case InputEvent::Type::KeyDown: {
+        int k = static_cast<int>(e.key);
+        if (!held_[k]) downs_[k] = true;
+        held_[k] = true;
+        break;
+      }
+      case InputEvent::Type::KeyUp: {
+        int k = static_cast<int>(e.key);
+        if (held_[k]) ups_[k] = true;
+        held_[k] = false;
+        break;
+      }
+      case InputEvent::Type::Text: text_ += e.text; break;
+      case InputEvent::Type::Drop: drops_.push_back(std::move(e.text)); break;
+      case InputEvent::Type::Window:
+        windowEvents_.push_back(e.window);
+        if (e.window.kind == WindowEventKind::Quit) quit_ = true;
+        if (e.window.kind == WindowEventKind::FocusLost) focus_ = false;
+        if (e.window.kind == WindowEventKind::FocusGained) focus_ = true;
+        if (e.window.kind == WindowEventKind::Resized)
+          screenSize_ = Vec2(static_cast<float>(e.window.width), static_cast<float>(e.window.height));
+        break;
+    }
+  }
+  applying_.clear();
+}
+
+namespace {
+const InputState kNoInput;
+InputState* Live() {
+  Engine* e = Engine::Current();
+  return e ? &e->input() : nullptr;
+}
+const InputState& Read() {
+  InputState* s = Live();
+  return s ? *s : kNoInput;
+}
+void Push(InputEvent e) {
+  if (InputState* s = Live()) s->Queue(std::move(e));
+}
+InputEvent Make(InputEvent::Type t) {
+  InputEvent e;
+  e.type = t;
+  return e;
+}
+}  // namespace
+
+void Input::InjectFingerDown(int id, Vec2 p) {
+  auto e = Make(InputEvent::Type::FingerDown);
+  e.id = id;
+  e.position = p;
+  Push(std::move(e));
+}
+void Input::InjectFingerMove(int id, Vec2 p) {
+  auto e = Make(InputEvent::Type::FingerMove);
+  e.id = id;
+  e.position = p;
+  Push(std::move(e));
+}
+void Input::InjectFingerUp(int id, Vec2 p) {
+  auto e = Make(InputEvent::Type::FingerUp);
+  e.id = id;
+  e.position = p;
+  Push(std::move(e));
+}
+void Input::InjectKeyDown(Key key) {
+  auto e = Make(InputEvent::Type::KeyDown);
+  e.key = key;
+  Push(std::move(e));
+}
+void Input::InjectKeyUp(Key key) {
+  auto e = Make(InputEvent::Type::KeyUp);
+  e.key = key;
+  Push(std::move(e));
+}
+void Input::InjectText(const std::string& utf8) {
+  auto e = Make(InputEvent::Type::Text);
+  e.text = utf8;
+  Push(std::move(e));
+}
+void Input::InjectDroppedFile(const std::string& path) {
+  auto e = Make(InputEvent::Type::Drop);
+  e.text = path;
+  Push(std::move(e));
+}
+void Input::InjectWindowEvent(WindowEvent event) {
+  auto e = Make(InputEvent::Type::Window);
+  e.window = event;
+  Push(std::move(e));
+}
+
+const std::vector<Finger>& Input::fingers() { return Read().fingers(); }
+const Finger* Input::GetFinger(int id) { return Read().FindFinger(id); }
+bool Input::GetKey(Key k) { return Read().GetKey(k); }
+bool Input::GetKeyDown(Key k) { return Read().GetKeyDown(k); }
+bool Input::GetKeyUp(Key k) { return Read().GetKeyUp(k); }
+const std::string& Input::text() { return Read().text(); }
+const std::vector<std::string>& Input::droppedFiles() { return Read().droppedFiles(); }
+const std::vector<WindowEvent>& Input::windowEvents() { return Read().windowEvents(); }
+bool Input::quitRequested() { return Read().quitRequested(); }
+Vec2 Input::screenSize() { return Read().screenSize(); }
+
+}  // namespace vt

@@ -1,0 +1,111 @@
+#pragma once
+// The input model: plain records of one frame's fingers, keys, text, dropped
+// files and window events. The app's SDL translation and test scripts feed it
+// with the Inject* calls; injected events queue up and take effect at the start
+// of the next frame, so every component sees the same input for a whole frame.
+// A mouse drag counts as finger 0. A finger put down and lifted within one
+// frame is reported once with both down and up set.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace vt {
+
+struct Finger {
+  int id = 0;
+  Vec2 screenPosition;
+  Vec2 lastScreenPosition;  // position at the start of this frame
+  Vec2 startScreenPosition;
+  bool down = false;        // touched down this frame
+  bool up = false;          // lifted this frame (the finger is gone next frame)
+  Vec2 ScreenDelta() const { return screenPosition - lastScreenPosition; }
+};
+
+// Keys the game reacts to; the app maps platform key codes onto these.
+enum class Key {
+  Unknown, Escape, Back, Enter, Space, Backspace, Tab, Left, Right, Up, Down,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, F1, F2, F3, F4,
+  Count
+};
+
+enum class WindowEventKind { FocusLost, FocusGained, Resized, Quit };
+
+struct WindowEvent {
+  WindowEventKind kind = WindowEventKind::FocusLost;
+  int width = 0;
+  int height = 0;
+};
+
+struct InputEvent {
+  enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Text, Drop, Window };
+  Type type = Type::FingerDown;
+  int id = 0;
+  Vec2 position;
+  Key key = Key::Unknown;
+  std::string text;
+  WindowEvent window;
+};
+
+class InputState {
+ public:
+  InputState();
+  void Queue(InputEvent e) { queued_.push_back(std::move(e)); }
+  // Starts a frame: clears last frame's phases and applies the queued events.
+  void BeginFrame();
+
+  const std::vector<Finger>& fingers() const { return fingers_; }
+  const Finger* FindFinger(int id) const;
+  bool GetKey(Key k) const { return held_[static_cast<int>(k)]; }
+  bool GetKeyDown(Key k) const { return downs_[static_cast<int>(k)]; }
+  bool GetKeyUp(Key k) const { return ups_[static_cast<int>(k)]; }
+  const std::string& text() const { return text_; }
+  const std::vector<std::string>& droppedFiles() const { return drops_; }
+  const std::vector<WindowEvent>& windowEvents() const { return windowEvents_; }
+  bool quitRequested() const { return quit_; }
+  bool hasFocus() const { return focus_; }
+  Vec2 screenSize() const { return screenSize_; }
+
+ private:
+  Finger* Find(int id);
+  std::vector<InputEvent> queued_;
+  std::vector<InputEvent> applying_;
+  std::vector<Finger> fingers_;
+  bool held_[static_cast<int>(Key::Count)] = {};
+  bool downs_[static_cast<int>(Key::Count)] = {};
+  bool ups_[static_cast<int>(Key::Count)] = {};
+  std::string text_;
+  std::vector<std::string> drops_;
+  std::vector<WindowEvent> windowEvents_;
+  bool quit_ = false;
+  bool focus_ = true;
+  Vec2 screenSize_{1080, 1920};
+};
+
+// Static access to the current engine's input.
+class Input {
+ public:
+  static void InjectFingerDown(int id, Vec2 screenPosition);
+  static void InjectFingerMove(int id, Vec2 screenPosition);
+  static void InjectFingerUp(int id, Vec2 screenPosition);
+  static void InjectKeyDown(Key key);
+  static void InjectKeyUp(Key key);
+  static void InjectText(const std::string& utf8);
+  static void InjectDroppedFile(const std::string& path);
+  static void InjectWindowEvent(WindowEvent event);
+
+  static const std::vector<Finger>& fingers();
+  static const Finger* GetFinger(int id);
+  static bool GetKey(Key k);
+  static bool GetKeyDown(Key k);
+  static bool GetKeyUp(Key k);
+  static const std::string& text();
+  static const std::vector<std::string>& droppedFiles();
+  static const std::vector<WindowEvent>& windowEvents();
+  static bool quitRequested();
+  static Vec2 screenSize();
+};
+
+}  // namespace vt
