@@ -88,11 +88,13 @@ std::string WriteLocalSongs(const std::vector<LocalItemInfo>& list) {
     object["star"] = item.star;
     array.push_back(std::move(object));
   }
-  // Bytes that are not UTF-8 cannot be JSON text: they are written as U+FFFD.
-  std::string text = array.dump(-1, ' ', false, Json::error_handler_t::replace);
-  const std::string dropped = array.dump(-1, ' ', false, Json::error_handler_t::ignore);
-  if (dropped.size() != text.size()) LogWarning("Own-song record with text that is not UTF-8; stored with replacements");
-  return text;
+  try {
+    return array.dump();
+  } catch (const Json::type_error&) {
+    // Bytes that are not UTF-8 cannot be JSON text: they are written as U+FFFD.
+    LogWarning("Own-song record with text that is not UTF-8; stored with replacements");
+    return array.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
 }
 
 std::optional<std::vector<LocalItemInfo>> ReadLocalSongs(std::string_view text, std::string* error) {
