@@ -1,5 +1,7 @@
 #include "ingame/Song.h"
 
+#include "ingame/NodeCreator.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
 namespace vt {
@@ -61,6 +63,18 @@ void Song::CreateNewNode(int index, float speed, NodeRequests& spawner) {
     spawner.CreateNode(index, speed, space);
   }
   lastIndex = index;
+}
+
+void Song::CreateNewNode(const std::vector<GameObject*>& /*listPosLane*/, int index, float speed) {
+  NodeCreator* creator = NodeCreator::GetInstance();
+  if (creator == nullptr) {
+    // Leave the cursor alone: the entry comes due again once a spawner exists.
+    static bool warned = false;
+    if (!warned) LogWarning("Song: chart nodes wait, the scene has no node spawner");
+    warned = true;
+    return;
+  }
+  CreateNewNode(index, speed, *creator);
 }
 
 }  // namespace vt

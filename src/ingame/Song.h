@@ -13,6 +13,7 @@
 // call, so entries whose frames were skipped come due one per later frame.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/UnlockInfo.h"
 #include "ingame/NodeData.h"
@@ -21,6 +22,8 @@
 #include "ingame/SongNodeData.h"
 
 namespace vt {
+
+class GameObject;
 
 class Song {
  public:
@@ -55,7 +58,10 @@ class Song {
   // Rebuilds the chart and returns its number of entries (0 without chart).
   int GetNodeCount();
 
-  // Hands at most one due entry to `spawner`.
+  // Hands at most one due entry to the scene's node spawner
+  // (NodeCreator::GetInstance()). `listPosLane` (the lane anchors) is not used.
+  void CreateNewNode(const std::vector<GameObject*>& listPosLane, int index, float speed);
+  // The same, handing the entry to `spawner`.
   void CreateNewNode(int index, float speed, NodeRequests& spawner);
 
   // The entry at the cursor when `index` has reached its frame (the cursor

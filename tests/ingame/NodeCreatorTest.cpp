@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ingame/INode.h"
+#include "ingame/NodeCreator.h"
+#include "ingame/Song.h"
+#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PoolManager.h"
+
+namespace vt {
+namespace {
+
+struct InitCall {
+  int index, space;
+  float speed;
+  int idLane;
+  float targetPosX, targetPosY;
+  NodeType nodeType;
+  bool curveNode;
+};
+
+class FakeNode : public Component, public INode {
+ public:
+  void Init(int index, int space, float speed, int idLane, float targetPosX, float targetPosY, NodeType nodeType,
+            bool curveNode, int, float, float) override {
+    calls.push_back({index, space, speed, idLane, targetPosX, targetPosY, nodeType, curveNode});
+    spawnedAt = transform().position();
+  }
+  void BecomeHighscoreNode() override {}
+  std::vector<InitCall> calls;
+  Vec3 spawnedAt;
+};
+
+class NodeCreatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PoolManager::CreatePool(NodeCreator::NAME_POOL_NODE, [](GameObject& o) { o.AddComponent<FakeNode>(); }, 4);
+    PoolManager::CreatePool(NodeCreator::NAME_POOL_TRAIL_NODE, [](GameObject& o) { o.AddComponent<FakeNode>(); }, 4);
+    for (int i = 0; i < 9; ++i) {
+      GameObject* lane = GameObject::Create("Lane" + std::to_string(i));
+      lane->transform().SetPosition(Vec3(static_cast<float>(i) - 4.f, 2.f, 40.f));
+      lanes.push_back(lane);
+    }
+  }
+  NodeCreator* MakeCreator(int level) {
+    return GameObject::Create("NodeCreator")->AddComponent<NodeCreator>(lanes, level, &random);
+  }
+  std::vector<FakeNode*> Live(const char* pool) {
+    std::vector<FakeNode*> nodes;
+    engine.ForEachObject([&](GameObject& o) {
+      auto* n = o.GetComponent<FakeNode>();
+      if (n && o.activeInHierarchy() && o.GetComponent<PooledObject>()->poolName == pool) nodes.push_back(n);
+    });
+    return nodes;
+  }
+
+  Engine engine;
+  SeededRandom random{17};
+  std::vector<GameObject*> lanes;
+};
+
+TEST_F(NodeCreatorTest, PlainNodeComesFromThePoolAtTheCentreLane) {
+  NodeCreator* creator = MakeCreator(2);
+  ASSERT_EQ(NodeCreator::GetInstance(), creator);
+  creator->CreateNode(300, -12.f, 15);
+  const std::vector<FakeNode*> nodes = Live(NodeCreator::NAME_POOL_NODE);
+  ASSERT_EQ(nodes.size(), 1u);
+  ASSERT_EQ(nodes[0]->calls.size(), 1u);
+  const InitCall& call = nodes[0]->calls[0];
+  EXPECT_EQ(nodes[0]->spawnedAt, Vec3(0.f, 2.f, 40.f));
+  EXPECT_EQ(call.index, 300);
+  EXPECT_EQ(call.space, 15);
+  EXPECT_EQ(call.idLane, 4);
+  EXPECT_EQ(call.targetPosX, static_cast<float>(creator->rules().lastIdLane) - 4.f);
+  EXPECT_EQ(call.nodeType, NodeType::Normal);
+  EXPECT_TRUE(call.curveNode);
+  EXPECT_EQ(PoolManager::Stats(NodeCreator::NAME_POOL_NODE).live, 1u);
+}
+
+TEST_F(NodeCreatorTest, ChartLongNodeLaysItsTrailFromTheTrailPool) {
+  NodeCreator* creator = MakeCreator(2);
+  creator->targetOffset = 60;
+  Song song;
+  song.txtAssetSignNode = "200:10";
+  song.Init();
+  for (int frame = 130; frame < 160; ++frame) {
+    song.CreateNewNode(lanes, frame + creator->targetOffset, -11.f);
+    creator->OnTiming(frame, 0.f);
+  }
+  ASSERT_EQ(Live(NodeCreator::NAME_POOL_NODE).size(), 1u);
+  EXPECT_EQ(Live(NodeCreator::NAME_POOL_NODE)[0]->calls[0].nodeType, NodeType::Long);
+  std::vector<int> beads;
+  for (FakeNode* bead : Live(NodeCreator::NAME_POOL_TRAIL_NODE)) {
+    EXPECT_EQ(bead->calls.back().nodeType, NodeType::Trail);
+    beads.push_back(bead->calls.back().index);
+  }
+  std::sort(beads.begin(), beads.end());
+  EXPECT_EQ(beads, (std::vector<int>{202, 203, 204, 205, 206, 207, 208, 209}));
+}
+
+TEST_F(NodeCreatorTest, MissingPoolLosesTheNodeAndLogs) {
+  NodeCreator* creator = MakeCreator(0);
+  creator->prefabNode = "NoSuchPool";
+  ScopedLogCapture capture;
+  creator->CreateNode(300, -12.f, 0);
+  EXPECT_GE(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 1u);
+  EXPECT_EQ(creator->rules().countNode, 1);
+}
+
+TEST_F(NodeCreatorTest, InstanceIsClearedWithItsObject) {
+  NodeCreator* creator = MakeCreator(1);
+  ASSERT_EQ(NodeCreator::GetInstance(), creator);
+  GameObject::DestroyImmediate(creator->gameObject());
+  EXPECT_EQ(NodeCreator::GetInstance(), nullptr);
+  Song song;
+  song.txtAssetSignNode = "100";
+  song.Init();
+  song.CreateNewNode(lanes, 100, -5.f);  // no spawner: the entry waits
+  EXPECT_EQ(song.songSignNode->currIdNode, 0);
+}
+
+}  // namespace
+}  // namespace vt
