@@ -1,0 +1,76 @@
+#include "core/GameSetting.h"
+
+#include <algorithm>
+
+#include "core/PrefsKey.h"
+#include "platform/Device.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+namespace vt {
+
+GameSetting* GameSetting::instance = nullptr;
+
+GameSetting::GameSetting(Localization* localization, LanguageSource systemLanguage)
+    : localization_(localization), systemLanguage_(std::move(systemLanguage)) {}
+
+GameSetting::~GameSetting() {
+  if (instance == this) instance = nullptr;
+}
+
+GameSetting* GameSetting::GetInstance() { return instance; }
+
+bool GameSetting::isVibrate() { return PlayerPrefs::GetInt(PrefsKey::ACTIVE_VIBRATE, 0) == 0; }
+void GameSetting::SetIsVibrate(bool on) { PlayerPrefs::SetInt(PrefsKey::ACTIVE_VIBRATE, on ? 0 : 1); }
+
+float GameSetting::ValueSensitive() { return PlayerPrefs::GetFloat(PrefsKey::VALUE_SENSITIVE, 1.0f); }
+void GameSetting::SetValueSensitive(float value) { PlayerPrefs::SetFloat(PrefsKey::VALUE_SENSITIVE, value); }
+
+bool GameSetting::isMute() { return PlayerPrefs::GetInt(PrefsKey::IS_MUTE, 0) == 1; }
+void GameSetting::SetIsMute(bool muted) { PlayerPrefs::SetInt(PrefsKey::IS_MUTE, muted ? 1 : 0); }
+
+bool GameSetting::ActiveSoundSlash() { return PlayerPrefs::GetInt(PrefsKey::SOUND_FX_ON_OFF, 1) == 1; }
+void GameSetting::SetActiveSoundSlash(bool on) {
+  PlayerPrefs::SetInt(PrefsKey::SOUND_FX_ON_OFF, on ? 1 : 0);
+  PlayerPrefs::Save();
+}
+
+bool GameSetting::ActiveHighEffect() { return PlayerPrefs::GetInt(PrefsKey::HIGH_EFFECT_ON_OFF, 1) == 1; }
+void GameSetting::SetActiveHighEffect(bool on) {
+  PlayerPrefs::SetInt(PrefsKey::HIGH_EFFECT_ON_OFF, on ? 1 : 0);
+  PlayerPrefs::Save();
+}
+
+bool GameSetting::CheckEnoughRequireRate() const {
+  const long long next = static_cast<long long>(PlayerPrefs::GetInt(PrefsKey::FINISH_SONG_COUNT, 0)) + 1;
+  return std::any_of(RequireFinishSong.begin(), RequireFinishSong.end(),
+                     [next](int required) { return required == next; });
+}
+
+void GameSetting::CheckNSetLanguage() {
+  if (PlayerPrefs::GetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 1) != 1) return;
+  PlayerPrefs::SetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 0);
+  PlayerPrefs::Save();
+
+  Localization& localization = localization_ ? *localization_ : Localization::GetInstance();
+  const std::string system = systemLanguage_ ? systemLanguage_() : SystemLanguageName();
+  if (localization.HasLanguage(system)) {
+    localization.SetCurrentLanguage(system);
+  } else {
+    LogInfo("system language " + system + " has no translation; using English");
+    localization.SetCurrentLanguage(Localization::DEFAULT_LANGUAGE);
+  }
+}
+
+bool GameSetting::Awake() {
+  if (instance && instance != this) {
+    LogWarning("a second GameSetting was created; it stays unregistered");
+    return false;
+  }
+  instance = this;
+  CheckNSetLanguage();
+  return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,63 @@
+#pragma once
+// Device and game settings over the settings store, the first-run language
+// choice and the rating schedule. One instance lives in the home scene; it
+// registers itself when it wakes, and a second one does not register.
+// The setting properties are static: they only read and write the store, so
+// they work whether or not the instance exists. Flush rules per key: slash
+// sounds and high effects save at once; vibration, sensitivity and mute are
+// only saved by the next save of any other write or when the app saves on exit.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+class Localization;
+
+class GameSetting {
+ public:
+  using LanguageSource = std::function<std::string()>;
+
+  // `localization` null: the game's Localization::GetInstance().
+  // `systemLanguage` empty: the device's SystemLanguageName().
+  explicit GameSetting(Localization* localization = nullptr, LanguageSource systemLanguage = {});
+  ~GameSetting();
+  GameSetting(const GameSetting&) = delete;
+  GameSetting& operator=(const GameSetting&) = delete;
+
+  // The registered instance, or null.
+  static GameSetting* GetInstance();
+
+  // The finished-song counts at which the game asks for a rating.
+  std::vector<int> RequireFinishSong{3, 8, 13, 18};
+
+  // "activeVibrate" is stored inverted: 0 (the default) means vibration on.
+  static bool isVibrate();
+  static void SetIsVibrate(bool on);
+  static float ValueSensitive();
+  static void SetValueSensitive(float value);
+  static bool isMute();
+  static void SetIsMute(bool muted);
+  static bool ActiveSoundSlash();
+  static void SetActiveSoundSlash(bool on);
+  static bool ActiveHighEffect();
+  static void SetActiveHighEffect(bool on);
+
+  // True when the finish being shown (FINISH_SONG_COUNT + 1) is one of RequireFinishSong.
+  bool CheckEnoughRequireRate() const;
+
+  // On the first run only: picks the device's language when the localization
+  // component knows it, else English, and records that the choice was made.
+  void CheckNSetLanguage();
+
+  // Registers the instance (unless another is registered) and makes the
+  // first-run language choice. Returns false for a second instance.
+  bool Awake();
+
+ private:
+  static GameSetting* instance;
+  Localization* localization_;
+  LanguageSource systemLanguage_;
+};
+
+}  // namespace vt

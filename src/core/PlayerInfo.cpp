@@ -1,0 +1,27 @@
+#include "core/PlayerInfo.h"
+
+#include "core/PrefsKey.h"
+#include "platform/PlayerPrefs.h"
+
+namespace vt {
+
+PlayerInfo::PlayerInfo(const std::vector<int>& /*idSongs*/, TotalProvider starCount, TotalProvider allPoint)
+    : starCount_(std::move(starCount)), allPoint_(std::move(allPoint)) {}
+
+std::string PlayerInfo::Name() const { return PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"); }
+
+int PlayerInfo::Gold() const { return PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0); }
+
+void PlayerInfo::SetGold(int gold) {
+  PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, gold);
+  PlayerPrefs::Save();
+}
+
+int PlayerInfo::TotalStar() {
+  if (!_totalStar) _totalStar = starCount_ ? starCount_() : 0;
+  return *_totalStar;
+}
+
+int PlayerInfo::TotalPoint() const { return allPoint_ ? allPoint_() : 0; }
+
+}  // namespace vt

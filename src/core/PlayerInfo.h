@@ -1,0 +1,39 @@
+#pragma once
+// The player's profile over the settings store: name, gold and the catalogue
+// totals. Everything but the star total is read from the store on every access,
+// so every reader agrees; the star total is taken once, on its first read, and
+// does not see stars earned later in the run.
+// The totals come from the catalogue (DataManager::GetStarCount / GetAllPoint),
+// handed in as providers so the profile does not depend on the catalogue class.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+class PlayerInfo {
+ public:
+  using TotalProvider = std::function<int()>;
+
+  // `idSongs`: the ids of every song mode of the catalogue; not kept.
+  // A missing provider reads as 0.
+  PlayerInfo(const std::vector<int>& idSongs, TotalProvider starCount, TotalProvider allPoint);
+
+  // PLAYER_NAME, "NoName" when none was chosen.
+  std::string Name() const;
+  // PLAYER_GOLD, 0 when absent.
+  int Gold() const;
+  // Stores and saves at once; any value, negatives included (callers check
+  // affordability before spending).
+  void SetGold(int gold);
+  int TotalStar();
+  int TotalPoint() const;
+
+ private:
+  std::optional<int> _totalStar;
+  TotalProvider starCount_;
+  TotalProvider allPoint_;
+};
+
+}  // namespace vt
