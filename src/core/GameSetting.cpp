@@ -7,6 +7,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
 
 namespace vt {
 
@@ -63,14 +64,17 @@ void GameSetting::CheckNSetLanguage() {
   }
 }
 
-bool GameSetting::Awake() {
+void GameSetting::Awake() {
   if (instance && instance != this) {
-    LogWarning("a second GameSetting was created; it stays unregistered");
-    return false;
+    GameObject::Destroy(gameObject());
+    return;
   }
   instance = this;
   CheckNSetLanguage();
-  return true;
+}
+
+void GameSetting::OnDestroy() {
+  if (instance == this) instance = nullptr;
 }
 
 }  // namespace vt

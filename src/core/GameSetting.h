@@ -1,7 +1,8 @@
 #pragma once
 // Device and game settings over the settings store, the first-run language
-// choice and the rating schedule. One instance lives in the home scene; it
-// registers itself when it wakes, and a second one does not register.
+// choice and the rating schedule. A scene component with one instance: the
+// first to wake registers itself and makes the first-run language choice; a
+// later one destroys its own object.
 // The setting properties are static: they only read and write the store, so
 // they work whether or not the instance exists. Flush rules per key: slash
 // sounds and high effects save at once; vibration, sensitivity and mute are
@@ -10,20 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Component.h"
+
 namespace vt {
 
 class Localization;
 
-class GameSetting {
+class GameSetting : public Component {
  public:
   using LanguageSource = std::function<std::string()>;
 
   // `localization` null: the game's Localization::GetInstance().
   // `systemLanguage` empty: the device's SystemLanguageName().
   explicit GameSetting(Localization* localization = nullptr, LanguageSource systemLanguage = {});
-  ~GameSetting();
-  GameSetting(const GameSetting&) = delete;
-  GameSetting& operator=(const GameSetting&) = delete;
+  ~GameSetting() override;
 
   // The registered instance, or null.
   static GameSetting* GetInstance();
@@ -50,9 +51,8 @@ class GameSetting {
   // component knows it, else English, and records that the choice was made.
   void CheckNSetLanguage();
 
-  // Registers the instance (unless another is registered) and makes the
-  // first-run language choice. Returns false for a second instance.
-  bool Awake();
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   static GameSetting* instance;

@@ -11,11 +11,24 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace vt {
 namespace {
 
-using GameSettingTest = PrefsFixture;
+class GameSettingTest : public PrefsFixture {
+ protected:
+  // The component wakes as it is added: the first-run language choice runs here.
+  GameSetting* Create(Localization& localization, std::function<std::string()> systemLanguage) {
+    return GameObject::Create("GameSetting")->AddComponent<GameSetting>(&localization, std::move(systemLanguage));
+  }
+  GameSetting* Create(Localization& localization) {
+    return Create(localization, [] { return std::string("English"); });
+  }
+
+  Engine engine;
+};
 
 TEST_F(GameSettingTest, FreshInstallDefaults) {
   UseStoreFile();
@@ -75,7 +88,8 @@ TEST_F(GameSettingTest, SettersStoreAndSaveAsEachKeyRequires) {
 }
 
 TEST_F(GameSettingTest, RatingIsAskedOnTheThirdEighthThirteenthAndEighteenthFinish) {
-  GameSetting setting;
+  Localization localization;
+  GameSetting& setting = *Create(localization);
   EXPECT_FALSE(setting.CheckEnoughRequireRate());  // no finished songs yet
   for (int finished = -1; finished <= 40; ++finished) {
     PlayerPrefs::SetInt(PrefsKey::FINISH_SONG_COUNT, finished);
@@ -106,10 +120,10 @@ TEST_F(GameSettingTest, FirstRunPicksTheSystemLanguageWhenKnownElseEnglish) {
     PlayerPrefs::OpenInMemory();
     Localization localization;
     localization.SetCurrentLanguage("Thai");  // so that English is a change too
-    GameSetting setting(&localization, [&] { return LanguageNameFromLocale(c.locale); });
-    setting.CheckNSetLanguage();
+    GameSetting* setting = Create(localization, [&] { return LanguageNameFromLocale(c.locale); });
     EXPECT_EQ(localization.CurrentLanguage(), c.chosen);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 1), 0);
+    GameObject::DestroyImmediate(setting->gameObject());
   }
 }
 
@@ -117,8 +131,7 @@ TEST_F(GameSettingTest, LanguageIsChosenOnlyOnce) {
   const auto file = UseStoreFile();
   Localization localization;
   std::string system = "German";
-  GameSetting setting(&localization, [&] { return system; });
-  setting.CheckNSetLanguage();
+  GameSetting& setting = *Create(localization, [&] { return system; });
   EXPECT_EQ(localization.CurrentLanguage(), "German");
   EXPECT_EQ(KeyValueStore(file).GetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 1), 0);  // saved at once
 
@@ -133,17 +146,22 @@ TEST_F(GameSettingTest, LanguageIsChosenOnlyOnce) {
   EXPECT_EQ(localization.CurrentLanguage(), "Korean");
 }
 
-TEST_F(GameSettingTest, OneInstanceRegisters) {
+TEST_F(GameSettingTest, ASecondInstanceDestroysItsOwnObjectAndChoosesNothing) {
   Localization localization;
-  auto english = [] { return std::string("English"); };
   EXPECT_EQ(GameSetting::GetInstance(), nullptr);
-  {
-    GameSetting first(&localization, english);
-    EXPECT_TRUE(first.Awake());
-    GameSetting second(&localization, english);
-    EXPECT_FALSE(second.Awake());
-    EXPECT_EQ(GameSetting::GetInstance(), &first);
-  }
+  GameSetting* first = Create(localization, [] { return std::string("Japanese"); });
+  EXPECT_EQ(GameSetting::GetInstance(), first);
+  EXPECT_EQ(localization.CurrentLanguage(), "Japanese");
+
+  PlayerPrefs::SetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 1);
+  GameSetting* second = Create(localization, [] { return std::string("German"); });
+  const ObjectHandle secondObject = second->gameObject()->handle();
+  engine.Step(1, 0.02);
+  EXPECT_FALSE(secondObject.IsAlive());
+  EXPECT_EQ(GameSetting::GetInstance(), first);
+  EXPECT_EQ(localization.CurrentLanguage(), "Japanese");
+
+  GameObject::DestroyImmediate(first->gameObject());
   EXPECT_EQ(GameSetting::GetInstance(), nullptr);
 }
 
