@@ -1,0 +1,43 @@
+#include "ingame/HealthController.h"
+
+#include "core/GameEventManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace vt {
+
+void HealthController::Start() {
+  GameEventManager::PlayerMissNodeEvent.AddListener(this, &HealthController::OnPlayerMissNode);
+  GameEventManager::OnPlayerRevive.AddListener(this, &HealthController::OnPlayerRevive);
+  hearts.currHearth = Hearts::maxHearth;
+  RefreshHearths();
+}
+
+void HealthController::OnDestroy() {
+  // The hub would pass over a destroyed owner anyway; removing keeps its lists
+  // from growing with every play.
+  GameEventManager::PlayerMissNodeEvent.RemoveListener(this, &HealthController::OnPlayerMissNode);
+  GameEventManager::OnPlayerRevive.RemoveListener(this, &HealthController::OnPlayerRevive);
+}
+
+void HealthController::OnPlayerMissNode() {
+  if (!(Time::time() > hearts.startTimeImmortal + Hearts::timeImmortal)) return;
+  ChangeHearth(-1);
+}
+
+void HealthController::OnPlayerRevive(bool isSuccess) {
+  if (isSuccess) ChangeHearth(+1);
+}
+
+void HealthController::ChangeHearth(int k) {
+  if (hearts.Change(k, Time::time())) GameEventManager::OnPlayerDie.Invoke();
+  RefreshHearths();
+}
+
+void HealthController::RefreshHearths() {
+  for (std::size_t i = 0; i < hearths.size(); ++i) {
+    if (hearths[i] != nullptr) hearths[i]->SetActive(static_cast<int>(i) < hearts.currHearth);
+  }
+}
+
+}  // namespace vt
