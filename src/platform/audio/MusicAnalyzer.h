@@ -1,0 +1,87 @@
+#pragma once
+// The music-analysis component's core: takes the song's clip, analyses it off
+// the main thread, plays it through the mixer and reports, from Tick on the
+// main thread:
+//   onSongLoaded  once the assigned clip is analysed and can play;
+//   onSongEnded   once per pass, when playback has been heard past the last frame.
+// currentFrame counts analysis frames of kSamplesPerAnalysisFrame clip samples
+// and follows what the player hears (MusicPlayer). Event providers
+// (AnalysisEvents) attached to it get their timing and onset reports from the
+// same Tick, before onSongEnded. Failures are logged, never thrown.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/MusicPlayer.h"
+#include "platform/audio/Onset.h"
+#include "platform/audio/Subscribers.h"
+
+namespace vt {
+
+class AnalysisEvents;
+
+class MusicAnalyzer {
+ public:
+  using AnalyzeFunction = std::function<SongAnalysis(const AudioClip&)>;
+
+  // `analyze` runs on a worker thread, one clip at a time per assignment.
+  MusicAnalyzer(AudioOutput& output, AnalyzeFunction analyze);
+  ~MusicAnalyzer();  // waits for a running analysis to finish
+  MusicAnalyzer(const MusicAnalyzer&) = delete;
+  MusicAnalyzer& operator=(const MusicAnalyzer&) = delete;
+
+  // `audioClip`: assigning stops playback and starts loading. The same clip
+  // again keeps its analysis and is reported loaded on the next Tick (and can
+  // play at once).
+  void SetAudioClip(AudioClipPtr clip);
+  const AudioClipPtr& audioClip() const { return clip_; }
+  bool isLoaded() const { return loaded_; }
+
+  void Play();     // from the beginning; ignored (logged) before the clip has loaded
+  void Stop();
+  void Pause();
+  void UnPause();  // resumes where it paused
+  float pitch() const { return player_.Pitch(); }
+  void SetPitch(float pitch) { player_.SetPitch(pitch); }
+  float volume() const { return player_.Volume(); }
+  void SetVolume(float volume) { player_.SetVolume(volume); }
+
+  // A pass is playing (started, not paused, not stopped, not ended).
+  bool isPlaying() const { return player_.IsActive() && !player_.IsPaused(); }
+  bool isPaused() const { return player_.IsPaused(); }
+  int currentFrame() const;
+  float interpolation() const;   // 0..1 within currentFrame
+  int totalFrames() const { return clip_ ? clip_->TotalAnalysisFrames() : 0; }
+  // Analysis of the loaded clip, null before.
+  const SongAnalysis* analysis() const { return loaded_ ? analysis_.get() : nullptr; }
+  // Changes with every Play and Stop: reports belong to one pass.
+  std::uint64_t pass() const { return player_.Pass(); }
+
+  Subscribers<> onSongLoaded;
+  Subscribers<> onSongEnded;
+
+  // Once per engine frame on the main thread.
+  void Tick(double realDeltaSeconds);
+
+ private:
+  friend class AnalysisEvents;
+  struct Job;
+  void Attach(AnalysisEvents* events);
+  void Detach(AnalysisEvents* events);
+  void ReapJobs();
+
+  MusicPlayer player_;
+  AnalyzeFunction analyze_;
+  AudioClipPtr clip_;
+  std::shared_ptr<const SongAnalysis> analysis_;
+  bool loaded_ = false;
+  bool loadedPending_ = false;
+  std::uint64_t endedPass_ = 0;
+  std::vector<std::unique_ptr<Job>> jobs_;  // the last one is the current clip's
+  std::vector<AnalysisEvents*> events_;
+};
+
+}  // namespace vt

@@ -1,0 +1,20 @@
+#pragma once
+// The game's short sounds: every sound item the game plays by name, made by
+// our own synthesiser (no sound files), with its volume and category. All sit
+// in the category "Environment", which the settings' volume slider sets.
+#include <string>
+#include <vector>
+
+#include "platform/audio/SoundToolkit.h"
+
+namespace vt {
+
+inline constexpr const char* kSoundCategoryEnvironment = "Environment";
+
+// Names of the items RegisterGameSoundItems adds.
+const std::vector<std::string>& GameSoundItemNames();
+
+// Synthesises every item at `sampleRate` and adds it to `toolkit`.
+void RegisterGameSoundItems(SoundToolkit& toolkit, int sampleRate = 44100);
+
+}  // namespace vt
