@@ -1,0 +1,53 @@
+#pragma once
+// The edge where SDL's events become the engine's input records (engine/Input.h);
+// nothing past this point sees an SDL_Event. Positions are output pixels, origin
+// top-left. The left mouse button drags finger 0; touch fingers get ids 1, 2, ...
+// (the smallest free one on touch-down), so a mouse and a touch never collide.
+// SDL's mouse events synthesised from touches, and touches synthesised from the
+// mouse, are dropped so one contact is never reported twice. Key repeats are
+// dropped (a held key is one press); keys the game has no name for are dropped.
+// A minimised window or an app sent to the background counts as focus lost;
+// losing focus lifts every finger first, so no drag stays stuck down while the
+// game is paused.
+#include <vector>
+
+#include "platform/engine/Input.h"
+
+union SDL_Event;
+
+namespace vt {
+
+class SdlInputTranslator {
+ public:
+  // Window size in points (what SDL's mouse and window events use) and in
+  // pixels (what the game sees); call when the window is created or resized.
+  void SetWindowSize(Vec2 points, Vec2 pixels);
+
+  // Appends the records for one SDL event to `out`. Dropped-file events keep
+  // their SDL-owned path string: the caller frees it after this call.
+  void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+
+  bool MouseFingerDown() const { return mouseDown_; }
+
+ private:
+  Vec2 MouseToPixels(float x, float y) const;
+  int TouchIdFor(long long sdlFinger, bool allocate);
+  void ReleaseTouch(long long sdlFinger);
+  void LiftAll(std::vector<InputEvent>& out);
+
+  Vec2 points_{1280, 720};
+  Vec2 pixels_{1280, 720};
+  bool mouseDown_ = false;
+  Vec2 mousePosition_;
+  struct Touch {
+    long long sdlFinger;
+    int id;
+    Vec2 position;
+  };
+  std::vector<Touch> touches_;
+};
+
+// The engine's name for an SDL key code, Key::Unknown when it has none.
+Key KeyFromSdlKeycode(int sdlKeycode);
+
+}  // namespace vt

@@ -1,0 +1,75 @@
+#include "platform/render/TextRuns.h"
+
+namespace vt {
+namespace {
+
+// Decodes one code point at `i`, advancing it; U+FFFD for malformed input.
+char32_t Next(std::string_view s, std::size_t& i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+  if (extra < 0) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    if (i + static_cast<std::size_t>(k) >= s.size() ||
+        (byte(i + static_cast<std::size_t>(k)) & 0xC0) != 0x80) {
+      i += static_cast<std::size_t>(k);
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
+  return cp;
+}
+
+bool IsNeutral(char32_t cp) {
+  return cp == ' ' || cp == 0x3000 || (cp >= 0x300 && cp <= 0x36F) || cp == 0x200B;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < utf8.size();) out.push_back(Next(utf8, i));
+  return out;
+}
+
+bool IsWideGlyph(char32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+         (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+         (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
+std::vector<TextRun> SplitTextRuns(std::string_view utf8, int fontCount,
+                                   const std::function<bool(int, char32_t)>& hasGlyph) {
+  std::vector<TextRun> runs;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t begin = i;
+    char32_t cp = Next(utf8, i);
+    int font = 0;
+    if (!runs.empty() && IsNeutral(cp)) {
+      font = runs.back().font;
+    } else {
+      for (int f = 0; f < fontCount; ++f) {
+        if (hasGlyph(f, cp)) {
+          font = f;
+          break;
+        }
+      }
+    }
+    if (!runs.empty() && runs.back().font == font) {
+      runs.back().end = i;
+    } else {
+      runs.push_back({font, begin, i});
+    }
+  }
+  return runs;
+}
+
+}  // namespace vt

@@ -1,0 +1,64 @@
+#include "platform/window/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace vt {
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    LogError(std::string("Cannot start the display: ") + SDL_GetError());
+    return nullptr;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                        flags);
+  if (window == nullptr) {
+    LogError(std::string("Cannot open the window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 SdlWindow::SizeInPoints() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlWindow::SizeInPixels() const {
+  int w = 0, h = 0;
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window_)) {
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+  } else {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  }
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    LogWarning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+  }
+}
+
+void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+unsigned SdlWindow::Id() const { return SDL_GetWindowID(window_); }
+
+}  // namespace vt

@@ -1,0 +1,32 @@
+#pragma once
+// The game's one window. Sizes come in two units: points (what the desktop
+// calls the window size) and pixels (what the renderer draws into; twice the
+// points on a 2x high-DPI screen). Everything the game sees is in pixels.
+#include <string>
+
+#include "platform/render/RenderTypes.h"
+
+namespace vt {
+
+struct WindowOptions {
+  std::string title = "Vantorel";
+  int width = 1280;   // points
+  int height = 720;
+  bool fullscreen = false;  // desktop fullscreen (no mode switch)
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual Vec2 SizeInPoints() const = 0;
+  virtual Vec2 SizeInPixels() const = 0;
+  // Pixels per point (1 on ordinary screens, 2 on Retina-like ones).
+  float PixelScale() const;
+  virtual bool IsFullscreen() const = 0;
+  virtual void SetFullscreen(bool fullscreen) = 0;
+  void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+  virtual void SetTitle(const std::string& title) = 0;
+};
+
+}  // namespace vt

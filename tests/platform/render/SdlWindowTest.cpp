@@ -1,0 +1,146 @@
+// Opens the real window on a private X server, draws a frame through the SDL
+// renderer and reads the saved screenshot back.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "support/Xvfb.h"
+#include "platform/app/AppRunner.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/window/SdlWindow.h"
+
+namespace vt {
+namespace {
+
+std::filesystem::path TempPng(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() / ("vt_window_test_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB
+  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Pixels ReadPng(const std::filesystem::path& path) {
+  Pixels out;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return out;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) return out;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  for (int y = 0; y < rgba->h; ++y) {
+    auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      const std::uint8_t* p = row + x * 4;
+      out.rgb.push_back((std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!xvfb_.Started()) GTEST_SKIP() << xvfb_.Problem();
+  }
+  test::ScopedXvfb xvfb_{640, 480};
+};
+
+TEST_F(SdlWindowTest, RunsFramesAndSavesAScreenshotOfWhatWasDrawn) {
+  auto png = TempPng("frame.png");
+  RunOptions options;
+  options.window.width = 320;
+  options.window.height = 240;
+  options.screenshotPath = png.string();
+  options.screenshotAfterSeconds = 0.1;
+  options.quitAfterSeconds = 0.3;
+  int frames = 0;
+  double firstDelta = -1, total = 0;
+  int code = RunWindowedLoop(options, [&](FrameContext& f) {
+    if (frames == 0) firstDelta = f.realDeltaSeconds;
+    total += f.realDeltaSeconds;
+    ++frames;
+    f.renderer.Clear({0, 0, 0, 255});
+    f.renderer.FillRect({0, 0, 160, 240}, {255, 0, 0, 255});
+    f.renderer.FillCircle({240, 120}, 40, {0, 0, 255, 255});
+    f.renderer.DrawText("Vantorel 안녕", {170, 10}, {24, {255, 255, 255, 255}});
+  });
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(firstDelta, 0.0);
+  EXPECT_GE(frames, 3);
+  EXPECT_NEAR(total, 0.3, 0.2);  // elapsed real time is handed over, not a fixed step
+
+  Pixels shot = ReadPng(png);
+  ASSERT_EQ(shot.width, 320);
+  ASSERT_EQ(shot.height, 240);
+  EXPECT_EQ(shot.At(80, 200), 0xFF0000u);
+  EXPECT_EQ(shot.At(240, 120), 0x0000FFu);
+  EXPECT_EQ(shot.At(300, 230), 0x000000u);
+  std::set<std::uint32_t> colours(shot.rgb.begin(), shot.rgb.end());
+  EXPECT_GT(colours.size(), 3u);  // the text's antialiasing adds greys
+  std::filesystem::remove_all(png.parent_path());
+}
+
+TEST_F(SdlWindowTest, AScreenshotNeverReachedIsAFailure) {
+  RunOptions options;
+  options.window.width = 320;
+  options.window.height = 240;
+  options.screenshotPath = TempPng("late.png").string();
+  options.screenshotAfterSeconds = 5;
+  options.quitAfterSeconds = 0.1;
+  EXPECT_EQ(RunWindowedLoop(options, [](FrameContext& f) { f.renderer.Clear({}); }), 1);
+  EXPECT_FALSE(std::filesystem::exists(options.screenshotPath));
+}
+
+TEST_F(SdlWindowTest, TextFallsBackToCjkFontAndIsRasterisedOnce) {
+  auto window = SdlWindow::Create({"test", 320, 240, false, false});
+  ASSERT_NE(window, nullptr);
+  auto renderer = SdlRenderer::Create(*window, false);
+  ASSERT_NE(renderer, nullptr);
+  TextStyle style{32};
+  // Without the CJK fallback each Hangul glyph would be a narrow missing-glyph box.
+  EXPECT_GT(renderer->MeasureText("안녕", style).x, 1.6f * 32);
+  EXPECT_GT(renderer->MeasureText("Xin chào", style).x, renderer->MeasureText("Xin", style).x);
+  for (int frame = 0; frame < 5; ++frame) {
+    renderer->Clear({});
+    renderer->DrawText("SPEED UP", {10, 10}, style);
+    renderer->DrawText("안녕하세요", {10, 60}, style);
+    renderer->Present();
+  }
+  EXPECT_EQ(renderer->CachedTextCount(), 5u);  // three measured, two drawn, each once
+}
+
+TEST_F(SdlWindowTest, DrawnImagesAreUploadedAndShown) {
+  auto window = SdlWindow::Create({"test", 320, 240, false, false});
+  ASSERT_NE(window, nullptr);
+  auto renderer = SdlRenderer::Create(*window, false);
+  ASSERT_NE(renderer, nullptr);
+  std::vector<std::uint8_t> green(8 * 8 * 4);
+  for (std::size_t i = 0; i < green.size(); i += 4) {
+    green[i + 1] = 255;
+    green[i + 3] = 255;
+  }
+  ImageId image = renderer->CreateImage(8, 8, green);
+  ASSERT_TRUE(image);
+  renderer->Clear({0, 0, 0, 255});
+  renderer->DrawImage(image, {0, 0, 32, 64});
+  auto png = TempPng("image.png");
+  ASSERT_TRUE(renderer->SaveScreenshot(png.string()));
+  Pixels shot = ReadPng(png);
+  ASSERT_EQ(shot.width, 320);
+  EXPECT_EQ(shot.At(10, 30), 0x00FF00u);
+  EXPECT_EQ(shot.At(50, 30), 0x000000u);
+  std::filesystem::remove_all(png.parent_path());
+}
+
+}  // namespace
+}  // namespace vt

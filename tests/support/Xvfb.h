@@ -1,0 +1,30 @@
+#pragma once
+// A private X server for tests that open a window: starts Xvfb on a display
+// number it picks itself (-displayfd, so parallel tests never collide), points
+// DISPLAY at it while alive, and stops it on destruction. Started() is false
+// when Xvfb is not installed or did not come up; tests then GTEST_SKIP.
+#include <string>
+#include <sys/types.h>
+
+namespace vt::test {
+
+class ScopedXvfb {
+ public:
+  explicit ScopedXvfb(int width = 640, int height = 480);
+  ~ScopedXvfb();
+  ScopedXvfb(const ScopedXvfb&) = delete;
+  ScopedXvfb& operator=(const ScopedXvfb&) = delete;
+
+  bool Started() const { return !display_.empty(); }
+  const std::string& Display() const { return display_; }  // ":123"
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+  std::string previousDisplay_;
+  bool hadDisplay_ = false;
+  std::string problem_;
+};
+
+}  // namespace vt::test
