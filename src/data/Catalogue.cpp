@@ -1,0 +1,23 @@
+#include "data/Catalogue.h"
+
+#include "data/CatalogueLoader.h"
+#include "platform/DataDir.h"
+#include "platform/Log.h"
+
+namespace vt {
+
+std::filesystem::path CatalogueDir() { return AssetsDir() / "catalogue"; }
+std::filesystem::path BuiltInSongsDir() { return GeneratedDir() / "songs"; }
+std::filesystem::path LocalBucketDir() { return GeneratedDir() / "bucket"; }
+
+std::shared_ptr<GameDataScriptable> LoadGameCatalogue() {
+  CatalogueLoadResult result = LoadCatalogue(CatalogueDir(), BuiltInSongsDir());
+  if (!result.data) {
+    LogError("the catalogue in " + CatalogueDir().string() + " is broken:");
+    for (const auto& p : result.problems) LogError("  " + p.ToString());
+    return nullptr;
+  }
+  return std::shared_ptr<GameDataScriptable>(std::move(result.data));
+}
+
+}  // namespace vt

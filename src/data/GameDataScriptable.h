@@ -1,0 +1,26 @@
+#pragma once
+// The authored catalogue: every song and collectable item, and the data of the
+// login rewards, the lucky spin and the quests. Read once at start
+// (CatalogueLoader) and never changed while the game runs; items are held by
+// pointer so lookups can hand out references of the right kind.
+#include <memory>
+#include <vector>
+
+#include "data/RewardInfo.h"
+#include "data/ShopItemInfo.h"
+#include "data/SongItemInfo.h"
+
+namespace vt {
+
+struct GameDataScriptable {
+  std::vector<SongItemInfo> ListSong;
+  std::vector<ItemLoginRewardInfo> itemsLogin;
+  std::vector<GiftSpinInfo> gifts;
+  std::vector<QuestInfo> quests;
+  std::vector<std::unique_ptr<AirCraftShopInfo>> airCraftShips;
+  std::vector<std::unique_ptr<ThemeInfo>> themes;
+  std::vector<std::unique_ptr<AvatarItemInfo>> avatars;
+  std::vector<std::unique_ptr<NodeItemInfo>> nodesSkin;
+};
+
+}  // namespace vt

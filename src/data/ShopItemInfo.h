@@ -1,0 +1,88 @@
+#pragma once
+// Collectable items of the catalogue. Every item has a title (unique within
+// its kind, and the value stored to mark it equipped), an id unique across all
+// four kinds, and the kind's store key shared by every item of that kind.
+// Unlock state lives under key + id ("1" = unlocked); the equipped item of a
+// kind is the one whose title is stored under the key alone.
+#include <string>
+
+#include "data/UnlockInfo.h"
+
+namespace vt {
+
+enum class ItemKind { AirCraft, NodeSkin, Theme, Avatar };
+
+// Pictures and templates are named, not loaded: the front end draws the named
+// art, and the in-game scene builds the named templates.
+struct SpriteRef {
+  std::string name;
+  bool empty() const { return name.empty(); }
+};
+
+class ShopItemInfo {
+ public:
+  virtual ~ShopItemInfo() = default;
+
+  std::string title;
+  int id = 0;
+  std::string key;
+  UnlockInfo infoUnlock;
+  SpriteRef icon;
+  SpriteRef iconMini;
+
+  virtual ItemKind Kind() const = 0;
+
+  bool IsUnlock() const;
+  // Stores 1 or 0 under key + id and saves.
+  void IsUnlock(bool value);
+  std::string UnlockKey() const { return key + std::to_string(id); }
+};
+
+class EquipItemInfo : public ShopItemInfo {
+ public:
+  virtual bool IsEquip() const;
+  // true stores the title under the key (un-equipping the rest of the kind) and
+  // saves; false does nothing.
+  virtual void IsEquip(bool value);
+};
+
+class AirCraftShopInfo : public EquipItemInfo {
+ public:
+  SpriteRef SprAirCraftShip;
+  SpriteRef SprGlintFx;
+  SpriteRef SprCrossHair;
+  std::string FxShoot;
+  // Colours the play draws this aircraft with (0xRRGGBB).
+  unsigned bodyColor = 0x9fd8ff;
+  unsigned accentColor = 0xff4fa3;
+  ItemKind Kind() const override { return ItemKind::AirCraft; }
+};
+
+class NodeItemInfo : public EquipItemInfo {
+ public:
+  std::string prefabNode;  // template name of the node object
+  std::string prefabFx;    // template name of the node's hit effect
+  unsigned nodeColor = 0x59f3ff;
+  unsigned glowColor = 0x2a7fff;
+  ItemKind Kind() const override { return ItemKind::NodeSkin; }
+};
+
+class ThemeInfo : public EquipItemInfo {
+ public:
+  SpriteRef textureBG;
+  std::string prefabTheme;  // template name of the theme scenery
+  unsigned skyTop = 0x0b0724;
+  unsigned skyBottom = 0x3a0f4f;
+  unsigned laneColor = 0xff3fd1;
+  ItemKind Kind() const override { return ItemKind::Theme; }
+};
+
+class AvatarItemInfo : public EquipItemInfo {
+ public:
+  static constexpr const char* KEY = "equipavataritem";
+  ItemKind Kind() const override { return ItemKind::Avatar; }
+};
+
+const char* ItemKindName(ItemKind kind);  // "aircraft", "nodeSkin", "theme", "avatar"
+
+}  // namespace vt

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "data/Catalogue.h"
+#include "data/CatalogueLoader.h"
+
+namespace vt {
+namespace {
+
+using nlohmann::json;
+
+json ValidCatalogue() {
+  json modes = json::array();
+  const char* levels[] = {"Easy", "Normal", "Hard", "Legend"};
+  for (int m = 0; m < 4; ++m)
+    modes.push_back({{"id", 101 + m}, {"difficulty", levels[m]}, {"scaleSpeed", 1.5 + 0.2 * m},
+                     {"unlock", {{"type", "gold"}, {"price", 0}}}, {"chart", "charts/a.txt"}});
+  json items = json::array();
+  auto item = [&](int id, const char* kind, const char* title, const char* key) {
+    items.push_back({{"kind", kind}, {"id", id}, {"title", title}, {"key", key},
+                     {"unlock", {{"type", "gold"}, {"price", 100}}}});
+  };
+  item(1, "aircraft", "Falcon", "equipaircraft");
+  item(11, "nodeSkin", "Orb", "equipnodeskin");
+  item(21, "theme", "City", "equiptheme");
+  item(31, "avatar", "Kim", "equipavataritem");
+  item(32, "avatar", "Ray", "equipavataritem");
+  json login = json::array();
+  for (int d = 1; d <= 7; ++d) login.push_back({{"id", d}, {"day", "Day" + std::to_string(d)}, {"gold", 100 * d}});
+  return {{"songs", json::array({{{"id", 1}, {"title", "A"}, {"singer", "B"}, {"genre", "EDM"},
+                                  {"fileName", "a.mp3"}, {"seconds", 10.0}, {"modes", modes}}})},
+          {"items", items},
+          {"loginRewards", login},
+          {"spinPrizes", json::array({{{"name", "50 Gold"}, {"gold", 50}, {"startRate", 0}, {"endRate", 49}},
+                                      {{"name", "Aircraft"}, {"startRate", 50}, {"endRate", 99},
+                                       {"itemKind", "equipaircraft"}}})},
+          {"quests", json::array({{{"id", 1}, {"title", "Finish"}, {"type", "FinishEasySong"}, {"target", 3}}})}};
+}
+
+class CatalogueLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vt-catalogue-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    std::filesystem::create_directories(dir_ / "charts");
+    WriteChart("a.txt", "30,60:20,90");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void WriteChart(const std::string& name, const std::string& text) { std::ofstream(dir_ / "charts" / name) << text; }
+  CatalogueLoadResult Load(const json& doc) {
+    std::ofstream(dir_ / "catalogue.json") << doc.dump(1);
+    return LoadCatalogue(dir_, {});
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(CatalogueLoaderTest, ValidCatalogueLoadsEveryList) {
+  auto result = Load(ValidCatalogue());
+  ASSERT_TRUE(result.problems.empty()) << result.problems[0].ToString();
+  auto& data = *result.data;
+  ASSERT_EQ(data.ListSong.size(), 1u);
+  EXPECT_EQ(data.ListSong[0].mode.size(), 4u);
+  EXPECT_EQ(data.ListSong[0].mode[3].ModeDifficult, SongLevel::Legend);
+  EXPECT_EQ(data.ListSong[0].mode[0].GetNodeCount(), 3);
+  EXPECT_EQ(data.airCraftShips.size(), 1u);
+  EXPECT_EQ(data.avatars[1]->key, "equipavataritem");
+  EXPECT_EQ(data.itemsLogin[6].Title(), "Day7");
+  EXPECT_EQ(data.gifts[1].nameType, "equipaircraft");
+  EXPECT_EQ(data.quests[0].Type, QuestType::FinishEasySong);
+}
+
+struct BrokenCase {
+  const char* name;
+  std::function<void(json&)> breakIt;
+  const char* entry;
+  const char* message;
+};
+
+TEST_F(CatalogueLoaderTest, BrokenCataloguesNameTheEntryAndTheProblem) {
+  const BrokenCase cases[] = {
+      {"missing field", [](json& d) { d["songs"][0].erase("title"); }, "song 1", "missing field \"title\""},
+      {"duplicate song mode id", [](json& d) { d["songs"][0]["modes"][1]["id"] = 101; }, "song 1 mode 101",
+       "duplicate mode id 101"},
+      {"duplicate item id across kinds", [](json& d) { d["items"][1]["id"] = 1; }, "item 1", "duplicate item id 1"},
+      {"unknown item kind", [](json& d) { d["items"][0]["kind"] = "spaceship"; }, "item 1", "unknown item kind"},
+      {"two keys in one kind",
+       [](json& d) {
+         d["items"].push_back({{"kind", "avatar"}, {"id", 33}, {"title", "Mira"}, {"key", "avatars2"},
+                               {"unlock", {{"type", "video"}}}});
+       },
+       "item 33", "differs from the other avatar items' key"},
+      {"duplicate title within a kind", [](json& d) { d["items"][4]["title"] = "Kim"; }, "item 32",
+       "duplicate avatar title"},
+      {"chart outside the song", [](json& d) { d["songs"][0]["seconds"] = 2.0; }, "song 1 mode 101",
+       "chart index 60 (long, 20 frames) is outside the song (60 frames)"},
+      {"fewer than four modes", [](json& d) { d["songs"][0]["modes"].erase(3); }, "song 1", "at least 4 modes"},
+      {"prize slices with a gap", [](json& d) { d["spinPrizes"][1]["startRate"] = 55; }, "spinPrizes", "gap before 55"},
+      {"prize slices overlapping", [](json& d) { d["spinPrizes"][1]["startRate"] = 40; }, "spinPrizes", "overlaps"},
+      {"prize slices short of 99", [](json& d) { d["spinPrizes"][1]["endRate"] = 90; }, "spinPrizes", "must end at 99"},
+      {"unknown unlock type", [](json& d) { d["items"][0]["unlock"]["type"] = "gems"; }, "item 1", "unknown unlock type"},
+      {"wrong field type", [](json& d) { d["songs"][0]["title"] = 5; }, "song 1", "\"title\" has the wrong type"},
+      {"missing chart file", [](json& d) { d["songs"][0]["modes"][0]["chart"] = "charts/none.txt"; }, "song 1 mode 101",
+       "cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json doc = ValidCatalogue();
+    c.breakIt(doc);
+    auto result = Load(doc);
+    EXPECT_EQ(result.data, nullptr);
+    bool found = false;
+    for (const auto& p : result.problems)
+      found |= p.entry == c.entry && p.message.find(c.message) != std::string::npos && p.file == "catalogue.json";
+    EXPECT_TRUE(found) << (result.problems.empty() ? "no problem reported" : result.problems[0].ToString());
+  }
+}
+
+TEST_F(CatalogueLoaderTest, NotJsonIsOneClearProblem) {
+  std::ofstream(dir_ / "catalogue.json") << "{ \"songs\": [";
+  auto result = LoadCatalogue(dir_, {});
+  ASSERT_EQ(result.problems.size(), 1u);
+  EXPECT_NE(result.problems[0].message.find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(CatalogueLoaderTest, DescendingChartIsReported) {
+  WriteChart("a.txt", "30,20,90");
+  auto result = Load(ValidCatalogue());
+  ASSERT_FALSE(result.problems.empty());
+  EXPECT_NE(result.problems[0].message.find("indices must ascend"), std::string::npos);
+}
+
+TEST_F(CatalogueLoaderTest, CheckCommandPrintsEveryProblem) {
+  json doc = ValidCatalogue();
+  doc["items"][0]["kind"] = "spaceship";
+  doc["spinPrizes"][1]["startRate"] = 55;
+  std::ofstream(dir_ / "catalogue.json") << doc.dump();
+  std::string cmd = std::string(VT_APP_PATH) + " catalogue --check " + dir_.string() + " 2>/dev/null";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, pipe)) out += buf;
+  int status = pclose(pipe);
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_NE(out.find("item 1: unknown item kind"), std::string::npos) << out;
+  EXPECT_NE(out.find("spinPrizes: the prize slices leave a gap before 55"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace vt
