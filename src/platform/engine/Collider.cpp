@@ -1,0 +1,100 @@
+#include "platform/engine/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics.h"
+
+namespace vt {
+
+namespace {
+// Colliders per engine; one engine lives at a time, so one list serves.
+std::vector<Collider*>& Registry() {
+  static std::vector<Collider*> all;
+  return all;
+}
+}  // namespace
+
+Collider::Collider() { Registry().push_back(this); }
+
+Collider::~Collider() {
+  auto& all = Registry();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Collider*>& Collider::All() { return Registry(); }
+
+bool Collider::Raycast(const Ray& worldRay, float maxDistance, float& distance, Vec3& point) const {
+  const Mat4 toLocal = gameObject()->transform().worldToLocalMatrix();
+  Ray local{toLocal.MultiplyPoint(worldRay.origin), toLocal.MultiplyVector(worldRay.direction)};
+  // Local t equals world distance because the world direction has unit length.
+  float t = 0;
+  if (!IntersectLocal(local, t) || t > maxDistance) return false;
+  distance = t;
+  point = worldRay.GetPoint(t);
+  return true;
+}
+
+bool SphereCollider::IntersectLocal(const Ray& r, float& t) const {
+  Vec3 oc = r.origin - center;
+  float a = Dot(r.direction, r.direction);
+  float b = 2 * Dot(oc, r.direction);
+  float c = Dot(oc, oc) - radius * radius;
+  if (a <= 0) return false;
+  if (c <= 0) {
+    t = 0;
+    return true;
+  }
+  float disc = b * b - 4 * a * c;
+  if (disc < 0) return false;
+  float root = (-b - std::sqrt(disc)) / (2 * a);
+  if (root < 0) return false;
+  t = root;
+  return true;
+}
+
+bool BoxCollider::IntersectLocal(const Ray& r, float& t) const {
+  Vec3 lo = center - size * 0.5f;
+  Vec3 hi = center + size * 0.5f;
+  float tmin = 0, tmax = std::numeric_limits<float>::infinity();
+  const float o[3] = {r.origin.x, r.origin.y, r.origin.z};
+  const float d[3] = {r.direction.x, r.direction.y, r.direction.z};
+  const float l[3] = {lo.x, lo.y, lo.z};
+  const float h[3] = {hi.x, hi.y, hi.z};
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (o[i] < l[i] || o[i] > h[i]) return false;
+      continue;
+    }
+    float t1 = (l[i] - o[i]) / d[i];
+    float t2 = (h[i] - o[i]) / d[i];
+    if (t1 > t2) std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
+  }
+  t = tmin;
+  return true;
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask) {
+  Vec3 dir = direction.Normalized();
+  if (dir.SqrLength() == 0) return std::nullopt;
+  Ray ray{origin, dir};
+  std::optional<RaycastHit> best;
+  for (Collider* c : Collider::All()) {
+    if (!c->isActiveAndEnabled()) continue;
+    GameObject* obj = c->gameObject();
+    if (obj->isPendingDestroy() && !obj->handle().IsAlive()) continue;
+    if (layerMask != kAllLayers && ((layerMask >> obj->layer) & 1) == 0) continue;
+    float d = 0;
+    Vec3 p;
+    if (!c->Raycast(ray, maxDistance, d, p)) continue;
+    if (!best || d < best->distance) best = RaycastHit{obj, c, p, d};
+  }
+  return best;
+}
+
+}  // namespace vt
