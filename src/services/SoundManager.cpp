@@ -1,38 +1,55 @@
 #include "services/SoundManager.h"
 
-#include "platform/Log.h"
+#include "core/GameEventManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 
 namespace vt {
 
 SoundManager* SoundManager::instance = nullptr;
 
-SoundManager::SoundManager(SoundToolkit& toolkit) : toolkit_(toolkit) {
-  if (instance) {
-    duplicate_ = true;
-    LogInfo("A second SoundManager stays inert; the first keeps serving");
-    return;
-  }
-  instance = this;
-}
+SoundManager::SoundManager(SoundToolkit& toolkit) : toolkit_(toolkit) {}
 
 SoundManager::~SoundManager() {
+  if (listening_) GameEventManager::SongEndedEvent.RemoveListener(this, &SoundManager::OnSongEnded);
   if (instance == this) instance = nullptr;
 }
 
 SoundManager* SoundManager::GetInstance() { return instance; }
 
-void SoundManager::OnPlaySound(const std::string& name) {
-  if (!duplicate_) toolkit_.Play(name);
+void SoundManager::Awake() {
+  if (instance && instance != this) {
+    GameObject::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  GameObject::DontDestroyOnLoad(gameObject());
 }
+
+void SoundManager::OnEnable() {
+  if (instance != this || listening_) return;
+  GameEventManager::SongEndedEvent.AddListener(this, &SoundManager::OnSongEnded);
+  listening_ = true;
+}
+
+void SoundManager::OnDisable() {
+  if (!listening_) return;
+  GameEventManager::SongEndedEvent.RemoveListener(this, &SoundManager::OnSongEnded);
+  listening_ = false;
+}
+
+void SoundManager::Update() {
+  if (instance == this) toolkit_.Tick(Time::unscaledDeltaTime());
+}
+
+void SoundManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void SoundManager::OnPlaySound(const std::string& name) { toolkit_.Play(name); }
 
 void SoundManager::OnClick() { OnPlaySound(kClickSound); }
 
-void SoundManager::OnSongEnded() {
-  if (!duplicate_) toolkit_.StopAll();
-}
-
-void SoundManager::Update(double realDeltaSeconds) {
-  if (!duplicate_) toolkit_.Tick(realDeltaSeconds);
-}
+void SoundManager::OnSongEnded() { toolkit_.StopAll(); }
 
 }  // namespace vt

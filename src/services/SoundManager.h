@@ -1,36 +1,33 @@
 #pragma once
-// The persistent sound service: plays sound items by name for buttons, the
-// button click "wetClick", and silences every item at the end of each pass
-// through a song (SongEndedEvent -> OnSongEnded). One instance for the run:
-// the first one made registers as the instance; a later one stays inert
-// (IsDuplicate) and the first keeps serving. It also passes the toolkit's
-// operations through for the rest of the game and advances the toolkit's
-// clock in Update.
-// A plain class for now; it becomes a component on the engine's base.
+// The persistent sound service, a component kept across scene loads: plays
+// sound items by name for buttons (OnPlaySound, OnClick plays "wetClick") and
+// silences every item at the end of each pass through a song: while active it
+// listens to SongEndedEvent and stops all sounds of the audio toolkit (the
+// song itself goes on). The first one to wake becomes the instance; a later
+// one destroys its own object and the first keeps serving. Its Update
+// advances the toolkit's clock in real time, so delayed plays and minimum
+// intervals do not stop with the game's time scale.
+// It also passes the toolkit's operations through for the rest of the game.
 #include <string>
 
 #include "platform/audio/SoundToolkit.h"
+#include "platform/engine/Component.h"
 
 namespace vt {
 
-class SoundManager {
+class SoundManager : public Component {
  public:
   static constexpr const char* kClickSound = "wetClick";
 
   explicit SoundManager(SoundToolkit& toolkit);
-  ~SoundManager();
-  SoundManager(const SoundManager&) = delete;
-  SoundManager& operator=(const SoundManager&) = delete;
+  ~SoundManager() override;
 
   static SoundManager* GetInstance();
-  bool IsDuplicate() const { return duplicate_; }
 
   void OnPlaySound(const std::string& name);
   void OnClick();
-  // Handler of SongEndedEvent: stops all sounds; the song itself goes on.
+  // Handler of SongEndedEvent.
   void OnSongEnded();
-  // Advances the toolkit's clock (real time) and fires due delayed plays.
-  void Update(double realDeltaSeconds);
 
   // The toolkit's operations, for the game's other code.
   void PlaySound(const std::string& name) { toolkit_.Play(name); }
@@ -43,10 +40,16 @@ class SoundManager {
   void StopAll() { toolkit_.StopAll(); }
   SoundToolkit& toolkit() { return toolkit_; }
 
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnDestroy() override;
+
  private:
   static SoundManager* instance;
   SoundToolkit& toolkit_;
-  bool duplicate_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace vt

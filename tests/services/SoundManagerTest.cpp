@@ -8,28 +8,61 @@
 #include "platform/audio/MusicPlayer.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
+#include "core/GameEventManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/Time.h"
 
 namespace vt {
 namespace {
 
-TEST(SoundManager, OneInstanceServesAndASecondStaysInert) {
+TEST(SoundManager, OneInstanceServesAndASecondDestroysItself) {
+  Engine engine;
   SoundToolkit toolkit(nullptr);
   RegisterGameSoundItems(toolkit);
   std::vector<std::string> played;
   toolkit.onPlayed.Subscribe([&](const std::string& name, float) { played.push_back(name); });
   EXPECT_EQ(SoundManager::GetInstance(), nullptr);
-  {
-    SoundManager first(toolkit);
-    SoundManager second(toolkit);
-    EXPECT_EQ(SoundManager::GetInstance(), &first);
-    EXPECT_TRUE(second.IsDuplicate());
-    second.OnClick();
-    EXPECT_TRUE(played.empty());
-    SoundManager::GetInstance()->OnClick();
-    SoundManager::GetInstance()->OnPlaySound("coindrop");
-    EXPECT_EQ(played, (std::vector<std::string>{"wetClick", "coindrop"}));
-  }
+  auto* first = GameObject::Create("SoundManager")->AddComponent<SoundManager>(toolkit);
+  engine.Step(1, 1 / 60.0);
+  EXPECT_EQ(SoundManager::GetInstance(), first);
+  GameObject* second = GameObject::Create("SoundManager");
+  const ObjectHandle secondObject = second->handle();
+  second->AddComponent<SoundManager>(toolkit);
+  engine.Step(1, 1 / 60.0);
+  EXPECT_FALSE(secondObject) << "the later copy destroyed its own object";
+  EXPECT_EQ(SoundManager::GetInstance(), first);
+
+  SoundManager::GetInstance()->OnClick();
+  SoundManager::GetInstance()->OnPlaySound("coindrop");
+  EXPECT_EQ(played, (std::vector<std::string>{"wetClick", "coindrop"}));
+  // One registration on the hub: a song end stops once, from the first.
+  played.clear();
+  SoundManager::GetInstance()->PlaySound("getstar_01", 100.f, 1.0);
+  GameEventManager::SongEndedEvent.Invoke();
+  engine.Step(90, 1 / 60.0);
+  EXPECT_TRUE(played.empty()) << "the pending star was dropped by the song end";
+  GameObject::Destroy(first->gameObject());
+  engine.Step(1, 1 / 60.0);
   EXPECT_EQ(SoundManager::GetInstance(), nullptr);
+}
+
+TEST(SoundManager, DelaysRunInRealTimeWhileTheGameIsFrozen) {
+  Engine engine;
+  SoundToolkit toolkit(nullptr);
+  RegisterGameSoundItems(toolkit);
+  int played = 0;
+  toolkit.onPlayed.Subscribe([&](const std::string&, float) { ++played; });
+  auto* manager = GameObject::Create("SoundManager")->AddComponent<SoundManager>(toolkit);
+  engine.Step(1, 1 / 60.0);
+  Time::SetTimeScale(0.f);
+  manager->PlaySound("NoStar", 100.f, 2.0);
+  engine.Step(110, 1 / 60.0);
+  EXPECT_EQ(played, 0);
+  engine.Step(15, 1 / 60.0);
+  EXPECT_EQ(played, 1);
+  Time::SetTimeScale(1.f);
 }
 
 TEST(SoundManager, EveryItemTheGameNamesIsMadeAndAudible) {
@@ -60,7 +93,8 @@ TEST(SoundManager, SongEndStopsEverySoundWhileTheSongGoesOn) {
   auto output = AudioOutput::OpenNull(48000, 256, 2);
   SoundToolkit toolkit(&output->mixer());
   RegisterGameSoundItems(toolkit, 48000);
-  SoundManager manager(toolkit);
+  Engine engine;
+  SoundManager& manager = *GameObject::Create("SoundManager")->AddComponent<SoundManager>(toolkit);
 
   // A loud steady song on the music voice.
   auto song = std::make_shared<AudioClip>();
@@ -80,16 +114,16 @@ TEST(SoundManager, SongEndStopsEverySoundWhileTheSongGoesOn) {
     frames += n;
   });
   for (int i = 0; i < 30; ++i) {
-    manager.Update(0.01);
+    engine.Step(1, 0.01);
     output->nullDevice()->Pump(480);
   }
   EXPECT_GT(sum / frames, 1e-3) << "the spin sound is heard over the song";
-  manager.OnSongEnded();
+  GameEventManager::SongEndedEvent.Invoke();
   output->nullDevice()->Pump(1024);  // the device's queue plays out
   sum = 0.0;
   frames = 0;
   for (int i = 0; i < 150; ++i) {
-    manager.Update(0.01);
+    engine.Step(1, 0.01);
     output->nullDevice()->Pump(480);
     music.Update();
   }
