@@ -105,8 +105,11 @@ TEST(MusicTheory, VoiceLeadingMovesVoicesLittle) {
       EXPECT_GE(n, 55);
       EXPECT_LE(n, 74);
     }
-    if (!prev.empty())
-      for (std::size_t i = 0; i < 3; ++i) EXPECT_LE(std::abs(next[i] - prev[i]), 5) << numeral;
+    if (!prev.empty()) {
+      for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_LE(std::abs(next[i] - prev[i]), 5) << numeral;
+      }
+    }
     prev = next;
   }
 }
@@ -120,7 +123,32 @@ TEST(SongForm, FitsAnyLengthExactly) {
     for (const auto& s : fitted) sum += s.bars;
     EXPECT_EQ(sum, total);
     ASSERT_EQ(fitted.size(), form.size());
-    for (std::size_t i = 0; i + 1 < fitted.size(); ++i) EXPECT_GE(fitted[i].bars, 4) << total;
+    for (std::size_t i = 0; i + 1 < fitted.size(); ++i) {
+      EXPECT_GE(fitted[i].bars, 4) << total;
+      EXPECT_EQ(fitted[i].bars % 4, 0) << total;
+    }
+  }
+}
+
+// Every pitched note of every song stays in its key, and every song has a
+// melody, a bass line and harmony.
+TEST(SongScore, NotesStayInTheKey) {
+  for (const SongRecipe& r : ShippedRecipes()) {
+    SCOPED_TRACE(r.title);
+    const Key key = *ParseKey(r.key);
+    const Score score = Compose(r, *FindStyle(r.style));
+    std::set<int> scale;
+    for (int offset : key.scale) scale.insert((key.root + offset) % 12);
+    for (Part part : {Part::Bass, Part::Chords, Part::Pad, Part::Arp, Part::Lead}) {
+      for (const NoteEvent& note : score.Of(part)) {
+        int pc = static_cast<int>(std::lround(note.pitch)) % 12;
+        ASSERT_TRUE(scale.count(pc)) << "part " << static_cast<int>(part) << " pitch " << note.pitch;
+        ASSERT_LE(note.start + note.length, r.seconds);
+      }
+    }
+    EXPECT_GT(score.Of(Part::Lead).size(), 50u);
+    EXPECT_GT(score.Of(Part::Bass).size(), 50u);
+    EXPECT_FALSE(score.Of(Part::Pad).empty());
   }
 }
 

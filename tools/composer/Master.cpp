@@ -89,7 +89,29 @@ Biquad KHighPass() {
   return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
 }
 
+Biquad Peaking(double fc, double q, double gainDb) {
+  double A = std::pow(10.0, gainDb / 40.0), w0 = 2.0 * std::numbers::pi * fc / kSampleRate;
+  double alpha = std::sin(w0) / (2.0 * q), c = std::cos(w0), a0 = 1 + alpha / A;
+  return {(1 + alpha * A) / a0, -2 * c / a0, (1 - alpha * A) / a0, -2 * c / a0, (1 - alpha / A) / a0};
+}
+
+Biquad HighShelf(double fc, double gainDb) {
+  double A = std::pow(10.0, gainDb / 40.0), w0 = 2.0 * std::numbers::pi * fc / kSampleRate;
+  double alpha = std::sin(w0) / 2.0 * std::sqrt(2.0), c = std::cos(w0), sa = 2.0 * std::sqrt(A) * alpha;
+  double a0 = (A + 1) - (A - 1) * c + sa;
+  return {A * ((A + 1) + (A - 1) * c + sa) / a0, -2 * A * ((A - 1) + (A + 1) * c) / a0,
+          A * ((A + 1) + (A - 1) * c - sa) / a0, 2 * ((A - 1) - (A + 1) * c) / a0, ((A + 1) - (A - 1) * c - sa) / a0};
+}
+
 }  // namespace
+
+void MasterEq(std::vector<float>& left, std::vector<float>& right, float lowMidDb, float airDb) {
+  std::vector<float>* channels[2] = {&left, &right};
+  for (auto* ch : channels) {
+    Biquad mud = Peaking(320.0, 0.7, lowMidDb), air = HighShelf(4500.0, airDb);
+    for (float& v : *ch) v = static_cast<float>(air.Tick(mud.Tick(v)));
+  }
+}
 
 LevelStats MeasureLevels(const std::vector<float>& x) {
   LevelStats st;

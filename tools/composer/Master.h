@@ -9,6 +9,9 @@ namespace vt::composer {
 
 inline constexpr float kCeilingDb = -1.5f;
 
+// The master's tone: a broad cut or boost around 320 Hz and a shelf above 4.5 kHz.
+void MasterEq(std::vector<float>& left, std::vector<float>& right, float lowMidDb, float airDb);
+
 // Limits stereo left/right in place so that no sample exceeds kCeilingDb.
 void LimitMaster(std::vector<float>& left, std::vector<float>& right);
 

@@ -32,10 +32,10 @@ PartMix MixOf(Part p) {
     case Part::Crash: return {-17.0f, -0.15f, 0.5f, 0.0f, 0.0f, 0.0f, false};
     case Part::Riser: return {-19.0f, 0.0f, 0.8f, 0.3f, 0.0f, 200.0f, true};
     case Part::Bass: return {-5.0f, 0.0f, 0.0f, 0.0f, 1.0f, 25.0f, false};
-    case Part::Chords: return {-9.0f, 0.0f, 0.6f, 0.2f, 0.9f, 240.0f, true};
+    case Part::Chords: return {-8.0f, 0.0f, 0.6f, 0.2f, 0.9f, 240.0f, true};
     case Part::Pad: return {-10.0f, 0.0f, 0.8f, 0.0f, 0.9f, 220.0f, true};
     case Part::Arp: return {-12.0f, -0.35f, 0.5f, 0.6f, 0.8f, 250.0f, false};
-    case Part::Lead: return {-6.0f, 0.0f, 0.6f, 1.0f, 0.4f, 220.0f, false};
+    case Part::Lead: return {-5.0f, 0.0f, 0.6f, 1.0f, 0.4f, 220.0f, false};
     case Part::Count: break;
   }
   return {};
@@ -156,6 +156,7 @@ RenderedSong RenderSong(const SongRecipe& recipe, double startSeconds, double le
     left[i] *= g;
     right[i] *= g;
   }
+  MasterEq(left, right, style.lowMidDb, style.airDb);
   LimitMaster(left, right);
 
   RenderedSong out;

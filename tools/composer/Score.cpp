@@ -109,7 +109,10 @@ class Composer {
   }
   double Jitter() { return st_.humanize > 0.0f ? humanRng_.Range(-st_.humanize, st_.humanize) : 0.0; }
 
+  // Notes are cut to end 0.8 s before the file does, leaving room for their release.
   void Add(Part p, double start, double length, float pitch, float velocity, float bright) {
+    length = std::min(length, score_.seconds - 0.8 - start);
+    if (length < 0.03) return;
     score_.Of(p).push_back({std::max(0.0, start), length, pitch, std::clamp(velocity, 0.05f, 1.0f), bright});
   }
 
@@ -424,7 +427,7 @@ std::vector<SectionPlan> FitForm(const std::vector<SectionPlan>& form, int total
       if (p.bars > 4 && (!longest || p.bars > longest->bars || (p.bars == longest->bars && longest->kind == K::Build)))
         longest = &p;
     if (!longest) break;
-    longest->bars = std::max(4, longest->bars - std::min(4, sum() - totalBars));
+    longest->bars = std::max(4, longest->bars - 4);  // phrases stay whole; the outro absorbs the rest
   }
   // Grow drops and verses in turn.
   for (std::size_t turn = 0; totalBars - sum() >= 4; ++turn) {

@@ -39,8 +39,9 @@ struct Score {
   const std::vector<NoteEvent>& Of(Part p) const { return parts[static_cast<std::size_t>(p)]; }
 };
 
-// Stretches or trims a style's form to exactly `totalBars` bars, keeping every
-// section at least 4 bars (the outro takes any remainder of 1 to 3 bars).
+// Stretches or trims a style's form to exactly `totalBars` bars, four bars at a
+// time so phrases stay whole, every section at least 4 bars; the last section
+// (the outro) takes any remainder of 1 to 3 bars.
 std::vector<SectionPlan> FitForm(const std::vector<SectionPlan>& form, int totalBars);
 
 // The recipe must have passed ValidateRecipe.

@@ -134,6 +134,7 @@ Style Synthwave() {
 Style House() {
   Style s{};
   s.name = "house";
+  s.airDb = 5.0f;
   s.kick = "x...x...x...x...";
   s.verseKick = "x...x...x...x...";
   s.snare = "................";
@@ -233,6 +234,7 @@ Style DrumAndBass() {
 Style LoFi() {
   Style s{};
   s.name = "lofi";
+  s.airDb = 6.0f;
   s.kick = "x......x..x.....";
   s.verseKick = "x......x..x.....";
   s.snare = "....x.......x...";
@@ -284,6 +286,7 @@ Style LoFi() {
 Style Trance() {
   Style s{};
   s.name = "trance";
+  s.airDb = 5.0f;
   s.kick = "x...x...x...x...";
   s.verseKick = "x...x...x...x...";
   s.snare = "................";

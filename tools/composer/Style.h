@@ -49,6 +49,8 @@ struct Style {
   float reverb, delay;    // send levels
   float leadDelay;
   float masterDb;
+  float lowMidDb = -3.0f;  // master tone, see MasterEq
+  float airDb = 3.0f;
   std::vector<SectionPlan> form;
 };
 
