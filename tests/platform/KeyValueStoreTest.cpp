@@ -266,8 +266,17 @@ TEST_F(KeyValueStoreTest, SecondDamageTheSameSecondGetsItsOwnAsideName) {
 // A child process sets and saves in a loop and reports each Save that
 // returned; it is killed without warning at several points. Every reported
 // save must be in the file, and no save may be half there.
+constexpr int kKeysPerSave = 10;
+std::string PartKey(std::int32_t save, int part) { return "a" + std::to_string(save) + "_" + std::to_string(part); }
+
 TEST_F(KeyValueStoreTest, EverySaveThatReturnedSurvivesAKill) {
-  for (int killAfter : {1, 17, 120}) {
+  // Kill points: after this many reported saves, and after a pause that lands
+  // the kill at different moments of the save in progress.
+  const struct {
+    int killAfter;
+    useconds_t pauseMicros;
+  } points[] = {{1, 0}, {17, 300}, {40, 1200}, {90, 2500}, {120, 0}};
+  for (const auto [killAfter, pauseMicros] : points) {
     SCOPED_TRACE(killAfter);
     fs::remove(file);
     fs::remove(fs::path(file.string() + "-wal"));
@@ -280,7 +289,7 @@ TEST_F(KeyValueStoreTest, EverySaveThatReturnedSurvivesAKill) {
       close(fds[0]);
       KeyValueStore store(file);
       for (std::int32_t i = 0;; ++i) {
-        store.SetInt("a" + std::to_string(i), i);
+        for (int part = 0; part < kKeysPerSave; ++part) store.SetInt(PartKey(i, part), i * 100 + part);
         store.SetString("b" + std::to_string(i), std::string(static_cast<std::size_t>(i % 50) * 20, 'x'));
         store.SetInt("last", i);
         if (!store.Save()) _exit(3);
@@ -294,6 +303,7 @@ TEST_F(KeyValueStoreTest, EverySaveThatReturnedSurvivesAKill) {
       last = marker;
       ++received;
     }
+    if (pauseMicros > 0) usleep(pauseMicros);
     kill(child, SIGKILL);
     while (read(fds[0], &marker, sizeof marker) == sizeof marker) last = marker;
     close(fds[0]);
@@ -308,12 +318,13 @@ TEST_F(KeyValueStoreTest, EverySaveThatReturnedSurvivesAKill) {
     const std::int32_t stored = store.GetInt("last", -1);
     EXPECT_GE(stored, last);
     for (std::int32_t i = 0; i <= stored; ++i) {
-      ASSERT_EQ(store.GetInt("a" + std::to_string(i), -1), i) << "save " << i;
+      for (int part = 0; part < kKeysPerSave; ++part)
+        ASSERT_EQ(store.GetInt(PartKey(i, part), -1), i * 100 + part) << "save " << i;
       ASSERT_EQ(store.GetString("b" + std::to_string(i), "?"),
                 std::string(static_cast<std::size_t>(i % 50) * 20, 'x'))
           << "save " << i;
     }
-    EXPECT_FALSE(store.HasKey("a" + std::to_string(stored + 1)));
+    for (int part = 0; part < kKeysPerSave; ++part) EXPECT_FALSE(store.HasKey(PartKey(stored + 1, part)));
     EXPECT_FALSE(store.HasKey("b" + std::to_string(stored + 1)));
   }
 }
