@@ -29,7 +29,9 @@ void Song::Unlock(bool value) {
 }
 
 void Song::InitSpecialNode() {
-  if (txtAssetSignNode) songSignNode.emplace(*txtAssetSignNode);
+  if (!txtAssetSignNode) return;
+  songSignNode.emplace(*txtAssetSignNode, "Chart of song mode " + std::to_string(id), !chartReported_);
+  chartReported_ = true;
 }
 
 int Song::GetNodeCount() {

@@ -52,7 +52,8 @@ class Song {
   void Unlock(bool value);
 
   // Rebuilds the chart with its cursor at the first entry; a mode without
-  // chart text keeps what it had.
+  // chart text keeps what it had. Bad chart pieces are logged on the first
+  // build only, not again on every pass.
   void Init() { InitSpecialNode(); }
   void InitSpecialNode();
   // Rebuilds the chart and returns its number of entries (0 without chart).
@@ -75,6 +76,8 @@ class Song {
   std::string UnlockKey() const { return std::to_string(id); }
 
  private:
+  bool chartReported_ = false;  // the chart's bad pieces have been logged once
+
   static int ReadBest(std::optional<int>& cache, const std::string& key);
   static void OfferBest(std::optional<int>& cache, const std::string& key, int value);
 };

@@ -48,7 +48,7 @@ std::optional<int> ParseChartInt(std::string_view text) {
   return value;
 }
 
-SongNodeData::SongNodeData(std::string_view text) {
+SongNodeData::SongNodeData(std::string_view text, std::string_view source, bool warn) {
   const std::vector<std::string_view> pieces = Split(text, ',');
   listNode.reserve(pieces.size());
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -57,8 +57,10 @@ SongNodeData::SongNodeData(std::string_view text) {
     std::optional<int> length = 0;
     if (parts.size() >= 2) length = ParseChartInt(parts[1]);
     if (!index || !length) {
-      LogWarning("Chart piece " + std::to_string(i + 1) + " \"" + std::string(pieces[i]) +
-                 "\" is not a frame number; skipped");
+      if (warn) {
+        LogWarning(std::string(source) + ": piece " + std::to_string(i + 1) + " \"" + std::string(pieces[i]) +
+                   "\" is not a frame number; skipped");
+      }
       continue;
     }
     listNode.push_back(NodeData{*index, parts.size() >= 2, *length});

@@ -19,7 +19,9 @@ namespace vt {
 
 class SongNodeData {
  public:
-  explicit SongNodeData(std::string_view text);
+  // `source` names the chart in warnings ("song mode 12"); `warn` false parses
+  // quietly (a chart already reported once).
+  explicit SongNodeData(std::string_view text, std::string_view source = "chart", bool warn = true);
 
   int GetListNodeCount() const { return static_cast<int>(listNode.size()); }
   // The entry at the cursor, or none past the end.

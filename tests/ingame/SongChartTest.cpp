@@ -66,6 +66,19 @@ TEST(SongNodeDataTest, BadPieceIsSkippedWithOneWarningNamingIt) {
   }
 }
 
+TEST(SongTest, BadPiecesAreReportedOnceNotOnEveryPass) {
+  ScopedLogCapture capture;
+  Song song;
+  song.id = 12;
+  song.txtAssetSignNode = "10,x,20,";
+  song.Init();
+  EXPECT_EQ(song.GetNodeCount(), 2);
+  song.Init();
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);
+  EXPECT_TRUE(capture.Contains("song mode 12"));
+  EXPECT_TRUE(capture.Contains("\"x\""));
+}
+
 TEST(SongNodeDataTest, GoodChartLogsNothing) {
   ScopedLogCapture capture;
   SongNodeData chart("1,2:3,\n4\n");
