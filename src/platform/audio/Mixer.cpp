@@ -38,6 +38,13 @@ bool Mixer::LoadMusic(AudioClipPtr clip) {
   return true;
 }
 
+void Mixer::UnloadMusic() {
+  Command command;
+  command.kind = Command::SetSource;
+  command.source = nullptr;
+  Post(command);
+}
+
 void Mixer::PlayMusic(std::uint64_t pass) {
   Command command;
   command.kind = Command::Play;

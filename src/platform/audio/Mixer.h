@@ -34,6 +34,7 @@ class Mixer final : public AudioRenderer {
 
   // Main thread: the song.
   bool LoadMusic(AudioClipPtr clip);   // false (logged) for an unplayable clip
+  void UnloadMusic();                  // silences the song and lets its clip go
   void PlayMusic(std::uint64_t pass);  // from the beginning, tagged with `pass`
   void StopMusic();
   void PauseMusic();

@@ -12,6 +12,10 @@ MusicPlayer::MusicPlayer(AudioOutput& output) : output_(output), clock_(output.d
   output_.mixer().SetMusicPitch(pitch_);
 }
 
+MusicPlayer::~MusicPlayer() {
+  if (loaded_) output_.mixer().UnloadMusic();
+}
+
 bool MusicPlayer::SetClip(AudioClipPtr clip) {
   Stop();
   if (clip && clip == clip_ && loaded_) return true;

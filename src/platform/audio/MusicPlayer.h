@@ -17,6 +17,9 @@ namespace vt {
 class MusicPlayer {
  public:
   explicit MusicPlayer(AudioOutput& output);
+  ~MusicPlayer();  // silences the song: nothing plays on after its owner is gone
+  MusicPlayer(const MusicPlayer&) = delete;
+  MusicPlayer& operator=(const MusicPlayer&) = delete;
 
   // Stops what plays and hands the clip to the mixer. False (logged) when the
   // clip cannot be played.

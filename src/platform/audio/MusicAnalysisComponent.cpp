@@ -1,0 +1,15 @@
+#include "platform/audio/MusicAnalysisComponent.h"
+
+#include "platform/engine/Time.h"
+
+namespace vt {
+
+MusicAnalysisComponent::MusicAnalysisComponent(AudioOutput& output, MusicAnalyzer::AnalyzeFunction analyze,
+                                               int targetOffset)
+    : analyzer_(output, std::move(analyze)), events_(analyzer_) {
+  events_.SetTargetOffset(targetOffset);
+}
+
+void MusicAnalysisComponent::Update() { analyzer_.Tick(Time::unscaledDeltaTime()); }
+
+}  // namespace vt
