@@ -76,7 +76,7 @@ struct KeyValueStore::Database {
   // store of ours, so a damaged file is never modified.
   OpenResult Open(const std::filesystem::path& path, std::map<std::string, PrefsValue>& values) {
     sqlite3* raw = nullptr;
-    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    rc = sqlite3_open_v2(path.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) return Fail(OpenResult::Unavailable, "cannot open");
     sqlite3_busy_timeout(db.get(), 2000);
