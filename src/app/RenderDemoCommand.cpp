@@ -45,7 +45,7 @@ std::vector<std::uint8_t> Radial(int size, auto&& pixel) {
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
 
 struct Art {
-  ImageId glow, orb, shadow;
+  ImageId glow, orb, shadow, sun;
   explicit Art(Renderer& r) {
     constexpr int n = 64;
     glow = r.CreateImage(n, n, Radial(n, [](float, float, float d) {
@@ -62,6 +62,19 @@ struct Art {
     }));
     shadow = r.CreateImage(n, n, Radial(n, [](float, float, float d) {
       return Color{0, 0, 0, Byte(std::pow(std::max(0.0f, 1 - d), 1.6f) * 0.75f)};
+    }));
+    // The banded sun: warm at the top, pink below, cut by widening stripes.
+    sun = r.CreateImage(256, 256, Radial(256, [](float, float v, float d) {
+      float edge = std::clamp((1 - d) * 128, 0.0f, 1.0f);
+      float rel = (v + 1) * 0.5f;
+      if (rel > 0.5f) {
+        float band = std::fmod((rel - 0.5f) * 9.0f, 1.0f);
+        float gap = 0.12f + 0.5f * (rel - 0.5f);
+        edge *= std::clamp((band - gap) * 60.0f, 0.0f, 1.0f);
+      }
+      Color c = Lerp(Color{255, 236, 130, 255}, Color{255, 40, 160, 255}, rel);
+      c.a = Byte(edge);
+      return c;
     }));
   }
 };
@@ -195,24 +208,35 @@ void DrawSky(Renderer& r, const Camera& cam, Vec2 size, const Art& art) {
     r.FillCircle({x, y}, i % 7 == 0 ? 1.8f : 1.0f, WithAlpha(Color{220, 210, 255, 255}, a));
   }
   // A banded neon sun sinking behind the lanes.
-  Vec2 sun{size.x * 0.5f, hy - size.y * 0.03f};
+  Vec2 sun{size.x * 0.5f, hy - size.y * 0.09f};
   float radius = size.y * 0.2f;
   r.DrawImage(art.glow, {sun.x - radius * 3, sun.y - radius * 3, radius * 6, radius * 6},
               WithAlpha(kPink, 0.45f), BlendMode::Additive);
-  int bands = 72;
-  for (int i = 0; i < bands; ++i) {
-    float y0 = sun.y - radius + 2 * radius * i / bands;
-    float y1 = y0 + 2 * radius / bands;
-    float rel = (y0 - (sun.y - radius)) / (2 * radius);
-    if (rel > 0.45f && i % 9 >= 6) continue;  // cut stripes in the lower half
-    float dy = std::min(std::fabs(y0 - sun.y), std::fabs(y1 - sun.y));
-    if (y0 < sun.y && y1 > sun.y) dy = 0;
-    float half = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
-    Color c = Lerp(Color{255, 220, 120, 255}, Color{255, 40, 160, 255}, rel);
-    r.FillRect({sun.x - half, y0, half * 2, y1 - y0 + 0.5f}, c);
-  }
+  r.DrawImage(art.sun, {sun.x - radius, sun.y - radius, radius * 2, radius * 2});
   r.FillGradient({0, hy - size.y * 0.06f, size.x, size.y * 0.06f}, WithAlpha(kHorizon, 0.0f),
                  WithAlpha(kPink, 0.35f), GradientDirection::Vertical, BlendMode::Additive);
+  // Far hills on the horizon, with a pink rim where the sun catches them.
+  std::vector<Vertex2D> hills;
+  Color hill{22, 8, 40, 255}, rim{255, 80, 200, 255};
+  const int steps = 48;
+  auto height = [&](int i) {
+    float t = static_cast<float>(i) / steps;
+    float h = 0.5f + 0.3f * std::sin(t * 19.0f) + 0.2f * std::sin(t * 47.0f + 1.3f);
+    float valley = std::clamp((std::fabs(t - 0.5f) - 0.08f) * 4.0f, 0.04f, 1.0f);  // lower behind the sun
+    return size.y * 0.07f * h * valley;
+  };
+  for (int i = 0; i < steps; ++i) {
+    float x0 = size.x * i / steps, x1 = size.x * (i + 1) / steps;
+    float y0 = hy - height(i), y1 = hy - height(i + 1);
+    hills.push_back({{x0, y0}, hill, {}});
+    hills.push_back({{x1, y1}, hill, {}});
+    hills.push_back({{x1, hy + 1}, kFog, {}});
+    hills.push_back({{x0, y0}, hill, {}});
+    hills.push_back({{x1, hy + 1}, kFog, {}});
+    hills.push_back({{x0, hy + 1}, kFog, {}});
+    r.DrawLine({x0, y0}, {x1, y1}, 1.5f, WithAlpha(rim, 0.55f), BlendMode::Additive);
+  }
+  r.DrawTriangles(hills, {}, BlendMode::Alpha);
 }
 
 void DrawCrossHair(Renderer& r, Vec2 c, float scale) {

@@ -25,7 +25,12 @@ Vec3 Camera::WorldToView(Vec3 world) const {
 }
 
 ScreenPoint Camera::ViewToScreen(Vec3 view) const {
-  float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
+  // Cached: the 3D batch projects every vertex through here.
+  if (fieldOfView != cachedFov_) {
+    cachedFov_ = fieldOfView;
+    cachedTanHalf_ = std::tan(fieldOfView * 0.5f * kDegToRad);
+  }
+  float tanHalf = cachedTanHalf_;
   float ndcX = view.x / (view.z * tanHalf * Aspect());
   float ndcY = view.y / (view.z * tanHalf);
   return {(ndcX + 1.0f) * 0.5f * width_, (1.0f - ndcY) * 0.5f * height_, view.z};

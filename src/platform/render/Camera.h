@@ -53,6 +53,8 @@ class Camera {
 
  private:
   float width_ = 1280.0f, height_ = 720.0f;
+  mutable float cachedFov_ = -1.0f;
+  mutable float cachedTanHalf_ = 0.0f;
 };
 
 }  // namespace vt

@@ -63,10 +63,16 @@ int ClipNear(const std::array<ViewVertex, 3>& in, float nearZ, std::array<ViewVe
 std::size_t WorldBatch::Flush(Renderer& renderer, const Camera& camera) {
   projected_.clear();
   std::size_t order = 0;
+  // The camera's basis once per flush, not once per vertex.
+  const Vec3 right = camera.Right(), up = camera.Up(), forward = camera.Forward();
+  auto toView = [&](Vec3 world) {
+    Vec3 d = world - camera.position;
+    return Vec3{Dot(d, right), Dot(d, up), Dot(d, forward)};
+  };
   for (const Triangle& tri : triangles_) {
     std::array<ViewVertex, 3> view;
     for (std::size_t i = 0; i < 3; ++i) {
-      view[i] = {camera.WorldToView(tri.v[i].position), tri.v[i].color, tri.v[i].uv};
+      view[i] = {toView(tri.v[i].position), tri.v[i].color, tri.v[i].uv};
     }
     std::array<ViewVertex, 4> clipped;
     int corners = ClipNear(view, camera.nearPlane, clipped);

@@ -101,6 +101,38 @@ TEST_F(SdlWindowTest, AScreenshotNeverReachedIsAFailure) {
   EXPECT_FALSE(std::filesystem::exists(options.screenshotPath));
 }
 
+TEST_F(SdlWindowTest, F11AndAltEnterToggleFullscreenAndTheGameSeesOtherKeys) {
+  auto press = [](SDL_Keycode key, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  };
+  RunOptions options;
+  options.window.width = 320;
+  options.window.height = 240;
+  std::vector<bool> fullscreen;
+  std::vector<Key> keys;
+  int code = RunWindowedLoop(options, [&](FrameContext& f) {
+    for (const InputEvent& e : f.events) {
+      if (e.type == InputEvent::Type::KeyDown) keys.push_back(e.key);
+    }
+    fullscreen.push_back(f.window.IsFullscreen());
+    if (f.frameIndex == 1) press(SDLK_F11, KMOD_NONE);
+    if (f.frameIndex == 3) press(SDLK_RETURN, KMOD_LALT);
+    if (f.frameIndex == 5) press(SDLK_RETURN, KMOD_NONE);
+    f.renderer.Clear({});
+    if (f.frameIndex == 7) f.quitRequested = true;
+  });
+  ASSERT_EQ(code, 0);
+  ASSERT_EQ(fullscreen.size(), 8u);
+  EXPECT_FALSE(fullscreen[1]);
+  EXPECT_TRUE(fullscreen[2]);
+  EXPECT_FALSE(fullscreen[4]);
+  EXPECT_EQ(keys, std::vector<Key>{Key::Enter});  // only the plain Enter reaches the game
+}
+
 TEST_F(SdlWindowTest, TextFallsBackToCjkFontAndIsRasterisedOnce) {
   auto window = SdlWindow::Create({"test", 320, 240, false, false});
   ASSERT_NE(window, nullptr);
