@@ -67,11 +67,14 @@ void ChorusWiden(const float* in, float* left, float* right, std::size_t n, floa
   const std::size_t kMax = 2048;
   std::vector<float> ring(kMax, 0.0f);
   const float fs = static_cast<float>(kSampleRate);
+  float dl = 0.0f, dr = 0.0f;
   for (std::size_t s = 0; s < n; ++s) {
     ring[s % kMax] = in[s];
-    float t = static_cast<float>(s) / fs;
-    float dl = (0.011f + 0.003f * std::sin(2.0f * kPi * 0.31f * t)) * fs;
-    float dr = (0.017f + 0.003f * std::sin(2.0f * kPi * 0.37f * t + 1.7f)) * fs;
+    if (s % 32 == 0) {  // the slow LFOs are sampled every 32 samples
+      float t = static_cast<float>(s) / fs;
+      dl = (0.011f + 0.003f * std::sin(2.0f * kPi * 0.31f * t)) * fs;
+      dr = (0.017f + 0.003f * std::sin(2.0f * kPi * 0.37f * t + 1.7f)) * fs;
+    }
     auto tap = [&](float d) {
       float pos = static_cast<float>(s) - d;
       if (pos < 0.0f) return 0.0f;
@@ -80,9 +83,9 @@ void ChorusWiden(const float* in, float* left, float* right, std::size_t n, floa
       return ring[i % kMax] * (1.0f - f) + ring[(i + 1) % kMax] * f;
     };
     float wl = tap(dl), wr = tap(dr);
-    float dry = in[s] * (1.0f - 0.5f * width);
-    left[s] += level * (dry + width * 0.7f * wl);
-    right[s] += level * (dry + width * 0.7f * wr);
+    float dry = in[s] * (1.0f - 0.6f * width);
+    left[s] += level * (dry + width * 0.85f * wl);
+    right[s] += level * (dry + width * 0.85f * wr);
   }
 }
 

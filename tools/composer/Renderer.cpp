@@ -27,14 +27,14 @@ PartMix MixOf(Part p) {
     case Part::Kick: return {0.0f, 0.0f, 0.05f, 0.0f, 0.0f, 0.0f, false};
     case Part::Snare: return {-4.0f, 0.0f, 0.8f, 0.0f, 0.0f, 120.0f, false};
     case Part::Clap: return {-4.0f, 0.05f, 0.7f, 0.0f, 0.0f, 200.0f, false};
-    case Part::Hat: return {-10.0f, 0.25f, 0.2f, 0.0f, 0.0f, 0.0f, false};
-    case Part::OpenHat: return {-13.5f, -0.25f, 0.3f, 0.0f, 0.3f, 0.0f, false};
+    case Part::Hat: return {-10.0f, 0.3f, 0.2f, 0.0f, 0.0f, 0.0f, false};
+    case Part::OpenHat: return {-13.5f, -0.35f, 0.3f, 0.0f, 0.3f, 0.0f, false};
     case Part::Crash: return {-17.0f, -0.15f, 0.5f, 0.0f, 0.0f, 0.0f, false};
     case Part::Riser: return {-19.0f, 0.0f, 0.8f, 0.3f, 0.0f, 200.0f, true};
     case Part::Bass: return {-5.0f, 0.0f, 0.0f, 0.0f, 1.0f, 25.0f, false};
     case Part::Chords: return {-8.0f, 0.0f, 0.6f, 0.2f, 0.9f, 240.0f, true};
     case Part::Pad: return {-10.0f, 0.0f, 0.8f, 0.0f, 0.9f, 220.0f, true};
-    case Part::Arp: return {-12.0f, -0.35f, 0.5f, 0.6f, 0.8f, 250.0f, false};
+    case Part::Arp: return {-12.0f, -0.45f, 0.5f, 0.6f, 0.8f, 250.0f, false};
     case Part::Lead: return {-5.0f, 0.0f, 0.6f, 1.0f, 0.4f, 220.0f, false};
     case Part::Count: break;
   }
@@ -42,6 +42,8 @@ PartMix MixOf(Part p) {
 }
 
 bool IsDrum(Part p) { return p <= Part::Riser; }
+
+constexpr std::uint32_t kDrumVariants = 4;
 
 const SynthPatch& PatchOf(Part p, const Style& st) {
   switch (p) {
@@ -84,7 +86,7 @@ RenderedSong RenderSong(const SongRecipe& recipe, double startSeconds, double le
   const std::int64_t first = static_cast<std::int64_t>(std::llround((startSeconds - preRoll) * kSampleRate));
   const std::size_t n = static_cast<std::size_t>(std::llround((end - startSeconds + preRoll) * kSampleRate));
 
-  std::vector<float> left(n, 0.0f), right(n, 0.0f), reverbSend(n, 0.0f), delaySend(n, 0.0f), track(n);
+  std::vector<float> left(n, 0.0f), right(n, 0.0f), reverbSend(n, 0.0f), delaySend(n, 0.0f), track(n), twin;
   const std::vector<float> duck = DuckCurve(score, first, n, recipe.bpm);
 
   for (std::size_t pi = 0; pi < kPartCount; ++pi) {
@@ -96,27 +98,67 @@ RenderedSong RenderSong(const SongRecipe& recipe, double startSeconds, double le
     const double windowStart = static_cast<double>(first) / kSampleRate;
     const double windowEnd = windowStart + static_cast<double>(n) / kSampleRate;
     std::uint32_t seed = static_cast<std::uint32_t>(recipe.seed * 2654435761u) ^ static_cast<std::uint32_t>(pi * 40503u);
+    // Drum hits of fixed length are rendered once as a few round-robin
+    // variants and then placed by velocity; crashes and risers vary in length.
+    const bool oneShots = IsDrum(part) && part != Part::Crash && part != Part::Riser;
+    std::vector<std::vector<float>> variants;
+    if (oneShots) {
+      NoteEvent proto{0.0, score.stepSeconds, 60.0f, 1.0f, 1.0f};
+      const std::size_t len = static_cast<std::size_t>(NoteTail(part, proto, style) * kSampleRate) + 1;
+      for (std::uint32_t v = 0; v < kDrumVariants; ++v) {
+        std::vector<float> hit(len, 0.0f);
+        RenderDrumNote(part, style.kit, proto, seed + v * 2891336453u + 1u, TrackWindow{hit.data(), 0, static_cast<std::int64_t>(len)});
+        variants.push_back(std::move(hit));
+      }
+    }
+    // Wide unison parts are played twice with their own oscillator phases, one
+    // take per side, as a producer would double a pad; others get a chorus.
+    const PartMix mix = MixOf(part);
+    const bool doubled = mix.wide && !IsDrum(part) && PatchOf(part, style).unison >= 2;
+    if (doubled) twin.assign(n, 0.0f);
     for (std::size_t i = 0; i < notes.size(); ++i) {
       const NoteEvent& note = notes[i];
       std::uint32_t noteSeed = seed + static_cast<std::uint32_t>(i) * 747796405u + 1u;
       if (note.start >= windowEnd || note.start + NoteTail(part, note, style) <= windowStart) continue;
-      if (IsDrum(part)) RenderDrumNote(part, style.kit, note, noteSeed, window);
-      else RenderSynthNote(PatchOf(part, style), note, noteSeed, window);
-    }
-    const PartMix mix = MixOf(part);
-    if (mix.highPass > 0.0f) {
-      OnePoleHigh a, b;
-      a.Set(mix.highPass);
-      b.Set(mix.highPass);
-      for (float& v : track) v = b.Tick(a.Tick(v));
+      if (doubled) RenderSynthNote(PatchOf(part, style), note, noteSeed ^ 0x9E3779B9u, TrackWindow{twin.data(), first, static_cast<std::int64_t>(n)});
+      if (oneShots) {
+        const std::vector<float>& hit = variants[i % kDrumVariants];
+        const std::int64_t at = static_cast<std::int64_t>(std::llround(note.start * kSampleRate)) - first;
+        const std::int64_t from = std::max<std::int64_t>(0, -at);
+        const std::int64_t to = std::min<std::int64_t>(static_cast<std::int64_t>(hit.size()), static_cast<std::int64_t>(n) - at);
+        for (std::int64_t k = from; k < to; ++k) track[static_cast<std::size_t>(at + k)] += hit[static_cast<std::size_t>(k)] * note.velocity;
+      } else if (IsDrum(part)) {
+        RenderDrumNote(part, style.kit, note, noteSeed, window);
+      } else {
+        RenderSynthNote(PatchOf(part, style), note, noteSeed, window);
+      }
     }
     const float duckDepth = style.duck * mix.duck;
-    if (duckDepth > 0.0f)
-      for (std::size_t i = 0; i < n; ++i) track[i] *= 1.0f - duckDepth * (1.0f - duck[i]);
+    for (std::vector<float>* take : {&track, &twin}) {
+      if (take == &twin && !doubled) break;
+      if (mix.highPass > 0.0f) {
+        OnePoleHigh a, b;
+        a.Set(mix.highPass);
+        b.Set(mix.highPass);
+        for (float& v : *take) v = b.Tick(a.Tick(v));
+      }
+      if (duckDepth > 0.0f)
+        for (std::size_t i = 0; i < n; ++i) (*take)[i] *= 1.0f - duckDepth * (1.0f - duck[i]);
+    }
     float gain = DbToGain(mix.gainDb);
     if (part == Part::Chords && style.guitar) gain *= 1.2f;
-    if (mix.wide) ChorusWiden(track.data(), left.data(), right.data(), n, gain, style.guitar ? 0.6f : 0.9f);
-    else PanInto(track.data(), left.data(), right.data(), n, gain, mix.pan);
+    if (doubled) {
+      for (std::size_t i = 0; i < n; ++i) {
+        float a = track[i], b = twin[i];
+        left[i] += gain * (0.85f * a + 0.15f * b);
+        right[i] += gain * (0.85f * b + 0.15f * a);
+        track[i] = 0.5f * (a + b);
+      }
+    } else if (mix.wide) {
+      ChorusWiden(track.data(), left.data(), right.data(), n, gain, style.guitar ? 0.6f : 0.9f);
+    } else {
+      PanInto(track.data(), left.data(), right.data(), n, gain, mix.pan);
+    }
     float rv = mix.reverb * style.reverb * gain;
     float dl = part == Part::Lead ? style.leadDelay * gain : mix.delay * style.delay * gain;
     for (std::size_t i = 0; i < n; ++i) {

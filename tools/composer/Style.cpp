@@ -278,7 +278,7 @@ Style LoFi() {
   s.reverb = 0.3f;
   s.delay = 0.12f;
   s.leadDelay = 0.25f;
-  s.masterDb = 0.30f;
+  s.masterDb = -1.20f;
   s.form = {{K::Intro, 4}, {K::Verse, 8}, {K::Drop, 8}, {K::Verse, 8}, {K::Break, 4}, {K::Drop, 8}, {K::Outro, 4}};
   return s;
 }

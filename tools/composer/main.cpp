@@ -1,7 +1,7 @@
 // composer: renders the game's own songs from assets/songs/recipes.json.
 //   composer --list
 //   composer --render ID --out FILE [--start S --length S] [--stats]
-//   composer --all --songs-dir DIR --bucket-dir DIR [--jobs N]
+//   composer --all [--out-dir DIR | --songs-dir DIR --bucket-dir DIR] [--jobs N]
 // Built-in songs go to the songs dir, download songs to the bucket's Music dir.
 #include <chrono>
 #include <cstdio>
@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
   app.add_flag("--all", all, "Render every song: built-in ones to --songs-dir, the others to --bucket-dir");
   app.add_option("--songs-dir", songsDir, "Folder for built-in songs");
   app.add_option("--bucket-dir", bucketDir, "Folder for download songs (the bucket's Music folder)");
+  std::string outDir;
+  app.add_option("--out-dir", outDir, "With --all: write to DIR/songs and DIR/bucket/Music (overrides both dirs)");
   app.add_option("--jobs", jobs, "Songs rendered at once with --all");
   CLI11_PARSE(app, argc, argv);
   vt::SetLogToStderr(true);
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (all) {
+    if (!outDir.empty()) {
+      songsDir = (std::filesystem::path(outDir) / "songs").string();
+      bucketDir = (std::filesystem::path(outDir) / "bucket" / "Music").string();
+    }
     auto t0 = std::chrono::steady_clock::now();
     std::mutex lock;
     std::size_t next = 0;
