@@ -20,6 +20,9 @@ struct SongAnalysis {
   int channels = 0;
   int totalFrames = 0;    // analysis frames of the clip
   std::array<std::vector<Onset>, kOnsetBandCount> onsets;  // by OnsetType, ascending index
+  // Loudness of each band on each analysis frame, in dB (0 dB = a full-scale
+  // sine); tells sustained notes from short hits when proposing charts.
+  std::array<std::vector<float>, kOnsetBandCount> levels;
 
   const std::vector<Onset>& Band(OnsetType type) const { return onsets[static_cast<int>(type)]; }
 };

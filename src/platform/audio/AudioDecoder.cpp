@@ -1,0 +1,138 @@
+// Song decoding with libsndfile: any sample rate and channel count, refusing
+// what the game cannot play with a sentence the player can act on.
+#include "platform/audio/AudioDecoder.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace vt {
+namespace {
+
+struct SndfileCloser {
+  void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
+
+AudioClipPtr Fail(std::string* error, const std::string& message) {
+  LogWarning(message);
+  if (error) *error = message;
+  return nullptr;
+}
+
+std::string Duration(double seconds) {
+  if (seconds >= 60) return std::to_string(static_cast<long long>(std::lround(seconds / 60.0))) + " minutes";
+  return std::to_string(static_cast<long long>(std::lround(seconds))) + " seconds";
+}
+
+// libsndfile notes a cut-off file in its open log rather than failing: a wav
+// whose data chunk claims more bytes than the file holds ("data : N (should be
+// M)"), an ogg stream without its end page. Placeholder sizes written by
+// streaming encoders (0 or all ones) are not a cut.
+bool LooksCutShort(SNDFILE* file) {
+  char log[8192] = {};
+  sf_command(file, SFC_GET_LOG_INFO, log, sizeof log);
+  const std::string text(log);
+  if (text.find("ended unexpectedly") != std::string::npos) return true;
+  const auto data = text.find("data : ");
+  if (data == std::string::npos) return false;
+  const auto end = text.find('\n', data);
+  const std::string line = text.substr(data, end == std::string::npos ? std::string::npos : end - data);
+  const auto should = line.find("(should be ");
+  if (should == std::string::npos) return false;
+  const long long claimed = std::atoll(line.c_str() + 7);
+  const long long actual = std::atoll(line.c_str() + should + 11);
+  return claimed > actual && claimed != 0 && claimed < 0xFFFFFF00LL;
+}
+
+// Some decoders (mp3 without a length tag) announce no frame count.
+bool HasKnownLength(const SF_INFO& info) { return info.frames > 0 && info.frames < SF_COUNT_MAX / 2; }
+
+}  // namespace
+
+AudioClipPtr LoadAudioClip(const std::filesystem::path& path, std::string* error) {
+  return LoadAudioClipLimited(path, error, kMaxClipSeconds);
+}
+
+AudioClipPtr LoadAudioClipLimited(const std::filesystem::path& path, std::string* error, double maxSeconds) {
+  const std::string name = path.filename().string();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return Fail(error, "Cannot find the song file " + path.string());
+  if (std::filesystem::is_directory(path, ec)) return Fail(error, name + " is a folder, not an audio file");
+  const auto bytes = std::filesystem::file_size(path, ec);
+  if (ec) return Fail(error, "Cannot read the song file " + path.string());
+  if (bytes == 0) return Fail(error, name + " is empty");
+
+  SF_INFO info{};
+  SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+  if (!file) {
+    switch (sf_error(nullptr)) {
+      case SF_ERR_MALFORMED_FILE:
+        return Fail(error, name + " is damaged or incomplete; copy or download it again");
+      case SF_ERR_UNSUPPORTED_ENCODING:
+        return Fail(error, name + " uses an audio encoding the game cannot play");
+      default:
+        return Fail(error, name + " is not an audio file the game can play (wav, flac, ogg, opus or mp3)");
+    }
+  }
+  if (info.channels <= 0 || info.samplerate <= 0) return Fail(error, name + " has no usable audio stream");
+  const bool knownLength = HasKnownLength(info);
+  const double limitFrames = maxSeconds * info.samplerate;
+  if (knownLength && static_cast<double>(info.frames) > limitFrames) {
+    return Fail(error, name + " is longer than " + Duration(maxSeconds) + "; choose a shorter song");
+  }
+  if (LooksCutShort(file.get())) {
+    return Fail(error, name + " is incomplete (the file was cut short); copy or download it again");
+  }
+  if (info.frames == 0) return Fail(error, name + " contains no sound");
+
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = path.stem().string();
+  clip->sampleRate = info.samplerate;
+  clip->channels = info.channels;
+  if (knownLength) clip->samples.reserve(static_cast<std::size_t>(info.frames) * info.channels);
+
+  // Reading straight into the clip's storage keeps the peak at one copy of the song.
+  constexpr sf_count_t kBlockFrames = 16384;
+  const auto limit = static_cast<sf_count_t>(limitFrames);
+  sf_count_t framesRead = 0;
+  for (;;) {
+    const std::size_t offset = clip->samples.size();
+    sf_count_t want = kBlockFrames;
+    if (knownLength) want = std::min(want, info.frames - framesRead);
+    if (want <= 0) break;
+    clip->samples.resize(offset + static_cast<std::size_t>(want) * info.channels);
+    const sf_count_t got = sf_readf_float(file.get(), clip->samples.data() + offset, want);
+    const sf_count_t kept = std::max<sf_count_t>(got, 0);
+    clip->samples.resize(offset + static_cast<std::size_t>(kept) * info.channels);
+    framesRead += kept;
+    if (framesRead > limit) {
+      return Fail(error, name + " is longer than " + Duration(maxSeconds) + "; choose a shorter song");
+    }
+    if (got < want) {
+      if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
+        return Fail(error, name + " is damaged or incomplete (" + sf_strerror(file.get()) +
+                               "); copy or download it again");
+      }
+      break;
+    }
+  }
+  if (framesRead == 0) return Fail(error, name + " contains no sound");
+  // A file cut short (an interrupted copy or download) decodes less than its header says.
+  if (knownLength && framesRead < info.frames) {
+    return Fail(error, name + " is incomplete (the file was cut short); copy or download it again");
+  }
+  for (float& sample : clip->samples) {
+    if (!std::isfinite(sample)) sample = 0.f;
+  }
+  if (!knownLength) clip->samples.shrink_to_fit();
+  return clip;
+}
+
+}  // namespace vt
