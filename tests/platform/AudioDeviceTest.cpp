@@ -55,5 +55,13 @@ TEST(AudioDevice, NullDeviceKeepsItsQueueAheadOfWhatItConsumed) {
   EXPECT_DOUBLE_EQ(device.Now(), 11.0 * 256 / 48000);
 }
 
+TEST(AudioDevice, HeadlessAdvanceConsumesRealTimeWithoutDrift) {
+  auto output = AudioOutput::OpenNull(44100, 512, 2);
+  for (int i = 0; i < 6000; ++i) output->Advance(1 / 60.0);  // 100 s at 60 fps: 735 frames each
+  EXPECT_EQ(output->nullDevice()->ConsumedFrames(), 4'410'000);
+  for (int i = 0; i < 7000; ++i) output->Advance(1 / 70.0);  // 630 per frame, with fractions
+  EXPECT_NEAR(static_cast<double>(output->nullDevice()->ConsumedFrames()), 8'820'000.0, 1.0);
+}
+
 }  // namespace
 }  // namespace vt

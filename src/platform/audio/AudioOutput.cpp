@@ -11,6 +11,15 @@ AudioOutput::AudioOutput(std::unique_ptr<AudioDevice> device)
 
 AudioOutput::~AudioOutput() { device_->Stop(); }
 
+void AudioOutput::Advance(double realSeconds) {
+  NullAudioDevice* null = nullDevice();
+  if (!null || realSeconds <= 0.0) return;
+  carry_ += realSeconds * null->SampleRate();
+  const auto frames = static_cast<std::int64_t>(carry_);
+  carry_ -= static_cast<double>(frames);
+  null->Pump(frames);
+}
+
 std::unique_ptr<AudioOutput> AudioOutput::Open(const AudioDeviceOptions& options) {
   auto device = OpenAudioDevice(options);
   if (!device) return nullptr;

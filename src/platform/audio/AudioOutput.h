@@ -25,12 +25,17 @@ class AudioOutput {
   AudioDevice& device() { return *device_; }
   const AudioDevice& device() const { return *device_; }
   Mixer& mixer() { return *mixer_; }
+  // Headless runs: a null device consumes `realSeconds` of sound (fractions of
+  // a frame carried over); a real device runs by itself and ignores this.
+  void Advance(double realSeconds);
+
   // The device as a NullAudioDevice, or null for a real one.
   NullAudioDevice* nullDevice() { return dynamic_cast<NullAudioDevice*>(device_.get()); }
 
  private:
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<Mixer> mixer_;
+  double carry_ = 0.0;
 };
 
 }  // namespace vt

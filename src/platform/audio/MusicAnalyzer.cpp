@@ -48,6 +48,7 @@ void MusicAnalyzer::SetAudioClip(AudioClipPtr clip) {
     LogWarning("Song \"" + clip->name + "\" cannot play");
     return;
   }
+  if (!jobs_.empty() && jobs_.back()->clip == clip) return;  // already being analysed
   auto job = std::make_unique<Job>();
   job->clip = clip;
   Job* raw = job.get();
