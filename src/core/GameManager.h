@@ -1,0 +1,192 @@
+#pragma once
+// The single, persistent manager of the current play: mode, song and
+// difficulty, speed scale, combo and miss counters, the point and star
+// calculators and the theme object behind the lanes. It answers the hub's play
+// events, stores the result when the end screen raises FinishSong, and after
+// every pass through the song (SongEndedEvent) starts the next one 1.5 s of
+// real time later at 1.1 times the pitch, so a play only ends with the
+// player's last heart. It also offers the screens gold, the current song's
+// high score, analytics, the storage-permission prompt and the leaderboard.
+//
+// The first GameManager to wake registers as the instance and survives scene
+// loads; a later one destroys its own object. The outside services it talks to
+// (analytics, permissions, the alert box, the leaderboard, the quest rules)
+// are seams with desktop defaults, replaceable before or after it wakes.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/AnalyticsSink.h"
+#include "core/ModePlay.h"
+#include "core/PlayerInfo.h"
+#include "core/StoragePermission.h"
+#include "data/GameDataScriptable.h"
+#include "ingame/PointCalculate.h"
+#include "ingame/StarCalculate.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/Task.h"
+
+namespace vt {
+
+class GameObject;
+class IMusicAnalyzer;
+
+// The player's side of a simulated match.
+struct PlayerPvPInfo {
+  std::string name;
+  SpriteRef avatar;
+  int point = 0;
+  int maxCombo = 0;
+  int countPerfect = 0;
+  int countGreat = 0;
+  int countMiss = 0;
+};
+
+// One modal alert with a single OK button; onClose runs when it is closed.
+struct AlertRequest {
+  std::string title;
+  std::string content;
+  std::string colour;
+  std::function<void()> onClose;
+};
+
+class GameManager : public Component {
+ public:
+  static constexpr const char* INGAME_SCENE = "InGame";
+  static constexpr const char* LEADERBOARD = "High Score";
+  static constexpr int LOCAL_SONG_ID = 9999;
+
+  explicit GameManager(std::shared_ptr<GameDataScriptable> data);
+  ~GameManager() override;
+
+  static GameManager* GetInstance() { return instance; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // Properties over the settings store (each write saves at once).
+  int AskPermissionCount() const;
+  void AskPermissionCount(int value);
+  bool FirstLogin() const;
+  void FirstLogin(bool value);
+  bool EnableEffect() const;
+  void EnableEffect(bool value);
+  bool IsAvailableReward() const;
+  int QuestFinishCount() const;
+  int AllStarCount() const;
+  int LastSongPlayID() const;
+  void LastSongPlayID(int value);
+
+  // Preparing a play.
+  void OnPlaySong(int idSong);
+  void PlayGameLocalSong();
+  void SetupToPlay();
+  void CreateDataIngame(int idSong);
+  void SetScaleGameSpeed();
+  void CreatePointData();
+  void CreateStarData(int idSong);
+  void CreateTheme();
+  void ClearData();
+  SongItemInfo* GetSongByID(int id) const;
+
+  // Result and endless continuation.
+  void OnSongEnd();
+  void OnFinishSong();
+  void EndlessContinue();
+
+  // Combo and miss bookkeeping.
+  void OnPlayerHitNormalNode(int index);
+  void OnPlayerHitTrailLongNode(int index);
+  void OnPlayerHitNode(int index, bool isNormalNode);
+  void OnPlayerMissNode();
+  void BreakCombo();
+  void ResetCombo();
+  void OnSliceBomb() { BreakCombo(); }
+
+  // Other hub handlers.
+  void OnNodeCreate(int lane, int index);
+  void OnComboReward(int countCombo);
+  void OnSelectCustomLevel(int level);
+  void OnPlayMyMusic(const std::string& path);
+  void OnPlayMyMusic2(const std::string& title);
+  void OnImportSuccess();
+  void OnCollectNewSong(int id);
+  void OnUpdateStar(int countNewStar);
+  void OnCollectDailyReward(int rate);
+  void RateGamePopup() {}
+
+  // Services for the screens.
+  int GetCurrComboCount() const { return comboStreak; }
+  std::string GetmaxCombo() const;
+  int GetPlayerPoint() const;
+  int GetHighScore() const;
+  int GetCurrGold() const;
+  void AddGold(int gold);
+  PlayerPvPInfo GetPvpInfo() const;
+  bool CheckRenameAvailable() const;
+  bool AskAccessPermission(const std::string& permission);
+  void AnalyticsLog(const std::string& eventName);
+  void PushAnalyticsEventFirstPlay();
+  void UpdateLeaderBoard(int totalScore);
+  void LoadAsyncScene(const std::string& sceneName);
+  std::vector<int> GetListId() const;
+
+  // The play's state.
+  std::shared_ptr<GameDataScriptable> Data;
+  ObjectHandle themePlace;
+  std::unique_ptr<PlayerInfo> playerInfo;
+  std::unique_ptr<StarCalculate> starHandle;
+  std::unique_ptr<PointCalculate> pointHandle;
+  float ScaleGameSpeed = 2.0f;
+  std::string pathCurrMyMusicSong;
+  std::string TitleCurrMyMusicSong;
+  ObjectHandle goTheme;
+  int idMode = 0;
+  SongItemInfo* songInfo = nullptr;
+  int lastSliceIndex = 0;
+  int comboStreak = 0;
+  int maxCombo = 0;
+  int countMiss = 0;
+  int countPerfect = 0;
+  int countGreat = 0;
+  int numberGoldRewardSlice = 0;
+  int totalNode = 0;
+  ModePlay gameType = ModePlay::Normal;
+  ::vt::CustomLevel CustomLevel = ::vt::CustomLevel::Easy;
+  bool isUploadCash = false;
+  int cashUpload = 200;
+  int EndlessLevel = 0;
+  int idGenalList = 2;
+  SpriteRef EnemyAvatar;
+  int lastIdNode = 0;
+
+  // Seams to the outside services.
+  std::shared_ptr<AnalyticsSink> analytics = std::make_shared<DebugLogAnalytics>();
+  std::shared_ptr<StoragePermission> permissions = std::make_shared<DesktopPermissions>();
+  // Shows the modal alert box; without one the alert is logged and closed at once.
+  std::function<void(const AlertRequest&)> showAlert;
+  // Whether a quest's progress has reached its target; no quest is finished without it.
+  std::function<bool(const QuestInfo&)> questIsFinished;
+  // Reports a score to a leaderboard; when unset the game services are not initialised.
+  std::function<void(const std::string& board, int score)> leaderboard;
+  // Day of the month now; the local clock unless replaced.
+  std::function<int()> dayOfMonth;
+
+ private:
+  Task EndlessContinueTask();
+  StarPlayState PlayState() const;
+  IMusicAnalyzer* MusicAnalyzer() const;
+  void ResetCounters();
+
+  static inline GameManager* instance = nullptr;
+  bool listening_ = false;
+};
+
+}  // namespace vt

@@ -1,0 +1,22 @@
+#include "ingame/EndlessShow.h"
+
+#include "core/GameManager.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TweenAnimation.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+void EndlessShow::Init() {
+  LogInfo(std::string("First :") + (first ? "True" : "False"));
+  const char* text = first ? SPEED_UP : ENDLESS;
+  if (tmpText) tmpText->text = text;
+  if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog(text);
+  first = true;
+  gameObject()->SetActive(true);
+  if (anim1) anim1->Restart();
+  if (anim2) anim2->Restart();
+}
+
+}  // namespace vt

@@ -1,0 +1,86 @@
+#include "ingame/IngameManager.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "ingame/EndlessShow.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+IngameManager::~IngameManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void IngameManager::Awake() {
+  if (instance && instance != this) {
+    GameObject::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void IngameManager::OnEnable() {
+  if (instance != this) return;
+  isWin = true;
+  if (!listening_) {
+    listening_ = true;
+    GameEventManager::SongEndedEvent.AddListener(this, &IngameManager::ShowEndless);
+    GameEventManager::OnPlayerDie.AddListener(this, &IngameManager::OnPlayerDie);
+    GameEventManager::OnPlayerRevive.AddListener(this, &IngameManager::OnPlayerRevive);
+  }
+  GameManager* gm = GameManager::GetInstance();
+  CheckNodeHighscore = std::make_unique<::vt::CheckNodeHighscore>(gm ? gm->GetHighScore() : 0, [] {
+    GameManager* g = GameManager::GetInstance();
+    return g ? g->GetPlayerPoint() : 0;
+  });
+  UpdateAirCrafts();
+  CreateTheme();
+}
+
+void IngameManager::OnDestroy() {
+  if (instance != this) return;
+  // The scene's end: nothing of this manager may answer the next scene's events.
+  GameEventManager::SongEndedEvent.RemoveListener(this, &IngameManager::ShowEndless);
+  GameEventManager::OnPlayerDie.RemoveListener(this, &IngameManager::OnPlayerDie);
+  GameEventManager::OnPlayerRevive.RemoveListener(this, &IngameManager::OnPlayerRevive);
+  instance = nullptr;
+}
+
+void IngameManager::UpdateAirCrafts() {
+  DataManager* dm = DataManager::GetInstance();
+  AirCraftShopInfo* aircraft = dm ? dm->GetCurrAirCraft() : nullptr;
+  if (!aircraft) {
+    LogWarning("No equipped aircraft to show");
+    return;
+  }
+  if (imgAirCrafts) imgAirCrafts->sprite = aircraft->SprAirCraftShip;
+  if (imgMaskAirCrafts) imgMaskAirCrafts->sprite = aircraft->SprGlintFx;
+  if (imgCrossHair) imgCrossHair->sprite = aircraft->SprCrossHair;
+  if (imgCrossHair2) imgCrossHair2->sprite = aircraft->SprCrossHair;
+}
+
+void IngameManager::CreateTheme() {
+  DataManager* dm = DataManager::GetInstance();
+  ThemeInfo* theme = dm ? dm->GetCurrTheme() : nullptr;
+  if (!theme) {
+    LogWarning("No current theme for the background");
+    return;
+  }
+  if (imgBg) imgBg->sprite = theme->textureBG;
+}
+
+void IngameManager::ShowEndless() {
+  if (endlessShower)
+    endlessShower->Init();
+  else
+    LogWarning("No endless banner in the scene");
+}
+
+void IngameManager::OnPlayerDie() { isWin = false; }
+
+void IngameManager::OnPlayerRevive(bool /*isSuccess*/) { isWin = true; }
+
+}  // namespace vt

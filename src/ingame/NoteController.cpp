@@ -1,0 +1,182 @@
+#include "ingame/NoteController.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "ingame/NodeCreator.h"
+#include "ingame/Song.h"
+#include "platform/Log.h"
+#include "services/SoundManager.h"
+
+namespace vt {
+
+NoteController::~NoteController() {
+  Unsubscribe();
+  if (instance == this) instance = nullptr;
+}
+
+void NoteController::Awake() { instance = this; }
+
+void NoteController::OnEnable() { GameEventManager::StartRhythm.AddListener(this, &NoteController::StartGame); }
+
+void NoteController::OnDisable() {
+  GameEventManager::StartRhythm.RemoveListener(this, &NoteController::StartGame);
+}
+
+void NoteController::Start() { Subscribe(); }
+
+void NoteController::OnDestroy() {
+  Unsubscribe();
+  if (instance == this) instance = nullptr;
+}
+
+void NoteController::Subscribe() {
+  if (!musicAnalyzer) {
+    LogError("Note conductor without a music-analysis component");
+    return;
+  }
+  if (subscribed_ == musicAnalyzer) return;
+  Unsubscribe();
+  subscribed_ = musicAnalyzer;
+  endedId_ = musicAnalyzer->onSongEnded.Subscribe([this] { OnSongEnded(); });
+  loadedId_ = musicAnalyzer->onSongLoaded.Subscribe([this] { OnSongLoaded(); });
+  timingId_ = musicAnalyzer->onTimingUpdate.Subscribe([this](int i, float t) { OnTimingTick(i, t); });
+  onsetId_ = musicAnalyzer->onOnset.Subscribe([this](OnsetType b, const Onset& o) { OnOnset(b, o); });
+}
+
+void NoteController::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_->onSongEnded.Unsubscribe(endedId_);
+  subscribed_->onSongLoaded.Unsubscribe(loadedId_);
+  subscribed_->onTimingUpdate.Unsubscribe(timingId_);
+  subscribed_->onOnset.Unsubscribe(onsetId_);
+  subscribed_ = nullptr;
+}
+
+void NoteController::StartGame() {
+  GameManager* gm = GameManager::GetInstance();
+  if (!gm) {
+    LogError("StartRhythm without a game manager");
+    return;
+  }
+  if (!musicAnalyzer) {
+    LogError("StartRhythm without a music-analysis component");
+    return;
+  }
+  Subscribe();
+  if (gm->gameType == ModePlay::LocalFile) {
+    musicAnalyzer->SetVolume(1);
+    SetTimeBeating(0.04f);
+    PlayLocalSong(localClip ? localClip() : nullptr);
+    return;
+  }
+  DataManager* dm = DataManager::GetInstance();
+  SongItemInfo* info = dm ? dm->GetPlayingSong() : nullptr;
+  if (!info) {
+    LogError("StartRhythm without a playing song");
+    return;
+  }
+  musicAnalyzer->SetVolume(info->volume);
+  SetTimeBeating(info->beatTimming);
+  PlayNormalSong(dm->GetDataMode(gm->idMode));
+}
+
+void NoteController::PlayLocalSong(AudioClipPtr clip) {
+  if (!clip) {
+    LogError("No own-music clip to play");
+    return;
+  }
+  musicAnalyzer->SetAudioClip(std::move(clip));
+}
+
+void NoteController::PlayNormalSong(Song* mode) {
+  if (!mode) {
+    LogError("No song mode to play");
+    return;
+  }
+  song = mode;
+  song->Init();
+  AudioClipPtr clip = songClip ? songClip() : nullptr;
+  if (!clip) {
+    LogError("No song clip to play");
+    return;
+  }
+  musicAnalyzer->SetAudioClip(std::move(clip));
+}
+
+void NoteController::OnSongLoaded() {
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && gm->gameType == ModePlay::Normal) {
+    if (DataManager* dm = DataManager::GetInstance()) song = dm->GetDataMode(gm->idMode);
+  }
+  isPlaying = true;
+  UpdateSpeedNode();
+  musicAnalyzer->Play();
+}
+
+float NoteController::CalculateScaleSpeed(float scale) const {
+  if (scale > 1) return (scale - 1) * 1.185f + 1;
+  return (1 - scale) * -1.185f + 1;
+}
+
+float NoteController::GetScaleFrequency() const {
+  const int rate = musicAnalyzer ? musicAnalyzer->SampleRate() : 44100;
+  return static_cast<float>(rate) / 44100.0f;
+}
+
+void NoteController::UpdateSpeedNode() {
+  GameManager* gm = GameManager::GetInstance();
+  const float scale = gm ? gm->ScaleGameSpeed : 1.0f;
+  currSpeedNode = originSpeedNode * CalculateScaleSpeed(scale) * GetScaleFrequency();
+}
+
+void NoteController::OnTimingTick(int index, float /*interpolation*/) {
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && gm->gameType == ModePlay::LocalFile) return;
+  index += musicAnalyzer ? musicAnalyzer->targetOffset() : 0;
+  if (index == lastIndex) return;
+  lastIndex = index;
+  if (!song) return;
+  if (nodeRequests)
+    song->CreateNewNode(index, currSpeedNode, *nodeRequests);
+  else
+    song->CreateNewNode(listPosLane, index, currSpeedNode);
+}
+
+void NoteController::OnOnset(OnsetType /*type*/, const Onset& onset) {
+  if (onset.index > indexLastNode + 2 && onset.index >= kFirstOnsetFrame) {
+    indexLastNode = onset.index;
+    NodeRequests* spawner = nodeRequests ? nodeRequests : NodeCreator::GetInstance();
+    if (spawner)
+      spawner->CreateNode(onset.index, currSpeedNode, 0);
+    else
+      LogWarning("No node spawner for the onset at " + std::to_string(onset.index));
+  }
+}
+
+void NoteController::OnSongEnded() {
+  indexLastNode = 0;
+  if (!isPlaying) return;
+  isPlaying = false;
+  StartCoroutine(DelayAction([] { GameEventManager::SongEndedEvent.Invoke(); }, kEndDelaySeconds));
+}
+
+Task NoteController::DelayAction(std::function<void()> action, float time) {
+  co_await WaitForSeconds(time);
+  if (action) action();
+}
+
+void NoteController::SetTimeBeating(float time) {
+  beatTiming = time;
+  if (SoundManager* sound = SoundManager::GetInstance()) sound->SetMinInterval("LongShoot", time);
+}
+
+void NoteController::PauseSong() {
+  if (musicAnalyzer) musicAnalyzer->Pause();
+}
+
+void NoteController::UnPauseSong() {
+  if (musicAnalyzer) musicAnalyzer->UnPause();
+}
+
+}  // namespace vt
