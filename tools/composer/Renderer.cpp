@@ -6,6 +6,7 @@
 #include "Effects.h"
 #include "Instruments.h"
 #include "Master.h"
+#include "Rng.h"
 #include "Style.h"
 
 namespace vt::composer {
@@ -72,6 +73,29 @@ std::vector<float> DuckCurve(const Score& score, std::int64_t first, std::size_t
     }
   }
   return duck;
+}
+
+// Soft record hiss and sparse crackles; the noise is keyed to song time so an
+// excerpt hears the same crackles as the whole song.
+void AddVinyl(std::vector<float>& left, std::vector<float>& right, std::int64_t first, std::uint32_t seed) {
+  const float hiss = DbToGain(-50.0f);
+  OnePoleLow toneL, toneR;  // an old record's hiss is soft, not white
+  toneL.Set(5000.0f);
+  toneR.Set(5000.0f);
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    Rng at(static_cast<std::uint64_t>(first + static_cast<std::int64_t>(i)) * 0x9E3779B97F4A7C15ull + seed);
+    left[i] += hiss * toneL.Tick(static_cast<float>(at.Range(-2.0, 2.0)));
+    right[i] += hiss * toneR.Tick(static_cast<float>(at.Range(-2.0, 2.0)));
+    if (at.Unit() < 0.00008) {  // about three crackles a second
+      float size = DbToGain(static_cast<float>(at.Range(-40.0, -28.0)));
+      float pan = static_cast<float>(at.Unit());
+      for (std::size_t k = 0; k < 40 && i + k < left.size(); ++k) {
+        float v = size * std::exp(-static_cast<float>(k) / 6.0f) * (k % 2 ? -1.0f : 1.0f);
+        left[i + k] += v * (1.0f - pan);
+        right[i + k] += v * pan;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -182,6 +206,7 @@ RenderedSong RenderSong(const SongRecipe& recipe, double startSeconds, double le
   }
   Reverb reverb(0.82f, 0.35f);
   reverb.Process(reverbSend.data(), left.data(), right.data(), n, 2.2f);
+  if (style.vinyl) AddVinyl(left, right, first, static_cast<std::uint32_t>(recipe.seed));
 
   const float master = DbToGain(style.masterDb);
   const double fadeStart = songEnd - 2.5;

@@ -309,12 +309,18 @@ class Composer {
       bool phraseEnd = (b % 8 == 7) || b == sec.bars - 1;
       switch (sec.kind) {
         case K::Intro: {
-          float bright = 0.35f + 0.45f * progress;
-          ChordBar(bar, b, ChordRhythm::Sustained, 0.7f, bright);
+          // The intro layers in: harmony first, then the groove's lighter half.
+          float bright = 0.5f + 0.4f * progress;
+          bool second = progress >= 0.5f;
+          ChordBar(bar, b, ChordRhythm::Sustained, 0.95f, bright);
+          if (st_.verseChords != ChordRhythm::Sustained && (second || !st_.introKick))
+            ChordBar(bar, b, st_.verseChords, second ? 0.75f : 0.55f, bright * 0.8f);
           if (st_.introKick) DrumBar(bar, st_.kick, Part::Kick, 0.9f, 1.0f);
-          if (progress >= 0.5f) DrumBar(bar, st_.hat, Part::Hat, 0.6f, bright);
-          if (st_.arp && progress >= 0.5f) ArpBar(bar, 0.6f, bright * 0.7f);
-          if (st_.introKick && progress >= 0.5f) BassBar(bar, 0.7f, bright, st_.bass);
+          if (second) DrumBar(bar, st_.hat, Part::Hat, 0.75f, bright);
+          if (st_.arp && second) ArpBar(bar, 0.7f, bright * 0.8f);
+          if (st_.introKick && second) BassBar(bar, 0.75f, bright, st_.bass);
+          else if (b % st_.barsPerChord == 0) BassBar(bar, second ? 0.7f : 0.5f, 0.4f, "R---------------");
+          if (!st_.introKick && b == sec.bars - 1) Fill(bar, 0.6f);
           break;
         }
         case K::Verse: {

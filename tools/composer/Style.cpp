@@ -234,6 +234,7 @@ Style DrumAndBass() {
 Style LoFi() {
   Style s{};
   s.name = "lofi";
+  s.vinyl = true;
   s.airDb = 6.0f;
   s.kick = "x......x..x.....";
   s.verseKick = "x......x..x.....";
@@ -267,6 +268,8 @@ Style LoFi() {
   s.bassPatch.envOctaves = 0.5f;
   s.bassPatch.sub = 0.4f;
   s.chordPatch = ElectricPiano();
+  s.chordPatch.fm = 2.2f;
+  s.chordPatch.fmDecay = 0.8f;
   s.padPatch = ElectricPiano();
   s.padPatch.decay = 2.5f;
   s.leadPatch = ElectricPiano();

@@ -45,6 +45,7 @@ struct Style {
   DrumKit kit;
   SynthPatch bassPatch, chordPatch, padPatch, leadPatch, arpPatch;
   bool guitar;            // chords played by distorted guitars
+  bool vinyl = false;     // record hiss and crackle under the song
   float duck;             // sidechain depth on music under the kick, 0..1
   float reverb, delay;    // send levels
   float leadDelay;
