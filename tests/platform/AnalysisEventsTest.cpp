@@ -217,5 +217,46 @@ TEST(MusicAnalyzer, SongLoadedIsReportedOnTheMainThreadAndTheSameClipSkipsAnalys
   EXPECT_FALSE(rig.analyzer.isPlaying()) << "a new clip plays only once loaded";
 }
 
+TEST(MusicAnalyzer, TheGamesOnsetAnalyzerFindsTheClicksOfATrack) {
+  auto output = AudioOutput::OpenNull(kRate, 512, 2);
+  MusicAnalyzer analyzer(*output);
+  AnalysisEvents events(analyzer);
+  events.SetTargetOffset(20);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "clicks";
+  clip->sampleRate = kRate;
+  clip->channels = 1;
+  clip->samples.assign(kRate * 8, 0.f);
+  std::vector<int> clickFrames;
+  for (int frame = 15; frame < 230; frame += 15) {  // a short noise burst every half second
+    std::uint32_t noise = 99u + frame;
+    for (int i = 0; i < 400; ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      clip->samples[frame * kSamplesPerAnalysisFrame + 300 + i] = ((noise >> 9) / float(1 << 23) - 1.f) * 0.8f;
+    }
+    clickFrames.push_back(frame);
+  }
+  analyzer.SetAudioClip(clip);
+  for (int i = 0; i < 10000 && !analyzer.isLoaded(); ++i) {
+    analyzer.Tick(0.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(analyzer.isLoaded());
+  std::vector<int> reported;
+  events.onOnset.Subscribe([&](OnsetType band, const Onset& onset) {
+    if (band == OnsetType::All) reported.push_back(onset.index);
+  });
+  int ended = 0;
+  analyzer.onSongEnded.Subscribe([&] { ++ended; });
+  analyzer.Play();
+  for (int i = 0; i < 2000 && ended == 0; ++i) {
+    output->nullDevice()->Pump(735);
+    analyzer.Tick(1 / 60.0);
+  }
+  ASSERT_EQ(ended, 1);
+  ASSERT_EQ(reported.size(), clickFrames.size());
+  for (std::size_t i = 0; i < clickFrames.size(); ++i) EXPECT_NEAR(reported[i], clickFrames[i], 1) << i;
+}
+
 }  // namespace
 }  // namespace vt

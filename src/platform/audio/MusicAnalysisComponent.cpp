@@ -4,6 +4,11 @@
 
 namespace vt {
 
+MusicAnalysisComponent::MusicAnalysisComponent(AudioOutput& output, int targetOffset)
+    : analyzer_(output), events_(analyzer_) {
+  events_.SetTargetOffset(targetOffset);
+}
+
 MusicAnalysisComponent::MusicAnalysisComponent(AudioOutput& output, MusicAnalyzer::AnalyzeFunction analyze,
                                                int targetOffset)
     : analyzer_(output, std::move(analyze)), events_(analyzer_) {

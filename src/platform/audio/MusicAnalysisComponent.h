@@ -13,6 +13,9 @@ namespace vt {
 
 class MusicAnalysisComponent : public Component {
  public:
+  // Analyses with the game's onset analyzer.
+  explicit MusicAnalysisComponent(AudioOutput& output, int targetOffset = 0);
+  // With another analysis (tests, tools).
   MusicAnalysisComponent(AudioOutput& output, MusicAnalyzer::AnalyzeFunction analyze, int targetOffset = 0);
 
   MusicAnalyzer& musicAnalyzer() { return analyzer_; }

@@ -15,15 +15,24 @@ namespace vt {
 struct MusicAnalyzer::Job {
   AudioClipPtr clip;
   std::shared_ptr<SongAnalysis> result;
+  AnalysisControl control;
   std::atomic<bool> done{false};
   std::thread worker;
 };
 
+MusicAnalyzer::MusicAnalyzer(AudioOutput& output)
+    : player_(output),
+      analyze_([](const AudioClip& clip, AnalysisControl* control) { return AnalyzeClip(clip, control); }) {}
+
 MusicAnalyzer::MusicAnalyzer(AudioOutput& output, AnalyzeFunction analyze)
-    : player_(output), analyze_(std::move(analyze)) {}
+    : player_(output),
+      analyze_([analyze = std::move(analyze)](const AudioClip& clip, AnalysisControl*) {
+        return analyze ? analyze(clip) : SongAnalysis{};
+      }) {}
 
 MusicAnalyzer::~MusicAnalyzer() {
   for (AnalysisEvents* events : events_) events->Detached();
+  for (auto& job : jobs_) job->control.cancel.store(true);
   for (auto& job : jobs_)
     if (job->worker.joinable()) job->worker.join();
 }
@@ -49,13 +58,14 @@ void MusicAnalyzer::SetAudioClip(AudioClipPtr clip) {
     return;
   }
   if (!jobs_.empty() && jobs_.back()->clip == clip) return;  // already being analysed
+  for (auto& stale : jobs_) stale->control.cancel.store(true);
   auto job = std::make_unique<Job>();
   job->clip = clip;
   Job* raw = job.get();
   raw->worker = std::thread([raw, analyze = analyze_] {
     auto result = std::make_shared<SongAnalysis>();
     try {
-      if (analyze) *result = analyze(*raw->clip);
+      *result = analyze(*raw->clip, &raw->control);
     } catch (const std::exception& error) {
       LogError(std::string("Song analysis failed: ") + error.what());
     }
@@ -73,7 +83,7 @@ void MusicAnalyzer::ReapJobs() {
       continue;
     }
     job.worker.join();
-    if (job.clip == clip_ && !loaded_) {
+    if (job.clip == clip_ && !loaded_ && !job.control.cancel.load()) {
       analysis_ = std::move(job.result);
       loaded_ = true;
       loadedPending_ = true;

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/audio/Onset.h"
+#include "platform/audio/OnsetAnalyzer.h"
 #include "platform/audio/Subscribers.h"
 
 namespace vt {
@@ -27,9 +28,11 @@ class MusicAnalyzer {
  public:
   using AnalyzeFunction = std::function<SongAnalysis(const AudioClip&)>;
 
-  // `analyze` runs on a worker thread, one clip at a time per assignment.
+  // Analyses with the game's onset analyzer (AnalyzeClip).
+  explicit MusicAnalyzer(AudioOutput& output);
+  // `analyze` runs on a worker thread, once per newly assigned clip.
   MusicAnalyzer(AudioOutput& output, AnalyzeFunction analyze);
-  ~MusicAnalyzer();  // waits for a running analysis to finish
+  ~MusicAnalyzer();  // cancels a running analysis and waits for its worker
   MusicAnalyzer(const MusicAnalyzer&) = delete;
   MusicAnalyzer& operator=(const MusicAnalyzer&) = delete;
 
@@ -73,8 +76,9 @@ class MusicAnalyzer {
   void Detach(AnalysisEvents* events);
   void ReapJobs();
 
+  using Analyze = std::function<SongAnalysis(const AudioClip&, AnalysisControl*)>;
   MusicPlayer player_;
-  AnalyzeFunction analyze_;
+  Analyze analyze_;
   AudioClipPtr clip_;
   std::shared_ptr<const SongAnalysis> analysis_;
   bool loaded_ = false;
