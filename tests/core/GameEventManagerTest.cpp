@@ -216,6 +216,31 @@ TEST_F(HubTest, AfterASceneReloadOnlyLiveObjectsAndPersistentManagersHearTheEven
   EXPECT_EQ(calls, (Calls{"plain"}));
 }
 
+// A display that listens only while it is active.
+class MissDisplay : public Component {
+ public:
+  int shown = 0;
+  void OnEnable() override { GameEventManager::FinishSong.AddListener(this, &MissDisplay::OnMiss); }
+  void OnDisable() override { GameEventManager::FinishSong.RemoveListener(this, &MissDisplay::OnMiss); }
+  void OnMiss() { ++shown; }
+};
+
+TEST_F(HubTest, InactiveDisplayIsLeftOutWhileManagersStillCount) {
+  Engine engine;
+  Listener manager{&calls, "manager"};
+  GameEventManager::FinishSong.AddListener(&manager, &Listener::OnEvent);
+  GameObject* hud = GameObject::Create("GameUI");
+  auto* display = hud->AddComponent<MissDisplay>();
+  hud->SetActive(false);
+  GameEventManager::FinishSong.Invoke();
+  EXPECT_EQ(calls, (Calls{"manager"}));
+  EXPECT_EQ(display->shown, 0);
+  hud->SetActive(true);
+  GameEventManager::FinishSong.Invoke();
+  EXPECT_EQ(display->shown, 1);
+  EXPECT_EQ(GameEventManager::FinishSong.ListenerCount(), 2u);
+}
+
 TEST_F(HubTest, FunctionListenersAreRemovedByTheirKey) {
   ListenerKey k1 = GameEventManager::PlayMyMusicEvent.AddListener([&](const std::string& p) { calls.push_back("1" + p); });
   GameEventManager::PlayMyMusicEvent.AddListener([&](const std::string& p) { calls.push_back("2" + p); });

@@ -178,6 +178,25 @@ void GameObject::DestroyImmediate(GameObject* obj) {
   self.reset();
 }
 
+namespace {
+GameObject* FindActive(GameObject* o, const std::string& name) {
+  if (!o->activeInHierarchy()) return nullptr;
+  if (o->name == name && o->handle().IsAlive()) return o;
+  for (std::size_t i = 0; i < o->childCount(); ++i)
+    if (GameObject* hit = FindActive(o->GetChild(i), name)) return hit;
+  return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(const std::string& objectName) {
+  Engine* e = Engine::Current();
+  if (!e) return nullptr;
+  for (Scene* s : {&e->persistentScene(), &e->activeScene()})
+    for (std::size_t i = 0; i < s->rootCount(); ++i)
+      if (GameObject* hit = FindActive(s->GetRoot(i), objectName)) return hit;
+  return nullptr;
+}
+
 void GameObject::DontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   GameObject* root = obj;

@@ -28,6 +28,8 @@ class GameObject {
   // Destroys at once; for engine teardown and tools, never inside a frame's phases.
   static void DestroyImmediate(GameObject* obj);
   static void DontDestroyOnLoad(GameObject* obj);
+  // First active object with that name, persistent set first, then the active scene.
+  static GameObject* Find(const std::string& objectName);
 
   ~GameObject();
   GameObject(const GameObject&) = delete;
