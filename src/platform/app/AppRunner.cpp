@@ -28,7 +28,7 @@ InputEvent ResizedTo(Vec2 pixels) {
 
 class FramePacer {
  public:
-  explicit FramePacer(int maxFps)
+  explicit FramePacer(double maxFps)
       : frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
         period_(maxFps > 0 ? 1.0 / maxFps : 0.0),
         next_(Now()) {}
@@ -70,7 +70,18 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
   std::vector<InputEvent> events;
   events.push_back(ResizedTo(window->SizeInPixels()));
 
-  FramePacer pacer(options.maxFramesPerSecond);
+  // With vsync on a display of at most the cap's rate, presenting already paces
+  // the loop and sleeping to the cap would miss refreshes; the pacer then only
+  // guards, a little above the cap, against a vsync that does not block.
+  double cap = options.maxFramesPerSecond;
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window->Handle());
+  if (cap > 0 && renderer->HasVsync() && display >= 0 &&
+      SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 &&
+      mode.refresh_rate <= cap + 1) {
+    cap *= 1.1;
+  }
+  FramePacer pacer(cap);
   bool wantShot = !options.screenshotPath.empty();
   bool shotFailed = false;
   double start = pacer.Now();

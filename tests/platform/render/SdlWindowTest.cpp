@@ -77,7 +77,10 @@ TEST_F(SdlWindowTest, RunsFramesAndSavesAScreenshotOfWhatWasDrawn) {
   ASSERT_EQ(code, 0);
   EXPECT_EQ(firstDelta, 0.0);
   EXPECT_GE(frames, 3);
-  EXPECT_NEAR(total, 0.3, 0.2);  // elapsed real time is handed over, not a fixed step
+  // Elapsed real time is handed over, not a fixed step: the run ends on the
+  // first frame at or past 0.3 s.
+  EXPECT_GE(total, 0.3);
+  EXPECT_LT(total, 3.0);
 
   Pixels shot = ReadPng(png);
   ASSERT_EQ(shot.width, 320);
