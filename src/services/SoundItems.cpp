@@ -128,6 +128,12 @@ const std::vector<std::string>& GameSoundItemNames() {
   return names;
 }
 
+AudioClipPtr MakeGameSound(const std::string& name, int sampleRate) {
+  for (const Recipe& recipe : Recipes())
+    if (name == recipe.name) return SynthesizeClip(recipe.name, recipe.notes(), sampleRate);
+  return nullptr;
+}
+
 void RegisterGameSoundItems(SoundToolkit& toolkit, int sampleRate) {
   for (const Recipe& recipe : Recipes()) {
     SoundItem item;

@@ -14,6 +14,9 @@ inline constexpr const char* kSoundCategoryEnvironment = "Environment";
 // Names of the items RegisterGameSoundItems adds.
 const std::vector<std::string>& GameSoundItemNames();
 
+// One item's clip, made afresh; null for a name that is not one of ours.
+AudioClipPtr MakeGameSound(const std::string& name, int sampleRate = 44100);
+
 // Synthesises every item at `sampleRate` and adds it to `toolkit`.
 void RegisterGameSoundItems(SoundToolkit& toolkit, int sampleRate = 44100);
 
