@@ -29,7 +29,18 @@ void NodeCreator::Awake() {
   rules();
 }
 
+void NodeCreator::Start() {
+  if (analysisEvents == nullptr) {
+    LogWarning("NodeCreator: no music-analysis component; long nodes get no trail unless fed by hand");
+    return;
+  }
+  subscribed_ = analysisEvents;
+  timingId_ = subscribed_->onTimingUpdate.Subscribe([this](int index, float t) { OnTiming(index, t); });
+}
+
 void NodeCreator::OnDestroy() {
+  if (subscribed_ != nullptr) subscribed_->onTimingUpdate.Unsubscribe(timingId_);
+  subscribed_ = nullptr;
   if (instance == this) instance = nullptr;
 }
 
@@ -61,7 +72,10 @@ void NodeCreator::CreateTrailLongNode(int index, float speed, float /*posX*/) {
   rules().CreateTrailLongNode(index, speed, *this);
 }
 
-void NodeCreator::OnTiming(int nowIndex, float /*interpolation*/) { rules().OnTiming(nowIndex + targetOffset, *this); }
+void NodeCreator::OnTiming(int nowIndex, float /*interpolation*/) {
+  const int offset = analysisEvents != nullptr ? analysisEvents->targetOffset() : targetOffset;
+  rules().OnTiming(nowIndex + offset, *this);
+}
 
 void NodeCreator::SpawnNode(const NodeSpawnOrder& order) {
   const std::string& pool = order.prefab == NodeTemplate::Node ? prefabNode : prefabTrailLongNode;

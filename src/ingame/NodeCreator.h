@@ -6,13 +6,16 @@
 // and the node is sent on its way through its INode component.
 //
 // The lane anchors and the difficulty level are read when the spawner is
-// created; `targetOffset` must be set to the analysis look-ahead by whoever
-// feeds OnTiming the conductor's timing reports. A pool that is missing, or an
-// object without an INode, loses that one node and logs; nothing throws.
+// created. When started it follows the timing reports of `analysisEvents`
+// (the conductor's music-analysis component), adding its look-ahead; without
+// one, OnTiming may be fed by hand and adds `targetOffset`. A pool that is
+// missing, or an object without an INode, loses that one node and logs;
+// nothing throws.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ingame/IMusicAnalyzer.h"
 #include "ingame/NodeRequests.h"
 #include "ingame/NodeSpawnRules.h"
 #include "ingame/RandomSource.h"
@@ -36,6 +39,7 @@ class NodeCreator : public Component, public NodeRequests, private NodeSpawnOutp
   static NodeCreator* GetInstance() { return instance; }
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   void CreateNode(int index, float speed, int space) override;
@@ -54,7 +58,8 @@ class NodeCreator : public Component, public NodeRequests, private NodeSpawnOutp
 
   std::vector<GameObject*> lanes;
   int level = 0;
-  int targetOffset = 0;
+  IMusicAnalyzer* analysisEvents = nullptr;
+  int targetOffset = 0;  // look-ahead used when there is no analysisEvents
   std::string prefabNode = NAME_POOL_NODE;
   std::string prefabTrailLongNode = NAME_POOL_TRAIL_NODE;
 
@@ -65,6 +70,8 @@ class NodeCreator : public Component, public NodeRequests, private NodeSpawnOutp
   std::unique_ptr<SeededRandom> ownRandom_;
   RandomSource* random_;
   std::unique_ptr<NodeSpawnRules> rules_;
+  IMusicAnalyzer* subscribed_ = nullptr;
+  int timingId_ = 0;
 };
 
 }  // namespace vt

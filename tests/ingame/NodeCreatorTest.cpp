@@ -102,6 +102,46 @@ TEST_F(NodeCreatorTest, ChartLongNodeLaysItsTrailFromTheTrailPool) {
   EXPECT_EQ(beads, (std::vector<int>{202, 203, 204, 205, 206, 207, 208, 209}));
 }
 
+class TimingOnlyAnalyzer : public IMusicAnalyzer {
+ public:
+  void SetAudioClip(AudioClipPtr clip) override { clip_ = std::move(clip); }
+  const AudioClipPtr& audioClip() const override { return clip_; }
+  void Play() override {}
+  void Stop() override {}
+  void Pause() override {}
+  void UnPause() override {}
+  float pitch() const override { return 1.f; }
+  void SetPitch(float) override {}
+  void SetVolume(float) override {}
+  int currentFrame() const override { return 0; }
+  int totalFrames() const override { return 0; }
+  int targetOffset() const override { return offset; }
+  int offset = 0;
+
+ private:
+  AudioClipPtr clip_;
+};
+
+TEST_F(NodeCreatorTest, TrailFollowsTheAnalysisTimingReportsWithTheirLookAhead) {
+  TimingOnlyAnalyzer analyzer;
+  analyzer.offset = 30;
+  GameObject* obj = GameObject::Create("NodeCreator");
+  NodeCreator* creator = obj->AddComponent<NodeCreator>(lanes, 2, &random);
+  creator->analysisEvents = &analyzer;
+  engine.Step(1, 0.02);  // Start subscribes
+  creator->CreateLongNode(200, -11.f, 5, 999);
+  for (int frame = 160; frame < 180; ++frame) {
+    analyzer.onTimingUpdate.Raise(frame, 0.f);
+    analyzer.onTimingUpdate.Raise(frame, 0.5f);
+  }
+  std::vector<int> beads;
+  for (FakeNode* bead : Live(NodeCreator::NAME_POOL_TRAIL_NODE)) beads.push_back(bead->calls.back().index);
+  std::sort(beads.begin(), beads.end());
+  EXPECT_EQ(beads, (std::vector<int>{202, 203, 204}));
+  GameObject::DestroyImmediate(obj);
+  EXPECT_EQ(analyzer.onTimingUpdate.Count(), 0u);
+}
+
 TEST_F(NodeCreatorTest, MissingPoolLosesTheNodeAndLogs) {
   NodeCreator* creator = MakeCreator(0);
   creator->prefabNode = "NoSuchPool";
