@@ -96,6 +96,21 @@ TEST_F(SceneTest, LoadRequestedDuringAFrameSwitchesAtItsEnd) {
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "InGame");
 }
 
+class LoadOnAwake : public Component {
+ public:
+  void Awake() override { SceneManager::LoadScene("Home"); }
+};
+
+TEST_F(SceneTest, SceneAskingForAnotherWhileWakingGetsItAfterwards) {
+  SceneManager::RegisterScene("Loading", [](Scene&) {
+    GameObject::Create("first")->AddComponent<LoadOnAwake>();
+    GameObject::Create("second")->AddComponent<LoadOnAwake>();
+  });
+  ASSERT_TRUE(SceneManager::LoadScene("Loading"));
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Home");
+  EXPECT_EQ(log, (Log{"menu:Awake"}));
+}
+
 TEST_F(SceneTest, AsyncLoadCompletesOverFramesWithProgress) {
   ASSERT_TRUE(SceneManager::LoadScene("Home"));
   engine.SetAsyncLoadFrames(3);

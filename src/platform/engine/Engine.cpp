@@ -41,20 +41,23 @@ void Engine::Unregister(Component* c) {
     registry_[c->registryIndex_] = nullptr;
     ++registryHoles_;
   }
-  if (c->pendingBatch_) {
-    auto it = std::find(batchPending_.begin(), batchPending_.end(), c);
-    if (it != batchPending_.end()) *it = nullptr;
+  for (auto* list : {&batchPending_, &batchWaking_}) {
+    auto it = std::find(list->begin(), list->end(), c);
+    if (it != list->end()) *it = nullptr;
   }
 }
 
 void Engine::EndBatch() {
   assert(batchDepth_ > 0);
   if (--batchDepth_ > 0) return;
+  // Kept in a member while waking so that objects destroyed meanwhile drop out.
   std::vector<Component*> pending;
   pending.swap(batchPending_);
   for (Component* c : pending)
     if (c) c->pendingBatch_ = false;
-  for (Component* c : pending) {
+  batchWaking_.swap(pending);
+  for (std::size_t i = 0; i < batchWaking_.size(); ++i) {
+    Component* c = batchWaking_[i];
     if (!c) continue;
     GameObject* o = c->gameObject_;
     if (!o->activeInHierarchy_ || o->pendingDestroy_) continue;
@@ -67,6 +70,7 @@ void Engine::EndBatch() {
       c->OnEnable();
     }
   }
+  batchWaking_.clear();
 }
 
 void Engine::QueueDestroy(GameObject* obj) {
@@ -164,7 +168,7 @@ bool Engine::LoadScene(const std::string& name) {
     LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
     return false;
   }
-  if (inFrame_) {
+  if (inFrame_ || loadingScene_) {
     pendingLoad_ = name;
     return true;
   }
@@ -178,9 +182,17 @@ void Engine::DoLoadScene(const std::string& name) {
   while (activeScene_->rootCount() > 0) GameObject::DestroyImmediate(activeScene_->GetRoot(activeScene_->rootCount() - 1));
   activeScene_ = std::make_unique<Scene>(name);
   SceneBuilder builder = it->second;  // the builder may register scenes itself
+  loadingScene_ = true;
   BeginBatch();
   builder(*activeScene_);
   EndBatch();
+  loadingScene_ = false;
+  // A scene that asks for another while it wakes gets it once it is fully up.
+  if (!inFrame_ && !pendingLoad_.empty()) {
+    std::string next;
+    next.swap(pendingLoad_);
+    DoLoadScene(next);
+  }
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {

@@ -106,6 +106,8 @@ class Engine {
   std::vector<Component*> registry_;
   std::size_t registryHoles_ = 0;
   std::vector<Component*> batchPending_;
+  std::vector<Component*> batchWaking_;
+  bool loadingScene_ = false;
   int batchDepth_ = 0;
   std::vector<ObjectHandle> destroyQueue_;
   std::size_t liveObjects_ = 0;
