@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/Log.h"
 #include "platform/render/TextRuns.h"
@@ -100,8 +102,21 @@ ImageId HeadlessRenderer::LoadImage(const std::string& path) {
     LogWarning("Image not found: " + path);
     return {};
   }
-  // No decoder here: a loaded image reports a nominal 1x1 size.
-  images_.push_back({1, 1, path});
+  // No decoder here: a PNG's size is read from its header, anything else is 1x1.
+  int width = 1, height = 1;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (in.read(reinterpret_cast<char*>(header), sizeof header) &&
+      std::equal(std::begin(kPng), std::end(kPng), header)) {
+    auto be32 = [&](int at) {
+      return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                              header[at + 3]);
+    };
+    width = std::max(1, be32(16));
+    height = std::max(1, be32(20));
+  }
+  images_.push_back({width, height, path});
   ImageId id{static_cast<std::uint32_t>(images_.size())};
   byPath_[path] = id;
   return id;

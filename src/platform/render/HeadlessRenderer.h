@@ -1,6 +1,7 @@
 #pragma once
 // A renderer with no display: it keeps every draw call of the current frame
-// as a record the tests can read, gives images ids and sizes without pixels,
+// as a record the tests can read, gives images ids and sizes without pixels
+// (a PNG's size comes from its header),
 // and lays text out with approximate metrics (Latin and Cyrillic half an em
 // wide per character, CJK and Hangul a full em). The game core runs on it in
 // tests and in headless tools. Clear starts a new frame's record.

@@ -9,6 +9,7 @@
 
 #include "support/Xvfb.h"
 #include "platform/app/AppRunner.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/window/SdlWindow.h"
 
@@ -64,10 +65,14 @@ TEST_F(SdlWindowTest, RunsFramesAndSavesAScreenshotOfWhatWasDrawn) {
   options.screenshotAfterSeconds = 0.1;
   options.quitAfterSeconds = 0.3;
   int frames = 0;
-  double firstDelta = -1, total = 0;
+  double firstDelta = -1, total = 0, firstRun = 0, lastRun = 0;
   int code = RunWindowedLoop(options, [&](FrameContext& f) {
-    if (frames == 0) firstDelta = f.realDeltaSeconds;
+    if (frames == 0) {
+      firstDelta = f.realDeltaSeconds;
+      firstRun = f.runSeconds;
+    }
     total += f.realDeltaSeconds;
+    lastRun = f.runSeconds;
     ++frames;
     f.renderer.Clear({0, 0, 0, 255});
     f.renderer.FillRect({0, 0, 160, 240}, {255, 0, 0, 255});
@@ -77,10 +82,11 @@ TEST_F(SdlWindowTest, RunsFramesAndSavesAScreenshotOfWhatWasDrawn) {
   ASSERT_EQ(code, 0);
   EXPECT_EQ(firstDelta, 0.0);
   EXPECT_GE(frames, 3);
-  // Elapsed real time is handed over, not a fixed step: the run ends on the
-  // first frame at or past 0.3 s.
-  EXPECT_GE(total, 0.3);
-  EXPECT_LT(total, 3.0);
+  // Elapsed real time is handed over, not a fixed step: the deltas add up to
+  // the run time, and the run ends on the first frame at or past 0.3 s.
+  EXPECT_NEAR(total, lastRun - firstRun, 1e-9);
+  EXPECT_GE(lastRun, 0.3);
+  EXPECT_LT(lastRun, 3.0);
 
   Pixels shot = ReadPng(png);
   ASSERT_EQ(shot.width, 320);
@@ -174,6 +180,16 @@ TEST_F(SdlWindowTest, DrawnImagesAreUploadedAndShown) {
   ASSERT_EQ(shot.width, 320);
   EXPECT_EQ(shot.At(10, 30), 0x00FF00u);
   EXPECT_EQ(shot.At(50, 30), 0x000000u);
+
+  // Loaded once per path, with its real size; the headless renderer agrees on it.
+  ImageId loaded = renderer->LoadImage(png.string());
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(renderer->LoadImage(png.string()), loaded);
+  EXPECT_EQ(renderer->ImageSize(loaded).x, 320);
+  EXPECT_EQ(renderer->ImageSize(loaded).y, 240);
+  HeadlessRenderer headless;
+  EXPECT_EQ(headless.ImageSize(headless.LoadImage(png.string())).x, 320);
+  EXPECT_FALSE(renderer->LoadImage((png.parent_path() / "missing.png").string()));
   std::filesystem::remove_all(png.parent_path());
 }
 
