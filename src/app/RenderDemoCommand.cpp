@@ -45,7 +45,7 @@ std::vector<std::uint8_t> Radial(int size, auto&& pixel) {
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
 
 struct Art {
-  ImageId glow, orb, shadow, sun;
+  ImageId glow, orb, shadow, sun, vignette;
   explicit Art(Renderer& r) {
     constexpr int n = 64;
     glow = r.CreateImage(n, n, Radial(n, [](float, float, float d) {
@@ -62,6 +62,9 @@ struct Art {
     }));
     shadow = r.CreateImage(n, n, Radial(n, [](float, float, float d) {
       return Color{0, 0, 0, Byte(std::pow(std::max(0.0f, 1 - d), 1.6f) * 0.75f)};
+    }));
+    vignette = r.CreateImage(n, n, Radial(n, [](float, float, float d) {
+      return Color{0, 0, 8, Byte(std::pow(std::clamp((d - 0.55f) / 0.9f, 0.0f, 1.0f), 1.5f) * 0.8f)};
     }));
     // The banded sun: warm at the top, pink below, cut by widening stripes.
     sun = r.CreateImage(256, 256, Radial(256, [](float, float v, float d) {
@@ -318,6 +321,7 @@ struct Demo {
       r.DrawLine({from->x, from->y}, {to->x, to->y}, 6, WithAlpha(kCyan, 0.15f), BlendMode::Additive);
       r.DrawLine({from->x, from->y}, {to->x, to->y}, 1.5f, WithAlpha(kCyan, 0.6f), BlendMode::Additive);
     }
+    r.DrawImage(art->vignette, {-size.x * 0.1f, -size.y * 0.1f, size.x * 1.2f, size.y * 1.2f});
     DrawCrossHair(r, cross, size.y / 720.0f);
     DrawHud(r, size, frame.runSeconds);
   }
