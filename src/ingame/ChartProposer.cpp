@@ -24,12 +24,17 @@ constexpr double kMinLongSeconds = 0.6;
 constexpr double kMaxLongSeconds = 4.0;
 constexpr float kHoldDb = 10.f;
 
-// Frames the sound starting at onset `i` holds: until the level falls kHoldDb
-// below its attack or the next onset of the band, less a short release.
-int HeldFrames(const std::vector<Onset>& onsets, std::size_t i, const std::vector<float>& level, int framesPerSecond) {
-  const int start = onsets[i].index;
-  const int limit = i + 1 < onsets.size() ? onsets[i + 1].index : static_cast<int>(level.size());
-  if (start >= static_cast<int>(level.size())) return 0;
+// Frames a note starting on frame `start` holds in the mid band (where melody
+// and chords live; drums' kicks and cymbals sit below and above it): until the
+// band's level falls kHoldDb below its attack or the band's next onset, less a
+// short release. 0 when the mid band has no onset on that frame.
+int HeldFrames(const SongAnalysis& analysis, int start, int framesPerSecond) {
+  const std::vector<Onset>& mid = analysis.Band(OnsetType::Mid);
+  const std::vector<float>& level = analysis.levels[static_cast<int>(OnsetType::Mid)];
+  auto at = std::lower_bound(mid.begin(), mid.end(), start - 1,
+                             [](const Onset& o, int frame) { return o.index < frame; });
+  if (at == mid.end() || at->index > start + 1 || start >= static_cast<int>(level.size())) return 0;
+  const int limit = std::next(at) != mid.end() ? std::next(at)->index : static_cast<int>(level.size());
   float attack = level[start];
   for (int f = start; f < std::min(limit, start + 3); ++f) attack = std::max(attack, level[f]);
   int end = start + 1;
@@ -43,7 +48,6 @@ int HeldFrames(const std::vector<Onset>& onsets, std::size_t i, const std::vecto
 std::vector<NodeData> ProposeChart(const SongAnalysis& analysis, int mode) {
   const ModeRules& rules = kRules[std::clamp(mode, 0, kChartModeCount - 1)];
   const std::vector<Onset>& onsets = analysis.Band(OnsetType::All);
-  const std::vector<float>& level = analysis.levels[static_cast<int>(OnsetType::All)];
   if (onsets.empty() || analysis.sampleRate <= 0) return {};
   const double framesPerSecond = static_cast<double>(analysis.sampleRate) / kSamplesPerAnalysisFrame;
   auto frames = [&](double seconds) { return static_cast<int>(std::lround(seconds * framesPerSecond)); };
@@ -71,7 +75,7 @@ std::vector<NodeData> ProposeChart(const SongAnalysis& analysis, int mode) {
   const int gap = std::max(1, frames(rules.minGapSeconds));
   for (std::size_t i : order) {
     NodeData node{onsets[i].index, false, 0};
-    const int held = level.empty() ? 0 : HeldFrames(onsets, i, level, fps);
+    const int held = HeldFrames(analysis, onsets[i].index, fps);
     if (held >= frames(kMinLongSeconds)) {
       node.isLong = true;
       node.timeBySongFrame = std::min(held, frames(kMaxLongSeconds));
