@@ -2,12 +2,28 @@
 // taken from and returned to a pool, one aim ray and one hub raise per frame.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "core/GameEventManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/PoolManager.h"
+
+// Counts heap allocations so the pool's steady state can be shown to make none.
+// (GCC misreads the malloc/free pair of a replaced operator new as a mismatch.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -44,6 +60,23 @@ void BM_EngineFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EngineFrame)->Arg(50)->Arg(300);
+
+// Take and return one node: reports heap allocations per round (expected 0).
+void BM_PoolTakeReturn(benchmark::State& state) {
+  vt::Engine engine;
+  vt::PoolManager::CreatePool("Fxs", [](vt::GameObject& o) { o.AddComponent<Mover>(); }, 4);
+  vt::GameObject* lane = vt::GameObject::Create("lane");
+  for (int i = 0; i < 4; ++i) vt::PoolManager::Despawn(vt::PoolManager::Spawn("Fxs", {}, vt::Quat::Identity(), lane));
+  long before = gAllocations.load();
+  for (auto _ : state) {
+    vt::GameObject* o = vt::PoolManager::Spawn("Fxs", {1, 2, 3}, vt::Quat::Identity(), lane);
+    benchmark::DoNotOptimize(o);
+    vt::PoolManager::Despawn(o);
+  }
+  state.counters["allocs_per_round"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PoolTakeReturn);
 
 }  // namespace
 
