@@ -139,5 +139,19 @@ TEST(SoundToolkit, VoicesAreReusedWhenAllAreBusy) {
   EXPECT_EQ(rig.output->mixer().ActiveEffects(), Mixer::kEffectVoices);
 }
 
+TEST(Mixer, BackgroundLoopWrapsAroundAndOutlivesStopAll) {
+  Rig rig;
+  auto loop = Tone(0.05);  // shorter than what is listened to: must wrap
+  rig.output->mixer().PlayLoop(loop.get(), 0.5f);
+  rig.Advance(0.02);
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(rig.PeakOver(0.05), 0.25f, 1e-3) << "pass " << i;
+  rig.toolkit.StopAll();
+  rig.Advance(0.02);
+  EXPECT_NEAR(rig.PeakOver(0.1), 0.25f, 1e-3) << "stop-all is for sound items, not the music";
+  rig.output->mixer().StopLoop();
+  rig.Advance(0.02);
+  EXPECT_LT(rig.PeakOver(0.1), 1e-6f);
+}
+
 }  // namespace
 }  // namespace vt

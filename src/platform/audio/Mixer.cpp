@@ -76,6 +76,14 @@ void Mixer::PlayEffect(const AudioClip* clip, float gain, int category, double s
   Post(command);
 }
 
+void Mixer::PlayLoop(const AudioClip* clip, float gain) {
+  Command command;
+  command.kind = Command::Loop;
+  command.clip = clip && clip->FrameCount() > 1 && clip->sampleRate > 0 ? clip : nullptr;
+  command.gain = std::max(0.f, gain);
+  Post(command);
+}
+
 void Mixer::StopAllEffects() { Post(Command{Command::StopEffects}); }
 
 void Mixer::SetCategoryGain(int category, float gain) {
@@ -131,6 +139,12 @@ void Mixer::Apply(const Command& command) {
       voice->serial = ++effectSerial_;
       break;
     }
+    case Command::Loop:
+      loop_.clip = command.clip;
+      loop_.position = 0.0;
+      loop_.gain = command.gain;
+      loop_.step = command.clip ? static_cast<double>(command.clip->sampleRate) / outputRate_ : 1.0;
+      break;
     case Command::StopEffects:
       for (auto& voice : effects_) voice.clip = nullptr;
       break;
@@ -165,6 +179,26 @@ void Mixer::RenderEffects(float* out, int frames) {
   activeEffects_.store(active, std::memory_order_relaxed);
 }
 
+void Mixer::RenderLoop(float* out, int frames) {
+  if (!loop_.clip) return;
+  const AudioClip& clip = *loop_.clip;
+  const double length = static_cast<double>(clip.FrameCount());
+  const int channels = clip.channels;
+  for (int i = 0; i < frames; ++i) {
+    const std::int64_t index = static_cast<std::int64_t>(loop_.position);
+    const std::int64_t next = index + 1 < clip.FrameCount() ? index + 1 : 0;  // wraps to the start
+    const float t = static_cast<float>(loop_.position - index);
+    const float* a = clip.samples.data() + index * channels;
+    const float* b = clip.samples.data() + next * channels;
+    const float left = a[0] + (b[0] - a[0]) * t;
+    const float right = channels > 1 ? a[1] + (b[1] - a[1]) * t : left;
+    out[2 * i] += left * loop_.gain;
+    out[2 * i + 1] += right * loop_.gain;
+    loop_.position += loop_.step;
+    if (loop_.position >= length) loop_.position -= length;
+  }
+}
+
 void Mixer::RenderChunk(float* out, int frames, double heardAt) {
   Command command;
   while (commands_.Pop(command)) Apply(command);
@@ -176,6 +210,7 @@ void Mixer::RenderChunk(float* out, int frames, double heardAt) {
   block.heardAt = heardAt;
   music_.SetGain(musicGain_.load(std::memory_order_relaxed));
   music_.Render(out, frames, block);
+  RenderLoop(out, frames);
   RenderEffects(out, frames);
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
   rendered_ += frames;

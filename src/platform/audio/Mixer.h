@@ -1,11 +1,11 @@
 #pragma once
-// The mixer: the song's voice plus kEffectVoices pre-allocated sound-effect
-// voices, rendered into the device's float stereo blocks. The main thread
+// The mixer: the song's voice, one looping background voice (the home
+// screen's music) and kEffectVoices pre-allocated sound-effect voices, rendered into the device's float stereo blocks. The main thread
 // talks to it through a lock-free command queue; the audio thread answers with
 // a MixBlock per rendered block (a short spinlock hand-off, overwriting the
 // oldest when nobody reads) and hands back replaced song sources to be freed
 // on the main thread. Nothing is allocated or freed in Render.
-// Effect clips are borrowed: whoever plays one keeps it alive while the mixer
+// Effect and loop clips are borrowed: whoever plays one keeps it alive while the mixer
 // lives (the sound toolkit owns its items for the whole run).
 #include <array>
 #include <atomic>
@@ -42,6 +42,11 @@ class Mixer final : public AudioRenderer {
   void SetMusicPitch(double pitch);
   void SetMusicVolume(float volume);
 
+  // Main thread: the background loop, from the clip's start; null stops it.
+  // It is music: StopAllEffects leaves it playing.
+  void PlayLoop(const AudioClip* clip, float gain = 1.f);
+  void StopLoop() { PlayLoop(nullptr); }
+
   // Main thread: effects. `gain` is linear; `startSeconds` skips into the clip.
   void PlayEffect(const AudioClip* clip, float gain, int category, double startSeconds = 0.0);
   void StopAllEffects();
@@ -60,7 +65,7 @@ class Mixer final : public AudioRenderer {
 
  private:
   struct Command {
-    enum Kind : std::uint8_t { SetSource, Play, Stop, Pause, Resume, Pitch, Effect, StopEffects } kind = Stop;
+    enum Kind : std::uint8_t { SetSource, Play, Stop, Pause, Resume, Pitch, Effect, StopEffects, Loop } kind = Stop;
     MusicSource* source = nullptr;
     const AudioClip* clip = nullptr;
     std::uint64_t pass = 0;
@@ -81,11 +86,13 @@ class Mixer final : public AudioRenderer {
   void Apply(const Command& command);
   void RenderChunk(float* out, int frames, double heardAt);
   void RenderEffects(float* out, int frames);
+  void RenderLoop(float* out, int frames);
   void FreeRetired();
 
   int outputRate_;
   MusicVoice music_;
   std::array<EffectVoice, kEffectVoices> effects_{};
+  EffectVoice loop_;
   std::uint64_t effectSerial_ = 0;
   std::array<std::atomic<float>, kCategories> categoryGain_;
   std::atomic<float> musicGain_{1.f};
