@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   std::ifstream list(dir / "cases.txt");
   std::string name, audio;
   Score start, centre, other;
+  std::map<int, Score> startByRate;
+  int exactFrames = 0, nearFrames = 0, matched = 0;  // true onsets whose nearest found frame is theirs, or +-1
   std::printf("%-28s %8s %8s %8s%s\n", "case", "F start", "F centre", "onsets", aubio ? "  F aubio" : "");
   while (list >> name >> audio) {
     std::ifstream truthFile(dir / (name + ".onsets"));
@@ -94,8 +97,19 @@ int main(int argc, char** argv) {
       atCentre.push_back((onset.index + 0.5) * frameSeconds);
     }
     const Score s = Match(truth, atStart), c = Match(truth, atCentre);
+    for (double t : truth) {
+      const int frame = static_cast<int>(t / frameSeconds);
+      int best = -1000000;
+      for (const vt::Onset& onset : analysis.Band(vt::OnsetType::All)) {
+        if (std::abs(onset.index - frame) < std::abs(best - frame)) best = onset.index;
+      }
+      if (std::abs(best - frame) <= 1) ++nearFrames;
+      if (best == frame) ++exactFrames;
+      ++matched;
+    }
     start.Add(s);
     centre.Add(c);
+    startByRate[clip->sampleRate].Add(s);
     std::printf("%-28s %8.3f %8.3f %4d/%-4d", name.c_str(), s.F(), c.F(), c.found, c.truth);
     if (aubio) {
       const Score a = Match(truth, RunAubio(dir / audio));
@@ -107,6 +121,11 @@ int main(int argc, char** argv) {
   std::printf("\nall band, +-%.0f ms over %d onsets:\n", kTolerance * 1000, centre.truth);
   std::printf("  vantorel, frame start : F %.4f  (P %.4f R %.4f)\n", start.F(), start.Precision(), start.Recall());
   std::printf("  vantorel, frame centre: F %.4f  (P %.4f R %.4f)\n", centre.F(), centre.Precision(), centre.Recall());
+  for (const auto& [rate, score] : startByRate) {
+    std::printf("    frame start at %5d Hz: F %.4f\n", rate, score.F());
+  }
+  std::printf("  true onsets on their own frame: %.4f, within one frame: %.4f\n",
+              static_cast<double>(exactFrames) / matched, static_cast<double>(nearFrames) / matched);
   if (aubio) std::printf("  aubioonset (default)  : F %.4f  (P %.4f R %.4f)\n", other.F(), other.Precision(), other.Recall());
   return 0;
 }

@@ -32,7 +32,8 @@ constexpr float kBandShareOfTotal = 3.2e-4f;  // -35 dB
 
 int BandOf(double hz) { return hz < kLowEdgeHz ? 0 : (hz < kHighEdgeHz ? 1 : 2); }
 
-// A hop that divides the analysis frame, close to 10 ms.
+// A hop that divides the analysis frame, close to 1/60 s; the attack search
+// below gives the finer timing.
 int ChooseHop(int sampleRate) {
   static constexpr int kDivisors[] = {1, 2, 3, 5, 6, 7, 10, 14, 15, 21, 30, 35, 42};
   const double target = sampleRate / 60.0;

@@ -4,7 +4,8 @@
 // result does not depend on the sample rate beyond the frame unit.
 //
 // How: the clip is mixed to mono block by block and cut into windows of about
-// 45 ms every 1470/k samples (k chosen so the hop is near 10 ms); each window's
+// 45 ms every 1470/k samples (k chosen so the hop is near 17 ms: half a frame
+// at 44.1 and 48 kHz, a fifth at 22.05 kHz); each window's
 // magnitude spectrum is summed into semitone-wide filters and log-compressed;
 // the onset curve of a band is the positive rise of its filters over the
 // previous hop, measured against a frequency max-filter of that hop (which
