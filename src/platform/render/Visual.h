@@ -6,6 +6,7 @@
 // game code reads (a node starts its glide once it has been seen).
 #include <string>
 
+#include "platform/engine/AlphaTarget.h"
 #include "platform/engine/Component.h"
 #include "platform/render/RenderTypes.h"
 
@@ -27,7 +28,7 @@ enum class VisualShape {
 
 enum class VisualLayer { Background, World, Overlay };
 
-class Visual : public Component {
+class Visual : public Component, public AlphaTarget {
  public:
   Visual() = default;
   Visual(VisualShape shape, Vec3 size, Color color, Color glow = {0, 0, 0, 0})
@@ -39,7 +40,9 @@ class Visual : public Component {
   Color color;
   Color glow{0, 0, 0, 0};  // additive halo; alpha 0 draws none
   std::string sprite;      // named art for Sprite and Scenery shapes
-  float alpha = 1.0f;      // fades the whole visual (tweens drive it)
+  float alpha = 1.0f;      // fades the whole visual (fade tweens drive it)
+  float GetAlpha() const override { return alpha; }
+  void SetAlpha(float a) override { alpha = a; }
 
   // Set by the scene view each frame: the visual's bounds fall inside the
   // camera's view. False until the view has looked once.
