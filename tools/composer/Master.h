@@ -7,7 +7,7 @@
 
 namespace vt::composer {
 
-inline constexpr float kCeilingDb = -1.5f;
+inline constexpr float kCeilingDb = -2.0f;  // leaves room for lossy-codec overshoot
 
 // The master's tone: a broad cut or boost around 320 Hz and a shelf above 4.5 kHz.
 void MasterEq(std::vector<float>& left, std::vector<float>& right, float lowMidDb, float airDb);

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a song recipe into sound: composes the score, renders every part,
 // mixes with sidechain ducking, reverb and delay, and limits the master.
-// Output is interleaved stereo float at 44.1 kHz, every sample below -1.5 dBFS.
+// Output is interleaved stereo float at 44.1 kHz, every sample below -2 dBFS.
 #include <vector>
 
 #include "Recipe.h"
