@@ -1,0 +1,75 @@
+#include "ingame/NodeTemplate.h"
+
+#include "data/DataManager.h"
+#include "data/ShopItemInfo.h"
+#include "ingame/Node.h"
+#include "ingame/NodeCreator.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefabs.h"
+#include "platform/render/Visual.h"
+
+namespace vt {
+
+namespace {
+
+Color FromRgb(unsigned rgb, std::uint8_t alpha = 255) {
+  return {static_cast<std::uint8_t>((rgb >> 16) & 0xff), static_cast<std::uint8_t>((rgb >> 8) & 0xff),
+          static_cast<std::uint8_t>(rgb & 0xff), alpha};
+}
+
+struct SkinColours {
+  Color node{89, 243, 255, 255};
+  Color glow{42, 127, 255, 160};
+};
+
+SkinColours EquippedSkin() {
+  SkinColours colours;
+  if (DataManager* data = DataManager::GetInstance()) {
+    if (const NodeItemInfo* skin = data->GetCurrNodeSkin()) {
+      colours.node = FromRgb(skin->nodeColor);
+      colours.glow = FromRgb(skin->glowColor, 160);
+    }
+  }
+  return colours;
+}
+
+}  // namespace
+
+PoolTemplate MakeNodeTemplate(NodePlay& play, NodeType kind) {
+  return [&play, kind](GameObject& obj) {
+    const bool bead = kind == NodeType::Trail;
+    const SkinColours colours = EquippedSkin();
+    obj.tag = "Node";
+    GameObject* shape = GameObject::Create("Renderer", &obj);
+    const float size = bead ? 0.45f : 0.9f;
+    shape->AddComponent<Visual>(bead ? VisualShape::Bead : VisualShape::Orb, Vec3{size, size, size}, colours.node,
+                                colours.glow);
+    GameObject* shadow = GameObject::Create("Shadow", &obj);
+    shadow->AddComponent<Visual>(VisualShape::Shadow, Vec3{size, 0.05f, size}, Color{0, 0, 0, 110});
+    auto* collider = obj.AddComponent<SphereCollider>();
+    collider->radius = bead ? kNodeColliderRadius * 0.75f : kNodeColliderRadius;
+    auto* node = obj.AddComponent<Node>(&play);
+    node->renderer = shape;
+    node->tfShadow = shadow;
+    node->prefabNoticeHighScore = kNoticeHighScoreTemplate;
+  };
+}
+
+void RegisterNoticeHighScoreTemplate() {
+  Prefabs::Register(kNoticeHighScoreTemplate, [](GameObject& obj) {
+    obj.AddComponent<Visual>(VisualShape::Ring, Vec3{1.4f, 1.4f, 1.4f}, Color{255, 214, 64, 255},
+                             Color{255, 180, 0, 140});
+  });
+}
+
+bool CreateNodePools(NodePlay& play, int count, GameObject* parent) {
+  RegisterNoticeHighScoreTemplate();
+  const bool nodes = PoolManager::CreatePool(NodeCreator::NAME_POOL_NODE, MakeNodeTemplate(play, NodeType::Normal),
+                                             count, parent);
+  const bool trail = PoolManager::CreatePool(NodeCreator::NAME_POOL_TRAIL_NODE,
+                                             MakeNodeTemplate(play, NodeType::Trail), count, parent);
+  return nodes && trail;
+}
+
+}  // namespace vt

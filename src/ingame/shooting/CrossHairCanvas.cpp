@@ -1,0 +1,35 @@
+#include "ingame/shooting/CrossHairCanvas.h"
+
+#include "core/GameEventManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+
+namespace vt {
+
+float CrossHairCanvas::UnitsToWorld(float screenWidth, float reachHalfWidth) {
+  const float edge = kEdgeShare * screenWidth;
+  return edge > 0 ? reachHalfWidth / edge : 0.0f;
+}
+
+void CrossHairCanvas::OnEnable() {
+  GameEventManager::UpdateZGoalEffectEvent.AddListener(this, &CrossHairCanvas::SetGoalDepth);
+  Place();
+}
+
+void CrossHairCanvas::OnDisable() {
+  GameEventManager::UpdateZGoalEffectEvent.RemoveListener(this, &CrossHairCanvas::SetGoalDepth);
+}
+
+void CrossHairCanvas::SetGoalDepth(float depth) {
+  goalDepth = depth;
+  Place();
+}
+
+void CrossHairCanvas::Place() {
+  const float x = cameraObject ? cameraObject->transform().position().x : 0.0f;
+  transform().SetPosition({x, laneHeight, goalDepth});
+  const float s = UnitsToWorld(Input::screenSize().x, reachHalfWidth);
+  transform().SetLocalScale({s, s, s});
+}
+
+}  // namespace vt

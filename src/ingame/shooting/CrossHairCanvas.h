@@ -1,0 +1,37 @@
+#pragma once
+// Where the cross-hair's units meet the world. The cross-hair moves in
+// pixel-like local units (its steering edges are ±0.31 × the screen width);
+// it hangs under a "canvas" object carrying this component, which stands at the
+// goal depth (UpdateZGoalEffectEvent: the camera's depth + 4.46), at lane
+// height, centred on the camera's x, and is scaled uniformly so that the edge
+// lands `reachHalfWidth` world units from the centre:
+//   world = canvas + localUnits × reachHalfWidth / (0.31 × screen width).
+// The aim ray from the camera through the cross-hair thus crosses lane height
+// at the goal depth, over the lane that lies under the cross-hair. This is the
+// one place that mapping lives.
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class GameObject;
+
+class CrossHairCanvas : public Component {
+ public:
+  static constexpr float kEdgeShare = 0.31f;
+
+  // World units per cross-hair unit for a screen of `screenWidth` pixels.
+  static float UnitsToWorld(float screenWidth, float reachHalfWidth);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetGoalDepth(float depth);
+  // Puts the canvas at the goal depth with the scale for the current screen.
+  void Place();
+
+  GameObject* cameraObject = nullptr;
+  float laneHeight = 0;
+  float reachHalfWidth = 4.0f;
+  float goalDepth = 0;
+};
+
+}  // namespace vt

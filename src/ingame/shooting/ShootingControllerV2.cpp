@@ -1,0 +1,131 @@
+#include "ingame/shooting/ShootingControllerV2.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/GameEventManager.h"
+#include "core/GameSetting.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleEffect.h"
+#include "platform/engine/PoolManager.h"
+#include "platform/engine/Time.h"
+
+namespace vt {
+
+ShootingControllerV2::ShootingControllerV2() {
+  if (_instance) LogWarning("A second aircraft shooting controller replaces the first");
+  _instance = this;
+}
+
+ShootingControllerV2::~ShootingControllerV2() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void ShootingControllerV2::Start() {
+  currSpeed = originSpeed * GameSetting::ValueSensitive();
+  widthDevice = static_cast<std::int32_t>(Input::screenSize().x);
+  edgeLeftDevice = -(static_cast<float>(widthDevice) / 5.0f) * 1.55f;
+  edgeRightDevice = (static_cast<float>(widthDevice) / 5.0f) * 1.55f;
+  if (mainCamera)
+    if (GameObject* cam = mainCamera()) camReference = cam;
+  GameEventManager::OnAirCraftShipShoot.AddListener(this, &ShootingControllerV2::OnShoot);
+  GameEventManager::PlayerMissNodeEvent.AddListener(this, &ShootingControllerV2::OnPlayerMissNode);
+  GameEventManager::NodeBreakFx.AddListener(this, &ShootingControllerV2::OnHitNode);
+  listening_ = true;
+}
+
+void ShootingControllerV2::OnDestroy() {
+  if (!listening_) return;
+  GameEventManager::OnAirCraftShipShoot.RemoveListener(this, &ShootingControllerV2::OnShoot);
+  GameEventManager::PlayerMissNodeEvent.RemoveListener(this, &ShootingControllerV2::OnPlayerMissNode);
+  GameEventManager::NodeBreakFx.RemoveListener(this, &ShootingControllerV2::OnHitNode);
+  listening_ = false;
+}
+
+void ShootingControllerV2::Update() {
+  for (const Finger& finger : Input::fingers()) OnFingerSet(finger);
+  const bool left = Input::GetKey(Key::Left) || Input::GetKey(Key::A);
+  const bool right = Input::GetKey(Key::Right) || Input::GetKey(Key::D);
+  const float direction = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+  if (direction != 0) Steer(direction * kKeySteerPixelsPerSecond * Time::unscaledDeltaTime());
+}
+
+void ShootingControllerV2::OnFingerSet(const Finger& finger) {
+  Steer(finger.screenPosition.x - finger.lastScreenPosition.x);
+}
+
+void ShootingControllerV2::Steer(float pixels) {
+  moveX = pixels;
+  if (moveX == 0 || !imgCrossHair) return;
+  Transform& cross = imgCrossHair->transform();
+  const Vec3 p = cross.localPosition();
+  crossHairPos = p;
+  currX = p.x;
+  newX = std::clamp(p.x + moveX * currSpeed, edgeLeftDevice, edgeRightDevice);
+  cross.SetLocalPosition({newX, p.y, -1.0f});
+  if (imgSpaceShip) {
+    cross.SetRotation(imgSpaceShip->transform().rotation());
+    Transform& ship = imgSpaceShip->transform();
+    const Vec3 s = ship.localPosition();
+    ship.SetLocalPosition({cross.localPosition().x * moveScaleSpeed, s.y, s.z});
+  }
+}
+
+void ShootingControllerV2::FixedUpdate() { Aim(); }
+
+void ShootingControllerV2::Aim() {
+  if (!camReference || !imgCrossHair) return;
+  const Vec3 origin = camReference->transform().position();
+  const Vec3 direction = imgCrossHair->transform().position() - origin;
+  if (direction.SqrLength() <= 0) return;
+  hit = Physics::Raycast(origin, direction.Normalized(), raycastDistance);
+  if (!hit || !hit->gameObject) return;
+  GameObject* target = hit->gameObject;
+  if (target->CompareTag(StrNode)) {
+    PoolManager::Despawn(target);
+  } else if (target->CompareTag(StrGold)) {
+    PoolManager::Despawn(target);
+    GameEventManager::ComboRewardEvent.Invoke(combo);
+  }
+}
+
+void ShootingControllerV2::OnShoot() { StartCoroutine(ShootTask()); }
+
+Task ShootingControllerV2::ShootTask() {
+  co_await DelayRealtime(timeDelay);
+  for (ParticleEffect* fx : fxShoots)
+    if (fx) fx->Stop();
+  if (!fxShoots.empty() && fxShoots[0]) fxShoots[0]->Play();
+  if (isAndroid && GameSetting::isVibrate()) {
+    co_await DelayRealtime(timeDelay);
+    if (vibrate) vibrate(timeVibrate);
+  }
+}
+
+void ShootingControllerV2::OnHitNode(Vec3 position) {
+  for (ParticleEffect* fx : fxExplosions)
+    if (fx) fx->Stop();
+  if (fxExplosions.empty() || !fxExplosions[0]) return;
+  fxExplosions[0]->transform().SetPosition(position);
+  fxExplosions[0]->Play();
+}
+
+void ShootingControllerV2::OnPlayerMissNode() {
+  if (!imgCrossHair) return;
+  const Quat rotation = imgSpaceShip ? imgSpaceShip->transform().rotation() : Quat::Identity();
+  GameObject* glass =
+      PoolManager::Spawn(prefabGlassBreak, imgCrossHair->transform().position(), rotation, parentGlassBreak);
+  if (glass) glass->transform().SetLocalScale({1, 1, 1});
+}
+
+void ShootingControllerV2::OnCloseSettingSensitive() {
+  const float value = sliderSensitive ? sliderSensitive() : GameSetting::ValueSensitive();
+  GameSetting::SetValueSensitive(value);
+  PlayerPrefs::Save();
+  currSpeed = originSpeed * value;
+  LogInfo("Curr Speed :" + std::to_string(currSpeed));
+}
+
+}  // namespace vt

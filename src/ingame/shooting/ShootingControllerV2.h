@@ -1,0 +1,104 @@
+#pragma once
+// The player's aim (one per in-game scene, GetInstance()). A sideways drag of
+// any finger moves the cross-hair by moveX × currSpeed local units (clamped to
+// ±0.31 × the screen width read at start) and the aircraft to 0.66 of the
+// cross-hair's x; on desktop the arrow keys and A/D steer through the same path
+// as a finger moving 900 px/s. Every fixed step a ray from the camera through
+// the cross-hair takes the nearest object within 100 units: a "Node" is
+// despawned (the node itself reports the hit), a "Gold" is despawned and pays
+// ComboRewardEvent(combo). It also plays the muzzle effect 80 ms (real time)
+// after each OnAirCraftShipShoot, the explosion where a node broke and the
+// glass-break effect (pool "Fxs") at the cross-hair on every miss.
+// The cross-hair's units meet the world through its CrossHairCanvas parent.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Task.h"
+
+namespace vt {
+
+class GameObject;
+class ParticleEffect;
+
+class ShootingControllerV2 : public Component {
+ public:
+  static constexpr const char* StrNode = "Node";
+  static constexpr const char* StrPoolName = "Nodes";
+  static constexpr const char* StrGold = "Gold";
+  static constexpr const char* NamePoolFx = "Fxs";
+  // Finger movement a held steering key stands for, in pixels per second.
+  static constexpr float kKeySteerPixelsPerSecond = 900.0f;
+
+  ShootingControllerV2();
+  ~ShootingControllerV2() override;
+
+  static ShootingControllerV2* GetInstance() { return _instance; }
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+  void OnCloseSettingSensitive();
+  void OnFingerSet(const Finger& finger);
+  // The steering of one finger update that moved `pixels` sideways.
+  void Steer(float pixels);
+  void OnShoot();
+  void OnPlayerMissNode();
+  void OnHitNode(Vec3 position);
+  // One aim-ray step (what FixedUpdate runs).
+  void Aim();
+
+  GameObject* imgCrossHair = nullptr;
+  // Template of the miss effect: the pool that hands it out.
+  std::string prefabGlassBreak = NamePoolFx;
+  GameObject* parentGlassBreak = nullptr;
+  std::vector<ParticleEffect*> fxShoots;
+  std::vector<ParticleEffect*> fxExplosions;
+  ParticleEffect* fxConfetti = nullptr;
+  GameObject* imgSpaceShip = nullptr;
+  // The pause panel's sensitivity slider value; unset reads the stored value.
+  std::function<float()> sliderSensitive;
+  GameObject* camReference = nullptr;
+  std::int32_t widthDevice = 0;
+  float moveX = 0;
+  Vec3 crossHairPos{};
+  float currX = 0;
+  float newX = 0;
+  float currSpeed = 1.8f;
+  float originSpeed = 1.8f;
+  float edgeLeftDevice = 0;
+  float edgeRightDevice = 0;
+  float moveScaleSpeed = 0.66f;
+  float originSensitiveScale = 0.5f;
+  std::int32_t timeDelay = 80;
+  std::int32_t timeVibrate = 20;
+  std::optional<RaycastHit> hit;
+  float raycastDistance = 100.0f;
+  std::int32_t combo = 1;
+
+  // Device hooks: whether vibration exists here, and the vibrator (milliseconds).
+#ifdef __ANDROID__
+  bool isAndroid = true;
+#else
+  bool isAndroid = false;
+#endif
+  std::function<void(int)> vibrate;
+  // The scene's main camera, if any (replaces camReference at start).
+  std::function<GameObject*()> mainCamera;
+
+ private:
+  Task ShootTask();
+
+  static inline ShootingControllerV2* _instance = nullptr;
+  bool listening_ = false;
+};
+
+}  // namespace vt

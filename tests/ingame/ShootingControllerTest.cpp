@@ -1,0 +1,283 @@
+// The aircraft's aim: steering maths and edges, every finger and the steering
+// keys, the aim ray taking the nearest node (or gold) per step, the shot, hit
+// and miss effects, and the sensitivity setting.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/GameEventManager.h"
+#include "core/GameSetting.h"
+#include "core/PrefsFixture.h"
+#include "ingame/GlassBreak.h"
+#include "ingame/Node.h"
+#include "ingame/NodeCreator.h"
+#include "ingame/NodeGold.h"
+#include "ingame/NodeTemplate.h"
+#include "ingame/shooting/CrossHairCanvas.h"
+#include "ingame/shooting/ShootingControllerV2.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ParticleEffect.h"
+#include "platform/engine/PoolManager.h"
+#include "platform/engine/Time.h"
+
+namespace vt {
+namespace {
+
+class ShootingTest : public PrefsFixture {
+ protected:
+  void SetUp() override {
+    PrefsFixture::SetUp();
+    camera = GameObject::Create("Camera");
+    camera->transform().SetPosition({0, 0, -10});
+    crossHair = GameObject::Create("CrossHair");
+    ship = GameObject::Create("AirCraft");
+    ship->transform().SetLocalPosition({0, -2, 1});
+    GameObject* holder = GameObject::Create("Shooting");
+    controller = holder->AddComponent<ShootingControllerV2>();
+    controller->imgCrossHair = crossHair;
+    controller->imgSpaceShip = ship;
+    controller->camReference = camera;
+    shoot = GameObject::Create("Muzzle")->AddComponent<ParticleEffect>();
+    explosion = GameObject::Create("Explosion")->AddComponent<ParticleEffect>();
+    controller->fxShoots = {shoot};
+    controller->fxExplosions = {explosion};
+  }
+  void TearDown() override {
+    for (auto& remove : removers) remove();
+    PrefsFixture::TearDown();
+  }
+  void Begin() { engine.Step(1, 0.02); }
+  float CrossX() const { return crossHair->transform().localPosition().x; }
+  float ShipX() const { return ship->transform().localPosition().x; }
+  Finger Drag(float pixels) const {
+    Finger f;
+    f.lastScreenPosition = {500, 900};
+    f.screenPosition = {500 + pixels, 900};
+    return f;
+  }
+
+  Engine engine;
+  GameObject* camera = nullptr;
+  GameObject* crossHair = nullptr;
+  GameObject* ship = nullptr;
+  ShootingControllerV2* controller = nullptr;
+  ParticleEffect* shoot = nullptr;
+  ParticleEffect* explosion = nullptr;
+  std::vector<std::function<void()>> removers;
+};
+
+TEST_F(ShootingTest, SteeringFollowsTheFingerWithinTheScreenEdges) {
+  // Screen 1080 px wide: edges at ±334.8 units.
+  struct Case {
+    float sensitivity;
+    std::vector<float> drags;
+    float crossX;
+  };
+  const Case cases[] = {
+      {1.0f, {100}, 180.0f},       {1.0f, {-100}, -180.0f},   {0.5f, {100}, 90.0f},
+      {1.0f, {10000}, 334.8f},     {1.0f, {-10000}, -334.8f}, {1.0f, {150, 150}, 334.8f},
+      {1.0f, {10000, -100}, 154.8f}, {2.0f, {0}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sensitivity);
+    GameSetting::SetValueSensitive(c.sensitivity);
+    crossHair->transform().SetLocalPosition({0, 5, 0});
+    ship->transform().SetLocalPosition({0, -2, 1});
+    controller->Start();
+    for (float d : c.drags) controller->OnFingerSet(Drag(d));
+    EXPECT_NEAR(CrossX(), c.crossX, 1e-3);
+    EXPECT_NEAR(ShipX(), c.crossX * 0.66f, 1e-3);
+    EXPECT_EQ(ship->transform().localPosition().y, -2.0f) << "the aircraft keeps its own height";
+    if (!c.drags.empty() && c.drags[0] != 0) {
+      EXPECT_EQ(crossHair->transform().localPosition().z, -1.0f);
+    }
+    EXPECT_EQ(crossHair->transform().localPosition().y, 5.0f);
+  }
+  EXPECT_NEAR(controller->edgeRightDevice, 0.31f * 1080, 1e-3);
+}
+
+TEST_F(ShootingTest, EveryTouchingFingerAddsItsMovementInOneFrame) {
+  Begin();
+  Input::InjectFingerDown(0, {400, 900});
+  Input::InjectFingerDown(1, {700, 900});
+  engine.Step(1, 0.02);
+  Input::InjectFingerMove(0, {450, 900});
+  Input::InjectFingerMove(1, {730, 950});
+  engine.Step(1, 0.02);
+  EXPECT_NEAR(CrossX(), (50 + 30) * 1.8f, 1e-3);
+}
+
+TEST_F(ShootingTest, SteeringKeysMoveLikeAFingerAt900PixelsPerSecond) {
+  Begin();
+  Input::InjectKeyDown(Key::Right);
+  engine.Step(5, 0.02);  // 0.1 s held
+  Input::InjectKeyUp(Key::Right);
+  engine.Step(1, 0.02);
+  EXPECT_NEAR(CrossX(), 90 * 1.8f, 1.0f);
+  Input::InjectKeyDown(Key::A);
+  engine.Step(50, 0.02);
+  EXPECT_NEAR(CrossX(), -334.8f, 1e-3) << "held long enough, the left edge stops it";
+}
+
+TEST_F(ShootingTest, SensitivityChangesOnlyWhenTheSettingCloses) {
+  Begin();
+  float slider = 1.0f;
+  controller->sliderSensitive = [&slider] { return slider; };
+  slider = 2.0f;
+  controller->OnFingerSet(Drag(10));
+  EXPECT_NEAR(CrossX(), 18.0f, 1e-4);
+  controller->OnCloseSettingSensitive();
+  EXPECT_FLOAT_EQ(controller->currSpeed, 3.6f);
+  EXPECT_FLOAT_EQ(GameSetting::ValueSensitive(), 2.0f);
+  controller->OnFingerSet(Drag(10));
+  EXPECT_NEAR(CrossX(), 18.0f + 36.0f, 1e-4);
+}
+
+class AimTest : public ShootingTest {
+ protected:
+  void SetUp() override {
+    ShootingTest::SetUp();
+    ASSERT_TRUE(CreateNodePools(play, 4));
+    ASSERT_TRUE(PoolManager::CreatePool("Golds", BuildNodeGold, 2));
+    crossHair->transform().SetPosition({0, 0, 0});
+    const ListenerKey hit =
+        GameEventManager::PlayerHitNode.AddListener(std::function<void(std::int32_t)>([this](std::int32_t) { ++hits; }));
+    removers.push_back([hit] { GameEventManager::PlayerHitNode.RemoveListener(hit); });
+    const ListenerKey gold = GameEventManager::ComboRewardEvent.AddListener(
+        std::function<void(std::int32_t)>([this](std::int32_t v) { golds.push_back(v); }));
+    removers.push_back([gold] { GameEventManager::ComboRewardEvent.RemoveListener(gold); });
+    Begin();
+  }
+  Node* NodeAt(Vec3 at) {
+    Node* node = PoolManager::Spawn(NodeCreator::NAME_POOL_NODE, at)->GetComponent<Node>();
+    node->Init(5000, 0, 0.0f, 4, at.x, at.y, NodeType::Normal, false, 0, 0, 0);
+    return node;
+  }
+
+  NodePlay play;
+  int hits = 0;
+  std::vector<int> golds;
+};
+
+TEST_F(AimTest, TheNearerOfTwoNodesOnTheRayGoesFirstTheFartherInALaterStep) {
+  Node* far = NodeAt({0, 0, 30});
+  Node* near = NodeAt({0, 0, 10});
+  engine.Step(1, 0.02);
+  EXPECT_FALSE(near->inPlay());
+  EXPECT_TRUE(far->inPlay());
+  EXPECT_EQ(hits, 1);
+  engine.Step(1, 0.02);
+  EXPECT_FALSE(far->inPlay());
+  EXPECT_EQ(hits, 2);
+}
+
+TEST_F(AimTest, OnlyWithinReachAndOnlyTheNearestObjectWhateverItsTag) {
+  Node* out = NodeAt({0, 0, 95});  // 105 units from the camera
+  engine.Step(3, 0.02);
+  EXPECT_TRUE(out->inPlay());
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform().SetPosition({0, 0, 5});
+  wall->AddComponent<BoxCollider>();
+  Node* behind = NodeAt({0, 0, 20});
+  engine.Step(3, 0.02);
+  EXPECT_TRUE(behind->inPlay()) << "a node behind an object of another tag is not taken";
+  EXPECT_EQ(hits, 0);
+}
+
+TEST_F(AimTest, GoldOnTheRayPaysTheComboRewardAndIsNoNodeHit) {
+  GameObject* gold = PoolManager::Spawn("Golds", {0, 0, 10});
+  gold->GetComponent<NodeGold>()->speed = 0;
+  engine.Step(1, 0.02);
+  EXPECT_EQ(golds, std::vector<int>{1});
+  EXPECT_EQ(hits, 0);
+  EXPECT_EQ(PoolManager::Stats("Golds").live, 0u);
+}
+
+TEST_F(AimTest, ThroughTheCanvasTheRayMeetsTheLaneUnderTheCrossHair) {
+  // Goal 4.46 beyond the camera, lanes at height -1 spanning ±4 world units.
+  camera->transform().SetPosition({0, 2, -10});
+  GameObject* canvasObject = GameObject::Create("canvas");
+  auto* canvas = canvasObject->AddComponent<CrossHairCanvas>();
+  canvas->cameraObject = camera;
+  canvas->laneHeight = -1;
+  canvas->reachHalfWidth = 4;
+  crossHair->SetParent(canvasObject, false);
+  crossHair->transform().SetLocalPosition({0, 0, 0});
+  GameEventManager::UpdateZGoalEffectEvent.Invoke(-10 + 4.46f);
+  controller->Start();
+  controller->Steer(10000);
+  EXPECT_NEAR(crossHair->transform().position().x, 4.0f, 1e-3) << "the right edge is over the outermost lane";
+  Node* elsewhere = NodeAt({0, -1, -5.54f});
+  Node* lane = NodeAt({4, -1, -5.54f});
+  engine.Step(1, 0.02);
+  EXPECT_FALSE(lane->inPlay());
+  EXPECT_TRUE(elsewhere->inPlay());
+}
+
+TEST_F(ShootingTest, MuzzlePlays80MsAfterTheShotEvenPausedAndVibrationFollowsOnlyOnAndroid) {
+  struct Case {
+    bool android;
+    bool vibrateOn;
+    bool vibrates;
+  };
+  for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+    SCOPED_TRACE(c.android);
+    GameSetting::SetIsVibrate(c.vibrateOn);
+    controller->isAndroid = c.android;
+    std::vector<double> vibrations;
+    controller->vibrate = [&vibrations](int ms) {
+      EXPECT_EQ(ms, 20);
+      vibrations.push_back(Time::unscaledTime());
+    };
+    Begin();
+    Time::SetTimeScale(0.0f);
+    const int before = shoot->playCount();
+    const double shotAt = Time::unscaledTime();
+    GameEventManager::OnAirCraftShipShoot.Invoke();
+    engine.Step(7, 0.01);
+    EXPECT_EQ(shoot->playCount(), before);
+    engine.Step(2, 0.01);
+    EXPECT_EQ(shoot->playCount(), before + 1);
+    engine.Step(10, 0.01);
+    ASSERT_EQ(vibrations.size(), c.vibrates ? 1u : 0u);
+    if (c.vibrates) {
+      EXPECT_NEAR(vibrations[0] - shotAt, 0.16, 0.015);
+    }
+    Time::SetTimeScale(1.0f);
+  }
+}
+
+TEST_F(ShootingTest, HitExplodesWhereTheNodeBroke) {
+  Begin();
+  GameEventManager::NodeBreakFx.Invoke(Vec3{1, 2, 3});
+  EXPECT_TRUE(explosion->isPlaying());
+  EXPECT_EQ(explosion->transform().position(), (Vec3{1, 2, 3}));
+}
+
+TEST_F(ShootingTest, MissBreaksGlassAtTheCrossHairBackInThePoolHalfASecondLaterEvenPaused) {
+  ASSERT_TRUE(PoolManager::CreatePool(GlassBreak::POOL_NAME, BuildGlassBreak, 2));
+  crossHair->transform().SetPosition({1.5f, 0.5f, 0});
+  GameObject* effects = GameObject::Create("Effects");
+  effects->transform().SetLocalScale({2, 2, 2});
+  controller->parentGlassBreak = effects;
+  Begin();
+  Time::SetTimeScale(0.0f);
+  GameEventManager::PlayerMissNodeEvent.Invoke();
+  ASSERT_EQ(PoolManager::Stats(GlassBreak::POOL_NAME).live, 1u);
+  ASSERT_EQ(effects->childCount(), 1u);
+  GameObject* glass = effects->GetChild(0);
+  EXPECT_EQ(glass->transform().position(), (Vec3{1.5f, 0.5f, 0}));
+  EXPECT_EQ(glass->transform().localScale(), Vec3::One());
+  engine.Step(45, 0.01);
+  EXPECT_EQ(PoolManager::Stats(GlassBreak::POOL_NAME).live, 1u);
+  engine.Step(7, 0.01);
+  EXPECT_EQ(PoolManager::Stats(GlassBreak::POOL_NAME).live, 0u);
+  Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+}  // namespace vt
