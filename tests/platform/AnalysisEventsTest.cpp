@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -215,6 +216,31 @@ TEST(MusicAnalyzer, SongLoadedIsReportedOnTheMainThreadAndTheSameClipSkipsAnalys
   rig.analyzer.SetAudioClip(SilentClip(50, "other"));
   rig.analyzer.Play();
   EXPECT_FALSE(rig.analyzer.isPlaying()) << "a new clip plays only once loaded";
+}
+
+TEST(MusicAnalyzer, DestroyingItSilencesTheSong) {
+  auto output = AudioOutput::OpenNull(kRate, 512, 2);
+  float peak = 0.f;
+  output->nullDevice()->SetSink([&](const float* s, int n, std::int64_t) {
+    for (int i = 0; i < 2 * n; ++i) peak = std::max(peak, std::abs(s[i]));
+  });
+  {
+    MusicAnalyzer analyzer(*output, BandedOnsets);
+    auto clip = std::make_shared<AudioClip>(*SilentClip(300));
+    std::fill(clip->samples.begin(), clip->samples.end(), 0.25f);
+    analyzer.SetAudioClip(clip);
+    for (int i = 0; i < 5000 && !analyzer.isLoaded(); ++i) {
+      analyzer.Tick(0.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    analyzer.Play();
+    output->nullDevice()->Pump(8192);
+    EXPECT_GT(peak, 0.2f);
+  }
+  output->nullDevice()->Pump(2048);  // the device's queue
+  peak = 0.f;
+  output->nullDevice()->Pump(8192);
+  EXPECT_EQ(peak, 0.f) << "nothing plays on after the analyzer is gone";
 }
 
 TEST(MusicAnalyzer, TheGamesOnsetAnalyzerFindsTheClicksOfATrack) {
