@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <thread>
 
 #include "platform/audio/AudioOutput.h"
@@ -76,6 +77,11 @@ struct ClockCase {
   int passes;           // the song is restarted at pitch * 1.1 when it ends
   bool pitchChanges;    // pitch also changed in mid-song
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  *os << c.clipRate << " Hz clip on a " << c.deviceRate << " Hz device, " << c.buffer << "-frame blocks, "
+      << c.songSeconds << " s, " << c.passes << " passes" << (c.pitchChanges ? ", pitch changes" : "");
+}
 
 class MusicClockClickTest : public ::testing::TestWithParam<ClockCase> {};
 
