@@ -206,7 +206,10 @@ Task Node::MoveTrailNode(int delay) {
 }
 
 Task Node::ScaleTrailNode(int delay) {
-  const Vec3 endScale = renderer ? renderer->transform().localScale() : Vec3::One();
+  // Grows to the bead's own size: a bead handed out again while the growth of
+  // its previous flight still runs would otherwise keep a partial size.
+  RecordOriginScale();
+  const Vec3 endScale = scaleRecorded_ ? originScale : Vec3::One();
   return ScaleNode(delay, Vec3::Zero(), endScale);
 }
 

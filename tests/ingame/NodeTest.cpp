@@ -272,6 +272,18 @@ TEST_F(NodeTest, TrailBeadGrowsFromNothingToFullSize) {
   EXPECT_EQ(node->renderer->transform().localScale(), full);
 }
 
+TEST_F(NodeTest, BeadHandedOutAgainMidGrowthStillGrowsToFullSize) {
+  Node* node = Spawn(500, NodeType::Trail);
+  const Vec3 full = node->renderer->transform().localScale();
+  node->renderer->GetComponent<Visual>()->isVisible = true;
+  engine.Step(20, 0.01);
+  PoolManager::Despawn(node->gameObject());
+  ASSERT_EQ(Spawn(520, NodeType::Trail), node) << "the pool hands the same bead out again";
+  node->renderer->GetComponent<Visual>()->isVisible = true;
+  engine.Step(80, 0.01);
+  EXPECT_EQ(node->renderer->transform().localScale(), full);
+}
+
 TEST_F(NodeTest, PointUpdatesGoToTheHighscoreCheckAndTheMarkerReturnsOnAReusedNode) {
   Node* node = Spawn(500);
   GameEventManager::OnUpdatePoint.Invoke(42);

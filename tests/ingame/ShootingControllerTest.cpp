@@ -208,9 +208,14 @@ TEST_F(AimTest, ThroughTheCanvasTheRayMeetsTheLaneUnderTheCrossHair) {
   crossHair->SetParent(canvasObject, false);
   crossHair->transform().SetLocalPosition({0, 0, 0});
   GameEventManager::UpdateZGoalEffectEvent.Invoke(-10 + 4.46f);
+  ship->SetParent(canvasObject, false);
+  canvas->keepWorldSize = {ship};
+  GameEventManager::UpdateZGoalEffectEvent.Invoke(-10 + 4.46f);
   controller->Start();
   controller->Steer(10000);
   EXPECT_NEAR(crossHair->transform().position().x, 4.0f, 1e-3) << "the right edge is over the outermost lane";
+  EXPECT_NEAR(ship->transform().position().x, 0.66f * 4.0f, 1e-3) << "the aircraft rides the same units";
+  EXPECT_NEAR(ship->transform().lossyScale().x, 1.0f, 1e-4) << "and keeps its world size";
   Node* elsewhere = NodeAt({0, -1, -5.54f});
   Node* lane = NodeAt({4, -1, -5.54f});
   engine.Step(1, 0.02);

@@ -30,6 +30,9 @@ void CrossHairCanvas::Place() {
   transform().SetPosition({x, laneHeight, goalDepth});
   const float s = UnitsToWorld(Input::screenSize().x, reachHalfWidth);
   transform().SetLocalScale({s, s, s});
+  if (s <= 0) return;
+  for (GameObject* child : keepWorldSize)
+    if (child) child->transform().SetLocalScale({1 / s, 1 / s, 1 / s});
 }
 
 }  // namespace vt

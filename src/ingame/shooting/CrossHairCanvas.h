@@ -9,6 +9,12 @@
 // The aim ray from the camera through the cross-hair thus crosses lane height
 // at the goal depth, over the lane that lies under the cross-hair. This is the
 // one place that mapping lives.
+// The aircraft's local x is set in the same units (0.66 × the cross-hair's),
+// so it belongs under this canvas too; objects listed in `keepWorldSize` get
+// the inverse scale, so they keep their world size while their placement
+// follows the canvas units.
+#include <vector>
+
 #include "platform/engine/Component.h"
 
 namespace vt {
@@ -32,6 +38,7 @@ class CrossHairCanvas : public Component {
   float laneHeight = 0;
   float reachHalfWidth = 4.0f;
   float goalDepth = 0;
+  std::vector<GameObject*> keepWorldSize;
 };
 
 }  // namespace vt
