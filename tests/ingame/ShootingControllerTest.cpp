@@ -16,6 +16,7 @@
 #include "ingame/NodeTemplate.h"
 #include "ingame/shooting/CrossHairCanvas.h"
 #include "ingame/shooting/ShootingControllerV2.h"
+#include "platform/Log.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -130,8 +131,11 @@ TEST_F(ShootingTest, SensitivityChangesOnlyWhenTheSettingCloses) {
   slider = 2.0f;
   controller->OnFingerSet(Drag(10));
   EXPECT_NEAR(CrossX(), 18.0f, 1e-4);
+  ScopedLogCapture log;
   controller->OnCloseSettingSensitive();
   EXPECT_FLOAT_EQ(controller->currSpeed, 3.6f);
+  ASSERT_FALSE(log.Entries().empty());
+  EXPECT_EQ(log.Entries().back().line, "Curr Speed :3.6");
   EXPECT_FLOAT_EQ(GameSetting::ValueSensitive(), 2.0f);
   controller->OnFingerSet(Drag(10));
   EXPECT_NEAR(CrossX(), 18.0f + 36.0f, 1e-4);

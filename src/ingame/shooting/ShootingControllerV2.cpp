@@ -1,6 +1,7 @@
 #include "ingame/shooting/ShootingControllerV2.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "core/GameEventManager.h"
@@ -125,7 +126,9 @@ void ShootingControllerV2::OnCloseSettingSensitive() {
   GameSetting::SetValueSensitive(value);
   PlayerPrefs::Save();
   currSpeed = originSpeed * value;
-  LogInfo("Curr Speed :" + std::to_string(currSpeed));
+  std::ostringstream line;
+  line << "Curr Speed :" << currSpeed;
+  LogInfo(line.str());
 }
 
 }  // namespace vt
