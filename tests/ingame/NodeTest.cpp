@@ -12,6 +12,7 @@
 #include "ingame/Node.h"
 #include "ingame/NodeCreator.h"
 #include "ingame/NodeTemplate.h"
+#include "ingame/RandomSource.h"
 #include "platform/audio/SoundToolkit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -256,6 +257,31 @@ TEST_F(NodeTest, PlainNodeGlidesIntoItsLaneOnceSeenAndTheGlideOutlivesItsReturn)
   engine.Step(100, 0.01);
   EXPECT_NEAR(node->transform().position().x, 2.0f, 1e-3);
   EXPECT_NEAR(node->transform().position().y, 1.0f, 1e-3);
+}
+
+class FixedRandom : public RandomSource {
+ public:
+  int Range(int minInclusive, int) override { return minInclusive + 1; }
+  float Range(float minInclusive, float) override { return minInclusive; }
+};
+
+TEST_F(NodeTest, CurveNodeSwervesHalfAUnitThenSettlesOneStepShortOfItsLane) {
+  FixedRandom random;  // the swerve goes to +0.5
+  play.random = &random;
+  level = 2;           // 340 ms wait, 20 settle steps
+  GameObject* obj = PoolManager::Spawn(NodeCreator::NAME_POOL_NODE, {0, 3, 20});
+  Node* node = obj->GetComponent<Node>();
+  node->Init(500, 0, 0.0f, 4, 2.0f, 1.0f, NodeType::Normal, true, 0, 0, 0);
+  node->renderer->GetComponent<Visual>()->isVisible = true;
+  engine.Step(1, 0.01);
+  engine.Step(34 + 11 * 2 + 1, 0.01);  // the wait and the swerve
+  const Vec3 swerved = obj->transform().position();
+  EXPECT_NEAR(swerved.x, 0.5f * 11 / 12, 0.01f);
+  EXPECT_LT(swerved.y, 3.0f);
+  engine.Step(100, 0.01);
+  const float settled = obj->transform().position().x;
+  EXPECT_NEAR(settled, swerved.x + (2.0f - swerved.x) * 19 / 20, 0.01f);
+  EXPECT_GT(2.0f - settled, 0.05f) << "one step short of the lane's x";
 }
 
 TEST_F(NodeTest, TrailBeadGrowsFromNothingToFullSize) {
