@@ -1,6 +1,10 @@
 #include "platform/audio/AnalysisJob.h"
 
 #include <chrono>
+#include <string>
+#include <system_error>
+
+#include "platform/Log.h"
 
 namespace vt {
 
@@ -9,10 +13,19 @@ AnalysisJob::~AnalysisJob() { Cancel(); }
 void AnalysisJob::Start(AudioClipPtr clip) {
   Cancel();
   control_ = std::make_shared<AnalysisControl>();
-  future_ = std::async(std::launch::async, [clip = std::move(clip), control = control_]() {
+  auto work = [clip = std::move(clip), control = control_]() {
     if (!clip) return SongAnalysis{};
     return AnalyzeClip(*clip, control.get());
-  });
+  };
+  try {
+    future_ = std::async(std::launch::async, work);
+  } catch (const std::system_error& e) {
+    // No thread to be had: analyse here, so the song still loads (late rather than never).
+    LogWarning(std::string("No worker thread for the song analysis (") + e.what() + "); analysing in place");
+    std::promise<SongAnalysis> done;
+    done.set_value(work());
+    future_ = done.get_future();
+  }
 }
 
 void AnalysisJob::Cancel() {

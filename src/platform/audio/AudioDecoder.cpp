@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -60,7 +61,9 @@ AudioClipPtr LoadAudioClip(const std::filesystem::path& path, std::string* error
   return LoadAudioClipLimited(path, error, kMaxClipSeconds);
 }
 
-AudioClipPtr LoadAudioClipLimited(const std::filesystem::path& path, std::string* error, double maxSeconds) {
+namespace {
+
+AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, double maxSeconds) {
   const std::string name = path.filename().string();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return Fail(error, "Cannot find the song file " + path.string());
@@ -133,6 +136,16 @@ AudioClipPtr LoadAudioClipLimited(const std::filesystem::path& path, std::string
   }
   if (!knownLength) clip->samples.shrink_to_fit();
   return clip;
+}
+
+}  // namespace
+
+AudioClipPtr LoadAudioClipLimited(const std::filesystem::path& path, std::string* error, double maxSeconds) {
+  try {
+    return Decode(path, error, maxSeconds);
+  } catch (const std::bad_alloc&) {  // many channels at a high rate can outgrow the device's memory
+    return Fail(error, path.filename().string() + " is too large to load; choose a shorter song");
+  }
 }
 
 }  // namespace vt

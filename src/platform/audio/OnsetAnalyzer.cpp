@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <numeric>
 
+#include "platform/Log.h"
 #include "platform/audio/FftPlan.h"
 
 namespace vt {
@@ -274,7 +276,7 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
 
 }  // namespace
 
-SongAnalysis AnalyzeClip(const AudioClip& clip, AnalysisControl* control) {
+static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* control) {
   SongAnalysis result;
   result.sampleRate = clip.sampleRate;
   result.channels = clip.channels;
@@ -386,6 +388,19 @@ SongAnalysis AnalyzeClip(const AudioClip& clip, AnalysisControl* control) {
   }
   if (control) control->progress.store(1.f, std::memory_order_relaxed);
   return result;
+}
+
+SongAnalysis AnalyzeClip(const AudioClip& clip, AnalysisControl* control) {
+  try {
+    return AnalyzeUnguarded(clip, control);
+  } catch (const std::bad_alloc&) {
+    LogError("Not enough memory to analyse \"" + clip.name + "\"; it plays without onset nodes");
+    SongAnalysis empty;
+    empty.sampleRate = clip.sampleRate;
+    empty.channels = clip.channels;
+    empty.totalFrames = clip.TotalAnalysisFrames();
+    return empty;
+  }
 }
 
 }  // namespace vt
