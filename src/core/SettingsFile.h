@@ -1,0 +1,52 @@
+#pragma once
+// The game's plain settings file, <data dir>/settings.ini: one `key=value` a
+// line; '#' or ';' starts a comment line; blanks around keys and values are
+// ignored. An absent file or key reads as the caller's default; a line without
+// '=' is logged and skipped. These are deployment settings a player or tester
+// edits by hand, not progress (that lives in the key-value store, PrefsKey).
+//
+// Keys (ours):
+//   bucket_url                where catalogue songs are downloaded from
+//                             (http://, https:// or file://); default: the
+//                             local bucket the build renders
+//   download_timeout_seconds  a download that receives nothing for this long
+//                             fails (default 30)
+//   analytics                 1: analytics events go to <data dir>/analytics.jsonl;
+//                             0: no analytics file is written (default 1)
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace vt {
+
+struct SettingsKey {
+  static constexpr const char* BUCKET_URL = "bucket_url";
+  static constexpr const char* DOWNLOAD_TIMEOUT_SECONDS = "download_timeout_seconds";
+  static constexpr const char* ANALYTICS = "analytics";
+};
+
+class SettingsFile {
+ public:
+  static constexpr const char* FILE_NAME = "settings.ini";
+
+  // Reads `path`; a missing file gives empty settings (no log line).
+  static SettingsFile Load(const std::filesystem::path& path);
+  // Reads <data dir>/settings.ini.
+  static SettingsFile LoadFromDataDir();
+  static SettingsFile Parse(const std::string& text, const std::string& origin = "settings");
+
+  std::optional<std::string> Get(const std::string& key) const;
+  std::string GetString(const std::string& key, const std::string& fallback) const;
+  // A value that is not a number, or a bool that is not 0/1/true/false/on/off,
+  // is logged and reads as the fallback.
+  double GetDouble(const std::string& key, double fallback) const;
+  bool GetBool(const std::string& key, bool fallback) const;
+
+  void Set(const std::string& key, const std::string& value) { values_[key] = value; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace vt

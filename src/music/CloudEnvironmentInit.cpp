@@ -1,0 +1,47 @@
+#include "music/CloudEnvironmentInit.h"
+
+#include "core/GameManager.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+
+namespace vt {
+
+CloudEnvironmentInit::CloudEnvironmentInit(std::shared_ptr<JsonLinesAnalytics> sink) : sink_(std::move(sink)) {}
+
+CloudEnvironmentInit::~CloudEnvironmentInit() {
+  if (instance == this) instance = nullptr;
+}
+
+void CloudEnvironmentInit::Awake() {
+  if (instance && instance != this) {
+    GameObject::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  GameObject::DontDestroyOnLoad(gameObject());
+  if (!sink_) sink_ = JsonLinesAnalytics::FromDataDir();
+  sink_->SetAnalyticsCollectionEnabled(true);
+  sink_->SetUserProperty("sign_up_method", SIGN_UP_METHOD);
+  sink_->SetUserId(USER_ID);
+  sink_->SetMinimumSessionDuration(MINIMUM_SESSION_SECONDS);
+  sink_->SetSessionTimeoutDuration(SESSION_TIMEOUT_SECONDS);
+  const std::string status = sink_->CheckDependencies();
+  if (status == AnalyticsSink::AVAILABLE) {
+    LogInfo("Crash reporting: on desktop, crashes go to the debug log only");
+  } else {
+    LogError("Could not resolve all cloud dependencies: " + status);
+  }
+}
+
+void CloudEnvironmentInit::Start() {
+  if (instance != this) return;
+  GameManager* game = GameManager::GetInstance();
+  if (!game) {
+    LogWarning("No game manager to log EventLogin through");
+    return;
+  }
+  game->analytics = sink_;
+  game->AnalyticsLog("EventLogin");
+}
+
+}  // namespace vt

@@ -1,0 +1,261 @@
+#include "music/SongDownloadManager.h"
+
+#include <chrono>
+#include <future>
+#include <system_error>
+#include <utility>
+
+#include "core/GameEventManager.h"
+#include "data/SongItemInfo.h"
+#include "platform/DataDir.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+
+namespace vt {
+
+SongDownloadManager::SongDownloadManager(DownloadSettings settings)
+    : settings_(std::move(settings)), taskDownloading(std::make_unique<Downloader>()) {}
+
+SongDownloadManager::~SongDownloadManager() {
+  taskDownloading.reset();
+  if (instance == this) instance = nullptr;
+}
+
+std::function<AudioClipPtr()> SongDownloadManager::CurrSongSource() {
+  return []() -> AudioClipPtr {
+    SongDownloadManager* manager = GetInstance();
+    if (!manager) {
+      LogWarning("No song download manager holds a clip to play");
+      return nullptr;
+    }
+    return manager->GetCurrSong();
+  };
+}
+
+void SongDownloadManager::Awake() {
+  if (instance && instance != this) {
+    GameObject::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void SongDownloadManager::Start() {
+  if (instance != this || listening_) return;
+  GameEventManager::DownloadFinishEvent.AddListener(this, &SongDownloadManager::OnDownloadFinish);
+  listening_ = true;
+}
+
+void SongDownloadManager::OnDestroy() {
+  if (listening_) GameEventManager::DownloadFinishEvent.RemoveListener(this, &SongDownloadManager::OnDownloadFinish);
+  listening_ = false;
+  if (taskDownloading) taskDownloading->Cancel();
+  if (instance == this) instance = nullptr;
+}
+
+std::string SongDownloadManager::GetLocalFolder() { return (DataDir() / CACHE_FOLDER).string() + "/"; }
+
+std::filesystem::path SongDownloadManager::CachePath(const std::string& fileName) {
+  return DataDir() / CACHE_FOLDER / fileName;
+}
+
+bool SongDownloadManager::IsSafeFileName(const std::string& fileName) {
+  if (fileName.empty() || fileName == "." || fileName == "..") return false;
+  for (char c : fileName) {
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  }
+  return true;
+}
+
+std::string SongDownloadManager::ObjectUrl(const std::string& bucketUrl, const std::string& folder,
+                                           const std::string& fileName) {
+  std::string root = bucketUrl;
+  while (!root.empty() && root.back() == '/') root.pop_back();
+  std::string url = root;
+  if (!folder.empty()) url += "/" + UrlEscape(folder);
+  return url + "/" + UrlEscape(fileName);
+}
+
+bool SongDownloadManager::CheckSongDownload(const std::string& fileName) const {
+  if (!IsSafeFileName(fileName)) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(CachePath(fileName), ec);
+}
+
+void SongDownloadManager::Alert(const std::string& message) {
+  if (alert) {
+    alert(message);
+  } else {
+    LogWarning("Alert: " + message);
+  }
+}
+
+void SongDownloadManager::FailSoon(const std::string& why) {
+  LogError(why);
+  isDownloadFail = true;
+}
+
+bool SongDownloadManager::DownloadSong(const std::string& folder, const std::string& fileName, int id,
+                                       ProgressFn progress) {
+  if (isDownloading) {
+    LogWarning("Download of song " + std::to_string(id) + " refused: song " + std::to_string(idDownloading) +
+               " is downloading");
+    Alert(MSG_OTHER_TASK_DOWNLOADING);
+    return false;
+  }
+  idDownloading = id;
+  isDownloadSuccess = false;
+  isDownloadFail = false;
+  connectFailed_ = false;
+  progress_ = std::move(progress);
+  progressShown_ = progressSerial_.load();
+  isDownloading = true;
+
+  if (!IsSafeFileName(fileName) || folder == "..") {
+    FailSoon("Song " + std::to_string(id) + ": file name \"" + fileName + "\" in folder \"" + folder +
+             "\" would leave the song cache; not downloaded");
+    return true;
+  }
+  if (settings_.offline) {
+    LogInfo("Song " + std::to_string(id) + " not downloaded: no network");
+    return true;  // the next Update reports the failure
+  }
+  if (!DownloadSettings::IsSupportedBucket(settings_.bucketUrl)) {
+    FailSoon("Song bucket \"" + settings_.bucketUrl + "\" is not an http://, https:// or file:// address");
+    return true;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(DataDir() / CACHE_FOLDER, ec);
+  if (ec) {
+    FailSoon("Cannot create the song cache " + GetLocalFolder() + ": " + ec.message());
+    return true;
+  }
+
+  const std::uint64_t generation = ++generation_;
+  DownloadRequest request{ObjectUrl(settings_.bucketUrl, folder, fileName), CachePath(fileName),
+                          settings_.timeoutSeconds};
+  LogInfo("Downloading song " + std::to_string(id) + " from " + request.url);
+  taskDownloading->Start(
+      std::move(request),
+      [this, generation](const DownloadProgress& p) {
+        if (generation_ != generation) return;
+        progressBytes_ = p.bytes;
+        progressTotal_ = p.total;
+        ++progressSerial_;
+      },
+      [this, generation](const DownloadResult& result) {
+        if (generation_ != generation) return;
+        if (result.outcome == DownloadOutcome::Succeeded) {
+          isDownloadSuccess = true;
+          return;
+        }
+        LogError("Song download failed: " + result.error);
+        if (result.outcome == DownloadOutcome::CouldNotConnect) connectFailed_ = true;
+        isDownloadFail = true;
+      });
+  return true;
+}
+
+void SongDownloadManager::DeliverProgress() {
+  const std::uint64_t serial = progressSerial_;
+  if (serial == progressShown_) return;
+  progressShown_ = serial;
+  if (progress_) progress_({progressBytes_.load(), progressTotal_.load()});
+}
+
+void SongDownloadManager::Update() {
+  if (!isDownloading) return;
+  DeliverProgress();
+  // Flags are cleared before the event is raised, so an outcome handler may
+  // start the next download at once.
+  if (isDownloadSuccess) {
+    isDownloadSuccess = false;
+    isDownloading = false;
+    GameEventManager::DownloadFinishEvent.Invoke(true);
+    return;
+  }
+  if (!IsNetworkReachable()) {
+    isDownloadFail = false;
+    isDownloading = false;
+    GameEventManager::DownloadFinishEvent.Invoke(false);
+    return;
+  }
+  if (isDownloadFail) {
+    isDownloadFail = false;
+    isDownloading = false;
+    GameEventManager::DownloadFinishEvent.Invoke(false);
+  }
+}
+
+void SongDownloadManager::OnDownloadFinish(bool isSuccess) {
+  // Whatever the transfer still does, it no longer reports.
+  ++generation_;
+  progress_ = nullptr;
+  if (isSuccess) {
+    GameEventManager::OnDownloadSuccess.Invoke(idDownloading);
+    return;
+  }
+  taskDownloading->Cancel();
+  GameEventManager::OnDownloadFail.Invoke(idDownloading);
+}
+
+void SongDownloadManager::LoadNormalLocalSongCR(const std::string& fileName) {
+  if (isLoadSong) {
+    LogInfo("A song is loading; load of " + fileName + " ignored");
+    return;
+  }
+  if (!CheckSongDownload(fileName)) {
+    LogError("Song file " + fileName + " is not in the song cache " + GetLocalFolder());
+    return;
+  }
+  StartCoroutine(LoadClipTask(CachePath(fileName), true));
+}
+
+void SongDownloadManager::LoadSongClip(const SongItemInfo& song) {
+  if (!song.HasBuiltInClip()) {
+    LoadNormalLocalSongCR(song.fileName);
+    return;
+  }
+  if (isLoadSong) {
+    LogInfo("A song is loading; load of " + song.title + " ignored");
+    return;
+  }
+  StartCoroutine(LoadClipTask(song.audioClip, false));
+}
+
+Task SongDownloadManager::LoadClipTask(std::filesystem::path path, bool fromCache) {
+  isLoadSong = true;
+  struct Loaded {
+    AudioClipPtr clip;
+    std::string error;
+  };
+  // Decoding takes a good part of a second for a long song: off the main thread.
+  std::future<Loaded> loading = std::async(std::launch::async, [path] {
+    Loaded loaded;
+    loaded.clip = LoadAudioClip(path, &loaded.error);
+    return loaded;
+  });
+  co_await WaitUntil([&loading] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  Loaded loaded = loading.get();
+  isLoadSong = false;
+  if (loaded.clip) {
+    currAudioClip = std::move(loaded.clip);
+    GameEventManager::OnNormalLoadFileFinish.Invoke();
+    co_return;
+  }
+  LogError("Song file " + path.string() + " does not play: " + loaded.error);
+  if (!fromCache) {
+    Alert("This song cannot be played: " + loaded.error);
+    co_return;
+  }
+  std::error_code ec;
+  std::filesystem::path aside = path;
+  aside += ".broken";
+  std::filesystem::rename(path, aside, ec);
+  if (ec) std::filesystem::remove(path, ec);
+  if (ec) LogError("Cannot remove the damaged song file " + path.string() + ": " + ec.message());
+  Alert("The downloaded song file was damaged and has been removed. Download the song again to play it.");
+}
+
+}  // namespace vt

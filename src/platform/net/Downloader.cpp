@@ -1,0 +1,256 @@
+#include "platform/net/Downloader.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+namespace vt {
+namespace {
+
+struct EasyDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct FileDeleter {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
+using MultiPtr = std::unique_ptr<CURLM, MultiDeleter>;
+using FilePtr = std::unique_ptr<std::FILE, FileDeleter>;
+
+// An easy handle attached to a multi handle for as long as this lives.
+class MultiAttachment {
+ public:
+  MultiAttachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {
+    attached_ = curl_multi_add_handle(multi, easy) == CURLM_OK;
+  }
+  ~MultiAttachment() {
+    if (attached_) curl_multi_remove_handle(multi_, easy_);
+  }
+  MultiAttachment(const MultiAttachment&) = delete;
+  MultiAttachment& operator=(const MultiAttachment&) = delete;
+  bool attached() const { return attached_; }
+
+ private:
+  CURLM* multi_;
+  CURL* easy_;
+  bool attached_ = false;
+};
+
+CURLcode GlobalInit() {
+  static std::once_flag once;
+  static CURLcode code = CURLE_OK;
+  std::call_once(once, [] { code = curl_global_init(CURL_GLOBAL_DEFAULT); });
+  return code;
+}
+
+struct Sink {
+  std::FILE* file = nullptr;
+  std::int64_t written = 0;
+  std::atomic<bool>* cancel = nullptr;
+};
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  if (sink->cancel->load()) return 0;
+  const size_t n = size * count;
+  if (std::fwrite(data, 1, n, sink->file) != n) return 0;
+  sink->written += static_cast<std::int64_t>(n);
+  return n;
+}
+
+// Loopback never goes through a proxy, whatever the environment says.
+std::string NoProxyList() {
+  std::string list = "localhost,127.0.0.1,::1";
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    if (const char* v = std::getenv(name); v && *v) {
+      list += ",";
+      list += v;
+      break;
+    }
+  }
+  return list;
+}
+
+DownloadResult Fail(DownloadOutcome outcome, const std::string& url, const std::string& problem) {
+  return {outcome, url + ": " + problem};
+}
+
+DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::ProgressFn& progress,
+                           std::atomic<bool>& cancel) {
+  const std::string& url = request.url;
+  if (const std::string status = DownloaderStatus(); status != DOWNLOADER_AVAILABLE) {
+    return Fail(DownloadOutcome::Failed, url, status);
+  }
+  const std::filesystem::path partial = PartialFileFor(request.destination);
+  FilePtr file(std::fopen(partial.c_str(), "wb"));
+  if (!file) return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
+
+  EasyPtr easy(curl_easy_init());
+  MultiPtr multi(curl_multi_init());
+  if (!easy || !multi) return Fail(DownloadOutcome::Failed, url, "the transfer could not be set up");
+
+  Sink sink{file.get(), 0, &cancel};
+  char errorText[CURL_ERROR_SIZE] = {0};
+  const std::string noProxy = NoProxyList();
+  const double timeout = request.stallTimeoutSeconds > 0 ? request.stallTimeoutSeconds : 30;
+  curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy.get(), CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy.get(), CURLOPT_NOPROXY, noProxy.c_str());
+  curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout * 1000));
+  curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &WriteToFile);
+  curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(easy.get(), CURLOPT_USERAGENT, "vantorel/" VT_VERSION);
+
+  CURLcode code = CURLE_OK;
+  bool timedOut = false;
+  {
+    MultiAttachment attachment(multi.get(), easy.get());
+    if (!attachment.attached()) return Fail(DownloadOutcome::Failed, url, "the transfer could not be started");
+    using Clock = std::chrono::steady_clock;
+    auto lastActivity = Clock::now();
+    std::int64_t lastBytes = -1, lastTotal = -1;
+    int running = 1;
+    while (running) {
+      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+      curl_off_t total = -1;
+      curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+      const std::int64_t shownTotal = total > 0 ? total : 0;
+      if (sink.written != lastBytes || shownTotal != lastTotal) {
+        if (sink.written != lastBytes) lastActivity = Clock::now();
+        lastBytes = sink.written;
+        lastTotal = shownTotal;
+        if (progress) progress({sink.written, shownTotal});
+      }
+      if (!running) break;
+      if (cancel) return Fail(DownloadOutcome::Cancelled, url, "cancelled");
+      if (std::chrono::duration<double>(Clock::now() - lastActivity).count() > timeout) {
+        timedOut = true;
+        break;
+      }
+      curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
+      if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy.get()) code = msg->data.result;
+    }
+  }
+  if (timedOut) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", timeout);
+    return Fail(DownloadOutcome::TimedOut, url, std::string("no data for ") + seconds + " s");
+  }
+  if (cancel) return Fail(DownloadOutcome::Cancelled, url, "cancelled");
+  if (code != CURLE_OK) {
+    const std::string problem = errorText[0] ? errorText : curl_easy_strerror(code);
+    switch (code) {
+      case CURLE_COULDNT_CONNECT:
+      case CURLE_COULDNT_RESOLVE_HOST:
+      case CURLE_COULDNT_RESOLVE_PROXY:
+        return Fail(DownloadOutcome::CouldNotConnect, url, problem);
+      case CURLE_OPERATION_TIMEDOUT:
+        return Fail(DownloadOutcome::TimedOut, url, problem);
+      default:
+        return Fail(DownloadOutcome::Failed, url, problem);
+    }
+  }
+  const char* scheme = nullptr;
+  curl_easy_getinfo(easy.get(), CURLINFO_SCHEME, &scheme);
+  const std::string schemeName = scheme ? scheme : "";
+  if (schemeName == "HTTP" || schemeName == "HTTPS" || schemeName == "http" || schemeName == "https") {
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) return Fail(DownloadOutcome::Failed, url, "HTTP status " + std::to_string(status));
+  }
+  curl_off_t expected = -1;
+  curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+  if (expected >= 0 && expected != sink.written) {
+    return Fail(DownloadOutcome::Failed, url,
+                "got " + std::to_string(sink.written) + " of " + std::to_string(expected) + " bytes");
+  }
+  if (std::fflush(file.get()) != 0 || std::fclose(file.release()) != 0) {
+    return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, request.destination, ec);
+  if (ec) return Fail(DownloadOutcome::Failed, url, "cannot move the file into place: " + ec.message());
+  return {DownloadOutcome::Succeeded, {}};
+}
+
+}  // namespace
+
+std::string DownloaderStatus() {
+  const CURLcode code = GlobalInit();
+  if (code != CURLE_OK) return std::string("transfer library unavailable: ") + curl_easy_strerror(code);
+  return DOWNLOADER_AVAILABLE;
+}
+
+std::string UrlEscape(std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string FileUrl(const std::filesystem::path& path) {
+  std::string url = "file://";
+  for (const auto& part : std::filesystem::absolute(path).lexically_normal()) {
+    const std::string s = part.string();
+    if (s == "/" || s.empty()) continue;
+    url += "/" + UrlEscape(s);
+  }
+  if (url == "file://") url += "/";
+  return url;
+}
+
+std::filesystem::path PartialFileFor(const std::filesystem::path& destination) {
+  return destination.parent_path() / ("." + destination.filename().string() + ".part");
+}
+
+Downloader::~Downloader() {
+  Cancel();
+  Join();
+}
+
+void Downloader::Join() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void Downloader::Start(DownloadRequest request, ProgressFn progress, DoneFn done) {
+  Join();
+  cancel_ = false;
+  worker_ = std::thread([this, request = std::move(request), progress = std::move(progress),
+                         done = std::move(done)] {
+    DownloadResult result = RunTransfer(request, progress, cancel_);
+    if (result.outcome != DownloadOutcome::Succeeded) {
+      std::error_code ec;
+      std::filesystem::remove(PartialFileFor(request.destination), ec);
+    }
+    if (done) done(result);
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,122 @@
+// Runs the built `vantorel download` against a stand-in generated folder (the
+// catalogue's built-in songs and the local bucket) and a local HTTP server.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/Catalogue.h"
+#include "data/CatalogueLoader.h"
+#include "music/DownloadFixture.h"
+#include "support/LocalHttpServer.h"
+
+namespace vt::test {
+namespace {
+
+struct CommandRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class DownloadCommandTest : public ::testing::Test {
+ protected:
+  DownloadCommandTest() {
+    std::string pattern = (fs::temp_directory_path() / "vt-download-cmd-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    CatalogueLoadResult catalogue = LoadCatalogue(CatalogueDir(), {});
+    EXPECT_TRUE(catalogue.data);
+    // Built-in songs only need to exist; bucket songs get distinct bytes.
+    for (const auto& song : catalogue.data->ListSong) {
+      if (song.audioClip.empty()) {
+        WriteFile(root_ / "generated" / "bucket" / "Music" / song.fileName, "bytes of " + song.fileName);
+        download_.push_back(song.id);
+        fileOf_[song.id] = song.fileName;
+      } else {
+        WriteFile(root_ / "generated" / "songs" / song.fileName, "built in");
+        builtIn_.push_back(song.id);
+      }
+    }
+  }
+  ~DownloadCommandTest() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  CommandRun Run(std::vector<std::string> args) {
+    const fs::path outFile = root_ / "out", errFile = root_ / "err";
+    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", (root_ / "data").string(), "download"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const std::string generated = (root_ / "generated").string();
+    pid_t child = fork();
+    if (child == 0) {
+      setenv("VANTOREL_GENERATED", generated.c_str(), 1);
+      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
+      std::vector<char*> raw;
+      for (auto& a : argv) raw.push_back(a.data());
+      raw.push_back(nullptr);
+      execv(raw[0], raw.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outFile), Slurp(errFile)};
+  }
+  fs::path Cached(int id) { return root_ / "data" / "GameMusic" / fileOf_[id]; }
+
+  fs::path root_;
+  std::vector<int> download_, builtIn_;
+  std::map<int, std::string> fileOf_;
+};
+
+TEST_F(DownloadCommandTest, FetchesFromTheLocalBucketByDefaultAndCountsBuiltInSongsAsArrived) {
+  ASSERT_GE(download_.size(), 2u);
+  ASSERT_FALSE(builtIn_.empty());
+  const int a = download_[0], b = download_[1];
+  const CommandRun run = Run({std::to_string(a), std::to_string(builtIn_[0]), std::to_string(b)});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("built in"), std::string::npos) << run.out;
+  EXPECT_EQ(Slurp(Cached(a)), "bytes of " + fileOf_[a]);
+  EXPECT_EQ(Slurp(Cached(b)), "bytes of " + fileOf_[b]);
+
+  const CommandRun again = Run({std::to_string(a)});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_NE(again.out.find("already downloaded"), std::string::npos) << again.out;
+}
+
+TEST_F(DownloadCommandTest, NamesEverySongThatDidNotArrive) {
+  const int missing = download_[0];
+  fs::remove(root_ / "generated" / "bucket" / "Music" / fileOf_[missing]);
+  const CommandRun run = Run({std::to_string(missing), "999", std::to_string(download_[1])});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("song " + std::to_string(missing) + " ("), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("song 999: not in the catalogue"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(Cached(missing)));
+  EXPECT_TRUE(fs::exists(Cached(download_[1]))) << "one failure does not stop the others";
+}
+
+TEST_F(DownloadCommandTest, OfflineAndHttpBuckets) {
+  const int id = download_[0];
+  const CommandRun offline = Run({"--offline", std::to_string(id)});
+  EXPECT_EQ(offline.exitCode, 1);
+  EXPECT_NE(offline.err.find("Please check your Network Connection."), std::string::npos) << offline.err;
+  EXPECT_FALSE(fs::exists(Cached(id)));
+
+  LocalHttpServer server("served over http");
+  ASSERT_TRUE(server.ok());
+  const CommandRun http = Run({"--bucket", server.Url() + "/root", std::to_string(id)});
+  EXPECT_EQ(http.exitCode, 0) << http.err;
+  EXPECT_EQ(Slurp(Cached(id)), "served over http");
+  EXPECT_EQ(server.Paths(), std::vector<std::string>{"/root/Music/" + fileOf_[id]});
+
+  const CommandRun bad = Run({"--bucket", "ftp://h/b", std::to_string(download_[1])});
+  EXPECT_EQ(bad.exitCode, 1);
+}
+
+}  // namespace
+}  // namespace vt::test

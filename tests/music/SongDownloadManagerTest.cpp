@@ -1,0 +1,256 @@
+// Song downloads against a real HTTP server on 127.0.0.1 and a file:// bucket:
+// what reaches the cache, the outcome events and where they are raised.
+#include <gtest/gtest.h>
+
+#include "data/SongItemInfo.h"
+#include "music/DownloadFixture.h"
+#include "platform/Log.h"
+#include "support/LocalHttpServer.h"
+
+namespace vt::test {
+namespace {
+
+std::string Body(std::size_t size) {
+  std::string body(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 131 + 7) % 251);
+  return body;
+}
+
+class SongDownloadManagerTest : public DownloadFixture {
+ protected:
+  LocalHttpServer server{Body(600 * 1024)};
+};
+
+TEST_F(SongDownloadManagerTest, HttpDownloadReportsProgressThenSuccessOnTheMainThread) {
+  ASSERT_TRUE(server.ok());
+  Make(HttpSettings(server.Url()));
+  bool finishSeen = false;
+  GameEventManager::DownloadFinishEvent.AddListener([&](bool ok) {
+    finishSeen = ok;
+    // Progress reaches the caller before the outcome.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().bytes, progress.back().total);
+  });
+
+  ASSERT_TRUE(Download("song one.mp3", 7));
+  EXPECT_TRUE(manager->CheckDownloadingStatus());
+  EXPECT_TRUE(outcomes.empty()) << "outcomes come from a later frame, not from the call";
+  ASSERT_TRUE(WaitOutcome());
+
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_TRUE(outcomes[0].success);
+  EXPECT_EQ(outcomes[0].id, 7);
+  EXPECT_TRUE(finishSeen);
+  EXPECT_FALSE(raisedOffMain);
+  EXPECT_FALSE(manager->CheckDownloadingStatus());
+  EXPECT_EQ(server.Paths(), std::vector<std::string>{"/Music/song%20one.mp3"});
+  EXPECT_EQ(progress.back().total, 600 * 1024);
+  for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i].bytes, progress[i - 1].bytes);
+  EXPECT_TRUE(manager->CheckSongDownload("song one.mp3"));
+  EXPECT_EQ(Slurp(SongDownloadManager::CachePath("song one.mp3")), Body(600 * 1024));
+  EXPECT_EQ(CacheFiles(), std::vector<std::string>{"song one.mp3"}) << "no partial file is left behind";
+}
+
+TEST_F(SongDownloadManagerTest, FailedTransferLeavesNoFileAndTheNextTrySucceeds) {
+  ASSERT_TRUE(server.ok());
+  Make(HttpSettings(server.Url(), 0.4));
+  struct Case {
+    const char* name;
+    HttpMode mode;
+  };
+  for (const Case c : {Case{"404", HttpMode::NotFound}, Case{"closed mid-transfer", HttpMode::CloseMidTransfer},
+                       Case{"stalled", HttpMode::Stall}}) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(DataDir() / "GameMusic", ec);
+    outcomes.clear();
+
+    server.SetMode(c.mode);
+    ASSERT_TRUE(Download("track.mp3", 3));
+    ASSERT_TRUE(WaitOutcome());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].success);
+    EXPECT_EQ(outcomes[0].id, 3);
+    EXPECT_FALSE(manager->CheckSongDownload("track.mp3"));
+    EXPECT_TRUE(CacheFiles().empty()) << "the partial file is deleted";
+
+    server.SetMode(HttpMode::Ok);
+    ASSERT_TRUE(Download("track.mp3", 3));
+    ASSERT_TRUE(WaitOutcome(2));
+    EXPECT_TRUE(outcomes[1].success);
+    EXPECT_EQ(Slurp(SongDownloadManager::CachePath("track.mp3")), Body(600 * 1024));
+  }
+}
+
+TEST_F(SongDownloadManagerTest, ServerThatRefusesConnectionsFailsAsNoNetwork) {
+  int closedPort = 0;
+  {
+    LocalHttpServer gone("");
+    closedPort = gone.port();
+  }
+  Make(HttpSettings("http://127.0.0.1:" + std::to_string(closedPort)));
+  ASSERT_TRUE(Download("track.mp3", 4));
+  ASSERT_TRUE(WaitOutcome());
+  EXPECT_FALSE(outcomes[0].success);
+  EXPECT_TRUE(CacheFiles().empty());
+  Steps(5);
+  EXPECT_EQ(outcomes.size(), 1u) << "one failure only";
+}
+
+TEST_F(SongDownloadManagerTest, SecondDownloadWhileOneRunsIsRefusedWithTheAlert) {
+  ASSERT_TRUE(server.ok());
+  server.SetMode(HttpMode::Stall);
+  Make(HttpSettings(server.Url(), 0.5));
+  ASSERT_TRUE(Download("first.mp3", 1));
+  EXPECT_FALSE(Download("second.mp3", 2));
+  EXPECT_EQ(alerts, std::vector<std::string>{"OOP! Other task downloading ."});
+  EXPECT_EQ(manager->IdDownloading(), 1);
+  ASSERT_TRUE(WaitOutcome());
+  Steps(3);
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0].id, 1) << "the refused download raises nothing";
+  EXPECT_FALSE(outcomes[0].success);
+}
+
+TEST_F(SongDownloadManagerTest, OfflineFailsAtTheNextFrameWithoutATransfer) {
+  ASSERT_TRUE(server.ok());
+  DownloadSettings settings = HttpSettings(server.Url());
+  settings.offline = true;
+  Make(settings);
+  EXPECT_FALSE(manager->IsNetworkReachable());
+  ASSERT_TRUE(Download("track.mp3", 5));
+  EXPECT_TRUE(outcomes.empty());
+  engine_->Step(1, kDt);
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_FALSE(outcomes[0].success);
+  EXPECT_EQ(server.RequestCount(), 0);
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(SongDownloadManagerTest, NetworkLostMidTransferReportsOneFailureAndTheTransferNothingLater) {
+  ASSERT_TRUE(server.ok());
+  server.SetMode(HttpMode::Stall);
+  Make(HttpSettings(server.Url(), 0.5));
+  ASSERT_TRUE(Download("track.mp3", 6));
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
+  DownloadSettings offline = manager->settings();
+  offline.offline = true;
+  manager->SetSettings(offline);
+  engine_->Step(1, kDt);
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_FALSE(outcomes[0].success);
+  // The abandoned transfer's own end (cancelled or timed out) reports nothing.
+  Steps(60);
+  EXPECT_EQ(outcomes.size(), 1u);
+  EXPECT_FALSE(manager->CheckDownloadingStatus());
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(SongDownloadManagerTest, FileNamesThatLeaveTheCacheAreRefusedWithAFailure) {
+  ASSERT_TRUE(server.ok());
+  Make(HttpSettings(server.Url()));
+  int id = 10;
+  for (const std::string name : {"../escape.mp3", "a/b.mp3", "/tmp/abs.mp3", "..", ".", "", "back\\slash.mp3"}) {
+    SCOPED_TRACE(name);
+    ScopedLogCapture log;
+    const std::size_t before = outcomes.size();
+    ASSERT_TRUE(Download(name, ++id));
+    engine_->Step(1, kDt);
+    ASSERT_EQ(outcomes.size(), before + 1);
+    EXPECT_FALSE(outcomes.back().success);
+    EXPECT_EQ(outcomes.back().id, id);
+    EXPECT_TRUE(log.Contains("would leave the song cache"));
+  }
+  EXPECT_EQ(server.RequestCount(), 0);
+  EXPECT_FALSE(fs::exists(DataDir() / "escape.mp3"));
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(SongDownloadManagerTest, FileBucketDownloadsAndTheClipIsHandedToTheConductor) {
+  const fs::path bucket = root_ / "my bucket";
+  const std::string wav = ToneWavBytes(root_ / "tone.wav");
+  WriteFile(bucket / "Music" / "tone.wav", wav);
+  DownloadSettings settings;
+  settings.bucketUrl = FileUrl(bucket);
+  Make(settings);
+
+  ASSERT_TRUE(Download("tone.wav", 8));
+  ASSERT_TRUE(WaitOutcome());
+  ASSERT_TRUE(outcomes[0].success);
+  EXPECT_EQ(Slurp(SongDownloadManager::CachePath("tone.wav")), wav);
+
+  manager->LoadNormalLocalSongCR("tone.wav");
+  EXPECT_TRUE(manager->IsLoadingSong());
+  manager->LoadNormalLocalSongCR("tone.wav");  // ignored while loading
+  ASSERT_TRUE(StepUntil([&] { return loadsFinished > 0; }));
+  Steps(3);
+  EXPECT_EQ(loadsFinished, 1);
+  ASSERT_NE(manager->GetCurrSong(), nullptr);
+  EXPECT_EQ(manager->GetCurrSong()->sampleRate, 22050);
+  EXPECT_EQ(SongDownloadManager::CurrSongSource()(), manager->GetCurrSong());
+
+  // A missing object in a file bucket fails like any other transfer.
+  ASSERT_TRUE(Download("absent.wav", 9));
+  ASSERT_TRUE(WaitOutcome(2));
+  EXPECT_FALSE(outcomes[1].success);
+  EXPECT_FALSE(manager->CheckSongDownload("absent.wav"));
+}
+
+TEST_F(SongDownloadManagerTest, DamagedCachedFileAlertsIsSetAsideAndCanBeDownloadedAgain) {
+  const std::string wav = ToneWavBytes(root_ / "tone.wav");
+  LocalHttpServer good(wav);
+  Make(HttpSettings(good.Url()));
+  WriteFile(SongDownloadManager::CachePath("song.wav"), "this is no audio at all");
+  ASSERT_TRUE(manager->CheckSongDownload("song.wav"));
+
+  manager->LoadNormalLocalSongCR("song.wav");
+  ASSERT_TRUE(StepUntil([&] { return !manager->IsLoadingSong(); }));
+  EXPECT_EQ(loadsFinished, 0);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("Download the song again"), std::string::npos);
+  EXPECT_FALSE(manager->CheckSongDownload("song.wav"));
+
+  ASSERT_TRUE(Download("song.wav", 2));
+  ASSERT_TRUE(WaitOutcome());
+  ASSERT_TRUE(outcomes[0].success);
+  manager->LoadNormalLocalSongCR("song.wav");
+  ASSERT_TRUE(StepUntil([&] { return loadsFinished > 0; }));
+  EXPECT_NE(manager->GetCurrSong(), nullptr);
+}
+
+TEST_F(SongDownloadManagerTest, BuiltInSongLoadsItsShippedFileAndNeverTouchesTheCache) {
+  Make(DownloadSettings{});
+  SongItemInfo song;
+  song.fileName = "shipped.wav";
+  song.audioClip = root_ / "shipped.wav";
+  ToneWavBytes(song.audioClip);
+  manager->LoadSongClip(song);
+  ASSERT_TRUE(StepUntil([&] { return loadsFinished > 0; }));
+  ASSERT_NE(manager->GetCurrSong(), nullptr);
+  EXPECT_FALSE(fs::exists(DataDir() / "GameMusic"));
+}
+
+TEST_F(SongDownloadManagerTest, ASecondManagerDestroysItselfAndTheFirstStaysInCharge) {
+  auto* first = Make(DownloadSettings{});
+  GameObject* second = GameObject::Create("Again");
+  second->AddComponent<SongDownloadManager>(DownloadSettings{});
+  engine_->Step(1, kDt);
+  EXPECT_EQ(SongDownloadManager::GetInstance(), first);
+}
+
+TEST(SongObjectUrl, PartsAreEscapedUnderTheBucketRoot) {
+  struct Case {
+    const char* bucket;
+    const char* folder;
+    const char* file;
+    const char* url;
+  };
+  for (const Case c : {Case{"http://h/b", "Music", "a b.mp3", "http://h/b/Music/a%20b.mp3"},
+                       Case{"http://h/b/", "Music", "x#?.mp3", "http://h/b/Music/x%23%3F.mp3"},
+                       Case{"file:///srv/bucket", "Pop Hits", "\xc3\xa9.ogg", "file:///srv/bucket/Pop%20Hits/%C3%A9.ogg"}}) {
+    EXPECT_EQ(SongDownloadManager::ObjectUrl(c.bucket, c.folder, c.file), c.url);
+  }
+}
+
+}  // namespace
+}  // namespace vt::test

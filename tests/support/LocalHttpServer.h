@@ -1,0 +1,47 @@
+#pragma once
+// A tiny HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for tests of the
+// game's downloads. It answers every GET with the current mode: the body with
+// its Content-Length, a 404, half the body and then a closed connection, or
+// headers and a few bytes and then silence until the client gives up or the
+// server stops. One connection at a time, on its own thread; the destructor
+// stops it.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vt::test {
+
+enum class HttpMode { Ok, NotFound, CloseMidTransfer, Stall };
+
+class LocalHttpServer {
+ public:
+  explicit LocalHttpServer(std::string body);
+  ~LocalHttpServer();
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+  bool ok() const { return listenFd_ >= 0; }
+  int port() const { return port_; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void SetMode(HttpMode mode) { mode_ = mode; }
+  // Request targets seen so far, in order (read only while no request runs).
+  std::vector<std::string> Paths() const;
+  int RequestCount() const { return requests_; }
+
+ private:
+  void Serve();
+  void Answer(int fd);
+
+  std::string body_;
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::atomic<HttpMode> mode_{HttpMode::Ok};
+  std::atomic<bool> stop_{false};
+  std::atomic<int> requests_{0};
+  std::vector<std::string> paths_;
+  std::thread thread_;
+};
+
+}  // namespace vt::test
