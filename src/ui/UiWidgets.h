@@ -1,33 +1,83 @@
 #pragma once
-// The two plain widgets the game's scenes show: an image (a named sprite) and
-// a text, each with an opacity that fade tweens drive. They hold state only;
-// the renderer draws them.
+// The plain widgets the game's scenes show: an image (a named sprite, or a
+// coloured shape in the game's neon style when the sprite is not known) and
+// a text, each with an opacity that fade tweens drive, plus a group whose
+// opacity multiplies everything under it. They hold state and draw
+// themselves into the rect of the object's RectTransform when a UiRoot draws
+// its subtree; without a RectTransform they are never drawn.
 #include <string>
 
 #include "data/ShopItemInfo.h"
 #include "platform/engine/AlphaTarget.h"
 #include "platform/engine/Component.h"
+#include "ui/UiElement.h"
 
 namespace vt {
 
-class UiImage : public Component, public AlphaTarget {
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class ImageShape { RoundedRect, Circle };
+
+class UiImage : public Component, public AlphaTarget, public UiGraphic {
  public:
   explicit UiImage(SpriteRef sprite = {}) : sprite(std::move(sprite)) {}
   float GetAlpha() const override { return alpha; }
   void SetAlpha(float a) override { alpha = a; }
+  void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
+
+  // The sprite shown: overrideSprite when set, else sprite.
+  const SpriteRef& ShownSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
 
   SpriteRef sprite;
+  SpriteRef overrideSprite;
   float alpha = 1;
+  Color color{255, 255, 255, 255};  // tint of a sprite, or the fill of the shape
+  Color tint{255, 255, 255, 255};   // set by a button's state look, multiplies color
+  ImageShape shape = ImageShape::RoundedRect;
+  float cornerRadius = 0;           // reference units
+  float glow = 0;                   // reference units of soft light around the shape
+  Color glowColor{40, 230, 255, 255};
+  float outline = 0;                // reference units of a border in glowColor
+  // Filled images: the part shown, 0..1. Horizontal fills from the left,
+  // Vertical from the bottom, Radial360 clockwise from the top.
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1;
 };
 
-class UiText : public Component, public AlphaTarget {
+enum class TextAnchor { Top, Middle, Bottom };
+
+class UiText : public Component, public AlphaTarget, public UiGraphic {
  public:
   explicit UiText(std::string text = {}) : text(std::move(text)) {}
   float GetAlpha() const override { return alpha; }
   void SetAlpha(float a) override { alpha = a; }
+  void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
 
   std::string text;
   float alpha = 1;
+  float fontSize = 28;  // reference units
+  Color color{236, 236, 255, 255};
+  TextAlign align = TextAlign::Center;
+  TextAnchor verticalAlign = TextAnchor::Middle;
+  bool bold = false;
+  bool richText = true;
+  bool wrap = true;
+  // Shrinks the size (down to minFontSize) until the text fits its rect.
+  bool bestFit = false;
+  float minFontSize = 14;
+  float lineSpacing = 1.2f;  // line height in font sizes
+  Color glowColor{0, 0, 0, 0};  // a soft halo behind the letters when alpha > 0
+
+  // The font size actually used by the last draw (after best fit), in pixels.
+  float drawnPixelSize = 0;
+};
+
+class UiCanvasGroup : public Component, public AlphaTarget {
+ public:
+  float GetAlpha() const override { return alpha; }
+  void SetAlpha(float a) override { alpha = a; }
+  float alpha = 1;
+  // False: nothing under the group takes pointer input.
+  bool interactable = true;
 };
 
 }  // namespace vt

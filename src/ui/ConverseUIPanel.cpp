@@ -1,0 +1,75 @@
+#include "ui/ConverseUIPanel.h"
+
+#include "core/PrefsKey.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "ui/ManagerUI.h"
+#include "ui/UiButton.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+ConverseUIPanel* ConverseUIPanel::instance = nullptr;
+ObjectHandle ConverseUIPanel::instanceLife;
+
+ConverseUIPanel::~ConverseUIPanel() {
+  if (instance == this) instance = nullptr;
+}
+
+ConverseUIPanel* ConverseUIPanel::GetInstance() { return instanceLife.IsAlive() ? instance : nullptr; }
+
+void ConverseUIPanel::Awake() {
+  if (!GetInstance()) {
+    instance = this;
+    instanceLife = gameObject()->handle();
+  }
+  gameObject()->SetActive(false);
+}
+
+void ConverseUIPanel::OnDestroy() {
+  if (instance == this) {
+    instance = nullptr;
+    instanceLife = {};
+  }
+}
+
+void ConverseUIPanel::ShowText(const std::string& content, Action a, bool isCancel) {
+  gameObject()->SetActive(true);
+  if (txtContent) txtContent->text = content;
+  action = std::move(a);
+  if (btnCancel) btnCancel->gameObject()->SetActive(isCancel);
+  if (btnOK) btnOK->gameObject()->SetActive(isCancel);
+  if (btnOnlyOK) btnOnlyOK->gameObject()->SetActive(!isCancel);
+}
+
+void ConverseUIPanel::OnClickOK() {
+  gameObject()->SetActive(false);
+  if (Action a = action) a(true);
+}
+
+void ConverseUIPanel::OnClickCancel() {
+  gameObject()->SetActive(false);
+  if (Action a = action) a(false);
+}
+
+void ConverseUIPanel::OnDialogCancel() {
+  if (btnCancel && btnCancel->gameObject()->activeSelf())
+    OnClickCancel();
+  else
+    OnClickOK();
+}
+
+void ConverseUIPanel::OnClickSkipTutorial() {
+  PlayerPrefs::SetInt(PrefsKey::FirstLogin, 0);
+  PlayerPrefs::Save();
+  NavigateToMainUI();
+}
+
+void ConverseUIPanel::NavigateToMainUI() {
+  if (ManagerUI* manager = ManagerUI::GetInstance()) manager->UnHideCurrPanel();
+  SceneManager::LoadScene("Home");
+  gameObject()->SetActive(false);
+}
+
+}  // namespace vt

@@ -1,0 +1,85 @@
+#include "ui/ManagerUI.h"
+
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "ui/PanelCore.h"
+
+namespace vt {
+
+ManagerUI* ManagerUI::instance = nullptr;
+ObjectHandle ManagerUI::instanceLife;
+
+ManagerUI::~ManagerUI() {
+  if (instance == this) instance = nullptr;
+}
+
+ManagerUI* ManagerUI::GetInstance() { return instanceLife.IsAlive() ? instance : nullptr; }
+
+void ManagerUI::Awake() {
+  if (!GetInstance()) {
+    instance = this;
+    instanceLife = gameObject()->handle();
+  }
+  stackPanels.clear();
+  if (currPanel) stackPanels.push_back(currPanel);
+}
+
+void ManagerUI::OnDestroy() {
+  if (instance == this) {
+    instance = nullptr;
+    instanceLife = {};
+  }
+}
+
+PanelCore* ManagerUI::GetPanelByName(const std::string& namePanel) const {
+  for (PanelCore* p : Panels)
+    if (p && p->gameObject()->name == namePanel) return p;
+  LogInfo("Null panel name");
+  return nullptr;
+}
+
+void ManagerUI::PushPanel(const std::string& namePanel) {
+  PanelCore* panel = GetPanelByName(namePanel);
+  if (!panel) return;
+  if (currPanel && currPanel->gameObject()->name == panel->gameObject()->name &&
+      currPanel->gameObject()->activeSelf())
+    return;
+  if (!stackPanels.empty()) stackPanels.back()->gameObject()->SetActive(false);
+  currPanel = panel;
+  panel->gameObject()->SetActive(true);
+  stackPanels.push_back(panel);
+}
+
+void ManagerUI::PushPopupPanel(const std::string& namePanel) {
+  PanelCore* panel = GetPanelByName(namePanel);
+  if (!panel) return;
+  if (currPopup) currPopup->gameObject()->SetActive(false);
+  currPopup = panel;
+  panel->gameObject()->SetActive(true);
+}
+
+void ManagerUI::PopPopupPanel() {
+  if (currPopup) currPopup->gameObject()->SetActive(false);
+}
+
+void ManagerUI::HideCurrPanel() {
+  if (currPanel) currPanel->gameObject()->SetActive(false);
+}
+
+void ManagerUI::UnHideCurrPanel() {
+  if (currPanel) currPanel->gameObject()->SetActive(true);
+}
+
+void ManagerUI::Back() {
+  // An empty stack (its only panel already popped) has nothing to close.
+  if (stackPanels.empty()) return;
+  stackPanels.back()->gameObject()->SetActive(false);
+  stackPanels.pop_back();
+  if (stackPanels.empty()) return;
+  if (PanelCore* top = GetPanelByName(stackPanels.back()->gameObject()->name)) {
+    currPanel = top;
+    top->gameObject()->SetActive(true);
+  }
+}
+
+}  // namespace vt

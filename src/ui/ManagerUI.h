@@ -1,0 +1,49 @@
+#pragma once
+// The home screen's panel manager: one full-screen panel at a time on a stack,
+// plus at most one popup over it. Panels are authored objects found by the
+// exact name of their scene object in `Panels`; nothing here creates a screen.
+// A manager registers itself when no live one is registered (one destroyed
+// with its scene counts as none), and starts its stack with `currPanel`, the
+// panel visible when the scene opens.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectHandle.h"
+
+namespace vt {
+
+class PanelCore;
+
+class ManagerUI : public Component {
+ public:
+  ~ManagerUI() override;
+  static ManagerUI* GetInstance();
+
+  std::vector<PanelCore*> Panels;
+  PanelCore* currPanel = nullptr;
+  PanelCore* currPopup = nullptr;
+  std::vector<PanelCore*> stackPanels;  // back() is the top
+
+  // Opens a full-screen panel on top of the stack; the one under it is hidden.
+  void PushPanel(const std::string& namePanel);
+  // Opens a popup over the current panel, replacing the previous popup.
+  void PushPopupPanel(const std::string& namePanel);
+  // Hides the current popup; currPopup keeps pointing at it.
+  void PopPopupPanel();
+  void HideCurrPanel();
+  void UnHideCurrPanel();
+  // Closes the top panel and shows the one under it (if any).
+  void Back();
+  // First panel whose object is named exactly so; logs "Null panel name" when none.
+  PanelCore* GetPanelByName(const std::string& namePanel) const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static ManagerUI* instance;
+  static ObjectHandle instanceLife;
+};
+
+}  // namespace vt

@@ -1,0 +1,19 @@
+#pragma once
+// Base of every navigable panel of the home screen. Back (wired to a panel's
+// back button) closes the top panel of the panel manager's stack.
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class PanelCore : public Component {
+ public:
+  virtual void Back();
+};
+
+// Panels that only mark a scene object as a panel.
+class InsertNameUIPanel : public PanelCore {};
+class DownloadingUIPanel : public PanelCore {};
+class PvpUIPnl : public PanelCore {};
+class ChampionsLeagueUIPnl2 : public PanelCore {};
+
+}  // namespace vt

@@ -1,0 +1,206 @@
+#include "ui/RichText.h"
+
+#include <cctype>
+#include <utility>
+
+#include "ui/Utf8.h"
+
+namespace vt {
+namespace {
+
+struct NamedColor {
+  const char* name;
+  Color color;
+};
+constexpr NamedColor kNamed[] = {
+    {"white", {255, 255, 255, 255}},  {"black", {0, 0, 0, 255}},       {"red", {255, 0, 0, 255}},
+    {"green", {0, 255, 0, 255}},      {"blue", {0, 0, 255, 255}},      {"yellow", {255, 235, 4, 255}},
+    {"cyan", {0, 255, 255, 255}},     {"magenta", {255, 0, 255, 255}}, {"orange", {255, 128, 0, 255}},
+    {"purple", {160, 32, 240, 255}},  {"grey", {128, 128, 128, 255}},  {"gray", {128, 128, 128, 255}},
+    {"lightblue", {173, 216, 230, 255}},
+};
+
+int Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+std::optional<Color> ParseColorName(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  if (v.empty()) return std::nullopt;
+  if (v[0] == '#') {
+    std::string_view h = v.substr(1);
+    for (char c : h)
+      if (Hex(c) < 0) return std::nullopt;
+    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(Hex(h[i]) * 16 + Hex(h[i + 1])); };
+    auto nib = [&](std::size_t i) { return static_cast<std::uint8_t>(Hex(h[i]) * 17); };
+    if (h.size() == 3) return Color{nib(0), nib(1), nib(2), 255};
+    if (h.size() == 4) return Color{nib(0), nib(1), nib(2), nib(3)};
+    if (h.size() == 6) return Color{byte(0), byte(2), byte(4), 255};
+    if (h.size() == 8) return Color{byte(0), byte(2), byte(4), byte(6)};
+    return std::nullopt;
+  }
+  const std::string name = Lower(v);
+  for (const NamedColor& n : kNamed)
+    if (name == n.name) return n.color;
+  return std::nullopt;
+}
+
+std::vector<RichRun> ParseRichText(std::string_view text, Color base, bool baseBold) {
+  std::vector<RichRun> runs;
+  std::vector<Color> colors{base};
+  int boldDepth = baseBold ? 1 : 0;
+  std::string current;
+  auto flush = [&] {
+    if (current.empty()) return;
+    if (!runs.empty() && runs.back().color == colors.back() && runs.back().bold == (boldDepth > 0))
+      runs.back().text += current;
+    else
+      runs.push_back({current, colors.back(), boldDepth > 0});
+    current.clear();
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      const std::size_t close = text.find('>', i + 1);
+      if (close != std::string_view::npos) {
+        const std::string_view tag = text.substr(i + 1, close - i - 1);
+        const std::string lower = Lower(tag);
+        bool handled = true;
+        if (lower.rfind("color=", 0) == 0) {
+          if (auto c = ParseColorName(tag.substr(6))) {
+            flush();
+            colors.push_back(*c);
+          } else {
+            handled = false;
+          }
+        } else if (lower == "/color" && colors.size() > 1) {
+          flush();
+          colors.pop_back();
+        } else if (lower == "b") {
+          flush();
+          ++boldDepth;
+        } else if (lower == "/b" && boldDepth > (baseBold ? 1 : 0)) {
+          flush();
+          --boldDepth;
+        } else {
+          handled = false;
+        }
+        if (handled) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    current.push_back(text[i]);
+    ++i;
+  }
+  flush();
+  return runs;
+}
+
+std::string StripRichText(std::string_view text) {
+  std::string out;
+  for (const RichRun& r : ParseRichText(text, Color{})) out += r.text;
+  return out;
+}
+
+std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float maxWidth,
+                                     const MeasureFn& measure) {
+  std::vector<RichLine> lines(1);
+  float x = 0;
+  auto place = [&](const std::string& t, const RichRun& run) {
+    const float w = measure(t, run.bold);
+    RichLine& line = lines.back();
+    if (!line.pieces.empty() && line.pieces.back().color == run.color && line.pieces.back().bold == run.bold) {
+      RichPiece& p = line.pieces.back();
+      p.text += t;
+      p.width += w;
+    } else {
+      line.pieces.push_back({t, run.color, run.bold, x, w});
+    }
+    x += w;
+  };
+  auto finishLine = [&] {
+    RichLine& line = lines.back();
+    // Blanks at the end of a wrapped line take no room.
+    while (!line.pieces.empty()) {
+      RichPiece& p = line.pieces.back();
+      std::size_t end = p.text.find_last_not_of(' ');
+      if (end == std::string::npos) {
+        line.pieces.pop_back();
+        continue;
+      }
+      if (end + 1 < p.text.size()) {
+        p.text.resize(end + 1);
+        p.width = measure(p.text, p.bold);
+      }
+      break;
+    }
+    line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().width;
+    lines.emplace_back();
+    x = 0;
+  };
+  const bool wrap = maxWidth > 0;
+  for (const RichRun& run : runs) {
+    std::size_t i = 0;
+    const std::string& s = run.text;
+    while (i < s.size()) {
+      if (s[i] == '\n') {
+        finishLine();
+        ++i;
+        continue;
+      }
+      if (s[i] == ' ') {
+        if (!lines.back().pieces.empty() || !wrap) place(" ", run);
+        ++i;
+        continue;
+      }
+      std::size_t end = s.find_first_of(" \n", i);
+      if (end == std::string::npos) end = s.size();
+      std::string word = s.substr(i, end - i);
+      i = end;
+      if (!wrap) {
+        place(word, run);
+        continue;
+      }
+      float w = measure(word, run.bold);
+      if (x + w > maxWidth && !lines.back().pieces.empty()) {
+        finishLine();
+      }
+      if (w <= maxWidth) {
+        place(word, run);
+        continue;
+      }
+      // Too wide for any line: break it between characters.
+      std::size_t start = 0;
+      while (start < word.size()) {
+        std::size_t cut = utf8::Next(word, start);
+        while (cut < word.size()) {
+          std::size_t next = utf8::Next(word, cut);
+          if (x + measure(std::string_view(word).substr(start, next - start), run.bold) > maxWidth) break;
+          cut = next;
+        }
+        place(word.substr(start, cut - start), run);
+        start = cut;
+        if (start < word.size()) finishLine();
+      }
+    }
+  }
+  finishLine();
+  lines.pop_back();
+  return lines;
+}
+
+}  // namespace vt

@@ -1,0 +1,61 @@
+#include "ui/TutorialGuide.h"
+
+#include "core/GameEventManager.h"
+#include "core/PrefsKey.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
+#include "ui/ConverseUIPanel.h"
+
+namespace vt {
+
+const std::vector<std::string>& DefaultTutorialLines() {
+  static const std::vector<std::string> lines{
+      "Welcome to Vantorel! Notes fly in with the music, each towards one of the lanes.",
+      "Drag sideways to steer the cross-hair. A note under it when it reaches you is a hit.",
+      "Hits build your combo. A missed note breaks it and costs a heart; lose all three and the run ends.",
+      "The song never really ends: each time round it comes back faster. Keep up as long as you can!",
+  };
+  return lines;
+}
+
+void TutorialGuide::OnEnable() { GameEventManager::TutorialStart.AddListener(this, &TutorialGuide::OnTutorialStart); }
+
+void TutorialGuide::OnDisable() {
+  GameEventManager::TutorialStart.RemoveListener(this, &TutorialGuide::OnTutorialStart);
+}
+
+void TutorialGuide::Start() {
+  if (showOnFirstStart && PlayerPrefs::GetInt(PrefsKey::FirstLogin, 1) == 1) Begin();
+}
+
+void TutorialGuide::OnTutorialStart() { Begin(); }
+
+void TutorialGuide::Begin() {
+  if (begun_) return;
+  if (!ConverseUIPanel::GetInstance()) {
+    LogWarning("TutorialGuide: no tutorial dialogue in the scene");
+    return;
+  }
+  begun_ = true;
+  ShowLine(0);
+}
+
+void TutorialGuide::ShowLine(int index) {
+  ConverseUIPanel* dialogue = ConverseUIPanel::GetInstance();
+  if (!dialogue || index >= static_cast<int>(lines.size())) {
+    current_ = -1;
+    if (onFinished) onFinished();
+    return;
+  }
+  current_ = index;
+  // The dialogue may outlive the guide: the callback checks it is still there.
+  ObjectHandle life = gameObject()->handle();
+  dialogue->ShowText(lines[static_cast<std::size_t>(index)],
+                     [this, life, index](bool) {
+                       if (life.IsAlive()) ShowLine(index + 1);
+                     },
+                     false);
+}
+
+}  // namespace vt

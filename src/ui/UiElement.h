@@ -1,0 +1,85 @@
+#pragma once
+// The roles a UI component can play, found by UiRoot on the objects of its
+// subtree: something drawn (UiGraphic), something the pointer hits and talks
+// to (UiPointerHandler), something that takes keyboard focus (UiSelectable),
+// and a dialog answering Enter and Escape (UiDialogKeys). A component takes
+// the roles it needs by deriving from them beside Component.
+#include <functional>
+#include <string>
+
+#include "platform/engine/Math.h"
+#include "platform/render/Renderer.h"
+
+namespace vt {
+
+class RectTransform;
+
+// What drawing one object needs: the renderer, the opacity of the groups
+// above it and the clip rect of the scroll views above it (screen pixels).
+struct UiDrawContext {
+  Renderer& renderer;
+  float alpha = 1;
+  Rect clip;
+  // Named sprite -> image; ImageId{} when unknown (the widget draws its colour).
+  std::function<ImageId(const std::string&)> sprites;
+  double time = 0;  // real seconds, for caret blinks and pulses
+};
+
+class UiGraphic {
+ public:
+  virtual ~UiGraphic() = default;
+  virtual void Draw(UiDrawContext& ctx, const RectTransform& rt) = 0;
+  // Whether a pointer over this graphic stops there (and reaches its handlers).
+  bool raycastTarget = false;
+};
+
+struct PointerEvent {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 delta;           // since the last event, screen pixels
+  Vec2 pressPosition;
+};
+
+class UiPointerHandler {
+ public:
+  virtual ~UiPointerHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerExit(const PointerEvent&) {}
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  // Up over the object that took the down, with no drag in between.
+  virtual void OnPointerClick(const PointerEvent&) {}
+  // A drag handler takes the pointer once it moved past the drag threshold
+  // (or at once when WantsDragAtOnce); the pressed object then gets OnPointerCancel.
+  virtual bool IsDragHandler() const { return false; }
+  virtual bool WantsDragAtOnce() const { return false; }
+  virtual void OnBeginDrag(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  virtual void OnEndDrag(const PointerEvent&) {}
+  virtual void OnPointerCancel() {}
+  // Mouse wheel over the object; false passes it on to the parents.
+  virtual bool OnScroll(Vec2 /*delta*/) { return false; }
+};
+
+class UiSelectable {
+ public:
+  virtual ~UiSelectable() = default;
+  virtual bool CanFocus() const = 0;
+  virtual void OnFocus() {}
+  virtual void OnBlur() {}
+  // Enter while focused; false lets the dialog answer it.
+  virtual bool OnSubmitKey() { return false; }
+  bool focused = false;
+};
+
+class UiDialogKeys {
+ public:
+  virtual ~UiDialogKeys() = default;
+  virtual void OnDialogSubmit() = 0;
+  virtual void OnDialogCancel() = 0;
+};
+
+// A rect that may be drawn: its intersection with the clip, or none.
+bool ClipRect(const Rect& r, const Rect& clip, Rect& out);
+
+}  // namespace vt

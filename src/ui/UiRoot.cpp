@@ -1,0 +1,356 @@
+#include "ui/UiRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "ui/RectTransform.h"
+#include "ui/UiScrollView.h"
+#include "ui/UiTextInput.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+std::vector<UiRoot*>& Registry() {
+  static std::vector<UiRoot*> roots;
+  return roots;
+}
+
+template <typename Role>
+GameObject* ObjectOf(Role* r) {
+  auto* c = dynamic_cast<Component*>(r);
+  return c ? c->gameObject() : nullptr;
+}
+
+template <typename Role>
+Role* RoleOn(const GameObject& obj) {
+  for (const auto& c : obj.components())
+    if (c->enabled())
+      if (auto* r = dynamic_cast<Role*>(c.get())) return r;
+  return nullptr;
+}
+
+void LayoutChildren(GameObject& obj, const Rect& rect, Vec2 scale) {
+  for (std::size_t i = 0; i < obj.childCount(); ++i) {
+    GameObject* child = obj.GetChild(i);
+    if (!child->activeSelf()) continue;
+    if (auto* rt = child->GetComponent<RectTransform>()) {
+      rt->Layout(rect, scale);
+      LayoutChildren(*child, rt->rect, rt->scale);
+    } else {
+      LayoutChildren(*child, rect, scale);
+    }
+  }
+}
+
+void DrawObject(GameObject& obj, UiDrawContext ctx) {
+  if (!obj.activeInHierarchy()) return;
+  if (auto* group = obj.GetComponent<UiCanvasGroup>()) ctx.alpha *= group->alpha;
+  if (ctx.alpha <= 0.004f) return;
+  auto* rt = obj.GetComponent<RectTransform>();
+  if (rt) {
+    for (const auto& c : obj.components())
+      if (c->enabled())
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get())) g->Draw(ctx, *rt);
+    if (obj.GetComponent<UiScrollView>()) {
+      Rect clip;
+      if (!ClipRect(rt->rect, ctx.clip, clip)) return;
+      ctx.clip = clip;
+    }
+  }
+  for (std::size_t i = 0; i < obj.childCount(); ++i) DrawObject(*obj.GetChild(i), ctx);
+}
+
+bool Hittable(const GameObject& obj) {
+  for (const auto& c : obj.components()) {
+    if (!c->enabled()) continue;
+    if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->raycastTarget) return true;
+    if (dynamic_cast<UiPointerHandler*>(c.get())) return true;
+  }
+  return false;
+}
+
+void HitObject(GameObject& obj, Vec2 p, Rect clip, GameObject*& hit) {
+  if (!obj.activeInHierarchy()) return;
+  if (auto* group = obj.GetComponent<UiCanvasGroup>(); group && !group->interactable) return;
+  if (auto* rt = obj.GetComponent<RectTransform>()) {
+    const bool inClip = p.x >= clip.x && p.x < clip.x + clip.w && p.y >= clip.y && p.y < clip.y + clip.h;
+    if (inClip && rt->Contains(p) && Hittable(obj)) hit = &obj;
+    if (obj.GetComponent<UiScrollView>() && !ClipRect(rt->rect, clip, clip)) return;
+  }
+  for (std::size_t i = 0; i < obj.childCount(); ++i) HitObject(*obj.GetChild(i), p, clip, hit);
+}
+
+void CollectSelectables(GameObject& obj, std::vector<UiSelectable*>& out) {
+  if (!obj.activeInHierarchy()) return;
+  for (const auto& c : obj.components())
+    if (auto* s = dynamic_cast<UiSelectable*>(c.get()); s && s->CanFocus()) out.push_back(s);
+  for (std::size_t i = 0; i < obj.childCount(); ++i) CollectSelectables(*obj.GetChild(i), out);
+}
+
+void FindDialog(GameObject& obj, UiDialogKeys*& top) {
+  if (!obj.activeInHierarchy()) return;
+  if (auto* d = RoleOn<UiDialogKeys>(obj)) top = d;
+  for (std::size_t i = 0; i < obj.childCount(); ++i) FindDialog(*obj.GetChild(i), top);
+}
+
+// The handlers from the object up to the canvas, nearest first.
+std::vector<UiPointerHandler*> HandlerChain(GameObject* from, const GameObject* root) {
+  std::vector<UiPointerHandler*> chain;
+  for (GameObject* o = from; o; o = o->parent()) {
+    for (const auto& c : o->components())
+      if (c->enabled())
+        if (auto* h = dynamic_cast<UiPointerHandler*>(c.get())) chain.push_back(h);
+    if (o == root) break;
+  }
+  return chain;
+}
+
+}  // namespace
+
+std::vector<UiRoot*> UiRoot::ActiveRoots() {
+  std::vector<UiRoot*> roots = Registry();
+  std::stable_sort(roots.begin(), roots.end(), [](UiRoot* a, UiRoot* b) { return a->sortOrder < b->sortOrder; });
+  return roots;
+}
+
+void UiRoot::DrawAll(Renderer& renderer) {
+  for (UiRoot* root : ActiveRoots()) root->Draw(renderer);
+}
+
+bool UiRoot::RouteScroll(Vec2 at, Vec2 delta) {
+  auto roots = ActiveRoots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    GameObject* hit = (*it)->HitTest(at);
+    if (!hit) continue;
+    for (UiPointerHandler* h : HandlerChain(hit, (*it)->gameObject()))
+      if (h->OnScroll(delta)) return true;
+    return false;
+  }
+  return false;
+}
+
+float UiRoot::ScaleFactor(Vec2 screen) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float lw = std::log2(std::max(1.0f, screen.x) / referenceResolution.x);
+  const float lh = std::log2(std::max(1.0f, screen.y) / referenceResolution.y);
+  return std::exp2(lw * (1 - m) + lh * m);
+}
+
+void UiRoot::Layout(Vec2 screenSize) {
+  screen_ = screenSize;
+  const float s = ScaleFactor(screenSize);
+  Rect rect{0, 0, screenSize.x, screenSize.y};
+  Vec2 scale{s, s};
+  if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
+    // The canvas itself covers the screen, whatever its own anchors say.
+    const Vec3 local = transform().localScale();
+    rt->rect = rect;
+    rt->scale = {s * local.x, s * local.y};
+    scale = rt->scale;
+  }
+  LayoutChildren(*gameObject(), rect, scale);
+}
+
+void UiRoot::Draw(Renderer& renderer) {
+  Layout(renderer.OutputSize());
+  UiDrawContext ctx{renderer, 1, Rect{0, 0, screen_.x, screen_.y}, sprites, Time::unscaledTime()};
+  DrawObject(*gameObject(), ctx);
+}
+
+GameObject* UiRoot::HitTest(Vec2 p) const {
+  GameObject* hit = nullptr;
+  HitObject(*gameObject(), p, Rect{0, 0, screen_.x, screen_.y}, hit);
+  return hit;
+}
+
+UiSelectable* UiRoot::focused() const { return focusLife_.IsAlive() ? focused_ : nullptr; }
+
+void UiRoot::SetFocus(UiSelectable* s) {
+  UiSelectable* old = focused();
+  if (old == s) return;
+  if (old) {
+    old->focused = false;
+    old->OnBlur();
+  }
+  focused_ = s;
+  focusLife_ = {};
+  if (s) {
+    if (GameObject* o = ObjectOf(s)) focusLife_ = o->handle();
+    s->focused = true;
+    s->OnFocus();
+  }
+}
+
+UiDialogKeys* UiRoot::TopDialog() const {
+  UiDialogKeys* top = nullptr;
+  FindDialog(*gameObject(), top);
+  return top;
+}
+
+void UiRoot::FocusNext() {
+  GameObject* scope = gameObject();
+  if (UiDialogKeys* d = TopDialog()) scope = ObjectOf(d);
+  std::vector<UiSelectable*> all;
+  if (scope) CollectSelectables(*scope, all);
+  if (all.empty()) return;
+  auto it = std::find(all.begin(), all.end(), focused());
+  SetFocus(it == all.end() || std::next(it) == all.end() ? all.front() : *std::next(it));
+}
+
+void UiRoot::OnEnable() { Registry().push_back(this); }
+
+void UiRoot::OnDisable() {
+  std::erase(Registry(), this);
+  if (press_.target && press_.targetLife.IsAlive()) press_.target->OnPointerCancel();
+  press_ = {};
+  SetFocus(nullptr);
+  hover_ = nullptr;
+}
+
+void UiRoot::Update() {
+  Layout(Input::screenSize());
+  RoutePointer();
+  RouteKeys();
+}
+
+bool UiRoot::HigherRootHits(Vec2 p) const {
+  for (UiRoot* other : Registry())
+    if (other != this && other->sortOrder > sortOrder && other->HitTest(p)) return true;
+  return false;
+}
+
+void UiRoot::SetHover(UiPointerHandler* h, const PointerEvent& e) {
+  UiPointerHandler* old = hoverLife_.IsAlive() ? hover_ : nullptr;
+  if (old == h) return;
+  if (old) old->OnPointerExit(e);
+  hover_ = h;
+  hoverLife_ = {};
+  if (h) {
+    if (GameObject* o = ObjectOf(h)) hoverLife_ = o->handle();
+    h->OnPointerEnter(e);
+  }
+}
+
+void UiRoot::RoutePointer() {
+  const auto& fingers = Input::fingers();
+  const Finger* f = nullptr;
+  if (press_.fingerId >= 0) {
+    f = Input::GetFinger(press_.fingerId);
+    if (!f) press_ = {};  // the finger vanished without an up
+  }
+  if (!f) {
+    for (const Finger& candidate : fingers)
+      if (candidate.down) {
+        f = &candidate;
+        break;
+      }
+  }
+  if (!f) {
+    SetHover(nullptr, {});
+    return;
+  }
+  PointerEvent e{f->id, f->screenPosition, f->screenPosition - press_.last, press_.start};
+  if (f->down && press_.fingerId < 0) {
+    if (HigherRootHits(f->screenPosition)) return;
+    press_ = {};
+    press_.fingerId = f->id;
+    press_.start = press_.last = f->screenPosition;
+    e.delta = {};
+    e.pressPosition = f->screenPosition;
+    GameObject* hit = HitTest(f->screenPosition);
+    // A press focuses the text field under it, or nothing (buttons take
+    // focus only from Tab, so Enter after a click still answers the dialog).
+    UiSelectable* select = nullptr;
+    for (GameObject* o = hit; o && !select; o = o == gameObject() ? nullptr : o->parent())
+      if (auto* s = RoleOn<UiTextInput>(*o); s && s->CanFocus()) select = s;
+    SetFocus(select);
+    const auto chain = HandlerChain(hit, gameObject());
+    if (!chain.empty()) {
+      press_.target = chain.front();
+      press_.targetLife = ObjectOf(press_.target)->handle();
+      for (UiPointerHandler* h : chain)
+        if (h->IsDragHandler()) {
+          press_.drag = h;
+          press_.dragLife = ObjectOf(h)->handle();
+          break;
+        }
+      SetHover(press_.target, e);
+      press_.target->OnPointerDown(e);
+      if (press_.drag && press_.drag == press_.target && press_.drag->WantsDragAtOnce() &&
+          press_.targetLife.IsAlive()) {
+        press_.dragging = true;
+        press_.drag->OnBeginDrag(e);
+      }
+    }
+    if (!f->up) return;
+  }
+  if (press_.fingerId != f->id) return;
+  const bool targetAlive = press_.target && press_.targetLife.IsAlive();
+  const bool dragAlive = press_.drag && press_.dragLife.IsAlive();
+  if (!f->down && (e.delta.x != 0 || e.delta.y != 0)) {
+    if (!press_.dragging && dragAlive && (f->screenPosition - press_.start).Length() > dragThreshold) {
+      press_.dragging = true;
+      if (targetAlive && press_.target != press_.drag) {
+        press_.target->OnPointerCancel();
+        press_.cancelled = true;
+      }
+      press_.drag->OnBeginDrag(e);
+    }
+    if (press_.dragging && dragAlive) press_.drag->OnDrag(e);
+    // Hover follows the finger over the pressed object only.
+    GameObject* over = HitTest(f->screenPosition);
+    const auto chain = HandlerChain(over, gameObject());
+    const bool onTarget = targetAlive && std::find(chain.begin(), chain.end(), press_.target) != chain.end();
+    SetHover(onTarget ? press_.target : nullptr, e);
+    press_.last = f->screenPosition;
+  }
+  if (f->up) {
+    if (press_.dragging && dragAlive) press_.drag->OnEndDrag(e);
+    if (targetAlive) {
+      press_.target->OnPointerUp(e);
+      GameObject* over = HitTest(f->screenPosition);
+      const auto chain = HandlerChain(over, gameObject());
+      const bool onTarget = std::find(chain.begin(), chain.end(), press_.target) != chain.end();
+      const bool wasDrag = press_.dragging && press_.drag != press_.target;
+      if (onTarget && !press_.cancelled && !wasDrag && press_.targetLife.IsAlive())
+        press_.target->OnPointerClick(e);
+    }
+    press_ = {};
+    SetHover(nullptr, e);
+  }
+}
+
+void UiRoot::RouteKeys() {
+  UiSelectable* focus = focused();
+  if (focus && !focus->CanFocus()) {
+    SetFocus(nullptr);
+    focus = nullptr;
+  }
+  if (auto* field = dynamic_cast<UiTextInput*>(focus)) {
+    if (!Input::text().empty()) field->InsertText(Input::text());
+    if (Input::GetKeyDown(Key::Backspace)) field->Backspace();
+    if (Input::GetKeyDown(Key::Left)) field->MoveCaretLeft();
+    if (Input::GetKeyDown(Key::Right)) field->MoveCaretRight();
+  }
+  if (Input::GetKeyDown(Key::Tab)) FocusNext();
+  // Enter and Escape belong to the topmost canvas that has a dialog up.
+  const bool enter = Input::GetKeyDown(Key::Enter);
+  const bool escape = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
+  if (!enter && !escape) return;
+  if (enter && focus && focus->OnSubmitKey()) return;
+  for (UiRoot* other : Registry())
+    if (other != this && other->sortOrder > sortOrder && other->TopDialog()) return;
+  UiDialogKeys* dialog = TopDialog();
+  if (!dialog) return;
+  if (enter)
+    dialog->OnDialogSubmit();
+  else
+    dialog->OnDialogCancel();
+}
+
+}  // namespace vt

@@ -1,0 +1,94 @@
+#pragma once
+// The canvas: the root of a UI subtree. Each frame it lays the subtree out for
+// the window size (reference resolution 1280x720 scaled to match the height by
+// default), routes the frame's input to it and, when the app asks, draws it in
+// order: parents before children, siblings in child order, so later objects
+// cover earlier ones and take the pointer first.
+//
+// Pointer: the first finger (a mouse counts as finger 0) presses the topmost
+// object under it that has a raycast-target graphic or a pointer handler; the
+// nearest handler up from there gets down, up and click; moving past the drag
+// threshold hands the pointer to the nearest drag handler (a scroll view) and
+// cancels the press. A canvas with a higher sortOrder that has something under
+// the finger takes it first. Keys: Tab moves focus through the focusable
+// widgets of the topmost dialog (or the whole canvas); Enter goes to the
+// focused widget, else to the topmost dialog; Escape and Back cancel the
+// topmost dialog. Typed text goes to the focused text field.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectHandle.h"
+#include "ui/UiElement.h"
+
+namespace vt {
+
+class GameObject;
+class CameraComponent;
+
+class UiRoot : public Component {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+  Vec2 referenceResolution{1280, 720};
+  // 0 matches the width, 1 the height, between blends them (logarithmically).
+  float matchWidthOrHeight = 1;
+  int sortOrder = 0;
+  float dragThreshold = 10;  // screen pixels
+  // Kept for the main canvas's set-up; drawing is screen space either way.
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  CameraComponent* worldCamera = nullptr;
+  float planeDistance = 100;
+  // Named sprites; unknown names draw the image's colour shape.
+  std::function<ImageId(const std::string&)> sprites;
+
+  // Active canvases, lowest sortOrder first (the drawing order).
+  static std::vector<UiRoot*> ActiveRoots();
+  // Draws every active canvas for the renderer's output size.
+  static void DrawAll(Renderer& renderer);
+  // The mouse wheel at a screen point: the topmost canvas under it passes it
+  // to the nearest handler that takes it. Returns whether one did.
+  static bool RouteScroll(Vec2 at, Vec2 delta);
+
+  float ScaleFactor(Vec2 screen) const;
+  void Layout(Vec2 screenSize);
+  void Draw(Renderer& renderer);
+  // The topmost hittable object at the point, or null.
+  GameObject* HitTest(Vec2 screenPoint) const;
+
+  UiSelectable* focused() const;
+  void SetFocus(UiSelectable* selectable);
+  void FocusNext();
+  // The topmost active dialog of this canvas, or null.
+  UiDialogKeys* TopDialog() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  struct Press {
+    int fingerId = -1;
+    UiPointerHandler* target = nullptr;
+    ObjectHandle targetLife;
+    UiPointerHandler* drag = nullptr;
+    ObjectHandle dragLife;
+    bool dragging = false;
+    bool cancelled = false;
+    Vec2 start, last;
+  };
+  void RoutePointer();
+  void RouteKeys();
+  void SetHover(UiPointerHandler* h, const PointerEvent& e);
+  bool HigherRootHits(Vec2 p) const;
+
+  Vec2 screen_{1280, 720};
+  Press press_;
+  UiPointerHandler* hover_ = nullptr;
+  ObjectHandle hoverLife_;
+  UiSelectable* focused_ = nullptr;
+  ObjectHandle focusLife_;
+};
+
+}  // namespace vt

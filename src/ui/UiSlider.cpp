@@ -1,0 +1,54 @@
+#include "ui/UiSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "ui/RectTransform.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+float UiSlider::Clamp(float v) const {
+  v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  return wholeNumbers ? std::round(v) : v;
+}
+
+void UiSlider::SetValue(float v) {
+  v = Clamp(v);
+  if (v == value_) return;
+  value_ = v;
+  ApplyLook();
+  onValueChanged.Invoke(value_);
+}
+
+void UiSlider::SetValueWithoutNotify(float v) {
+  value_ = Clamp(v);
+  ApplyLook();
+}
+
+float UiSlider::normalizedValue() const {
+  return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
+}
+
+void UiSlider::FromPointer(const PointerEvent& e) {
+  if (!interactable) return;
+  auto* rt = gameObject()->GetComponent<RectTransform>();
+  if (!rt || rt->rect.w <= 0) return;
+  const float t = std::clamp((e.position.x - rt->rect.x) / rt->rect.w, 0.0f, 1.0f);
+  SetValue(minValue + (maxValue - minValue) * t);
+}
+
+void UiSlider::ApplyLook() {
+  const float t = normalizedValue();
+  if (fillImage) {
+    fillImage->fillMethod = FillMethod::Horizontal;
+    fillImage->fillAmount = t;
+  }
+  if (handle) {
+    handle->anchorMin = {t, 0.5f};
+    handle->anchorMax = {t, 0.5f};
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,185 @@
+#include "ui/UiWidgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/RectTransform.h"
+#include "ui/RichText.h"
+
+namespace vt {
+namespace {
+
+Color Multiply(Color a, Color b, float alpha) {
+  auto m = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x * y / 255); };
+  Color c{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+  return WithAlpha(c, std::clamp(alpha, 0.0f, 1.0f));
+}
+
+// The filled part of a rect for the straight fills.
+Rect FilledRect(const Rect& r, FillMethod method, float amount, Rect& uv) {
+  uv = {0, 0, 1, 1};
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (method == FillMethod::Horizontal) {
+    uv.w = amount;
+    return {r.x, r.y, r.w * amount, r.h};
+  }
+  if (method == FillMethod::Vertical) {
+    uv.y = 1 - amount;
+    uv.h = amount;
+    return {r.x, r.y + r.h * (1 - amount), r.w, r.h * amount};
+  }
+  return r;
+}
+
+void DrawQuad(Renderer& renderer, Rect r, Rect uv, Color color, ImageId image, const Rect& clip) {
+  Rect c;
+  if (!ClipRect(r, clip, c)) return;
+  if (r.w > 0 && r.h > 0) {
+    uv = {uv.x + (c.x - r.x) / r.w * uv.w, uv.y + (c.y - r.y) / r.h * uv.h, c.w / r.w * uv.w, c.h / r.h * uv.h};
+  }
+  const Vertex2D tl{{c.x, c.y}, color, {uv.x, uv.y}}, tr{{c.x + c.w, c.y}, color, {uv.x + uv.w, uv.y}};
+  const Vertex2D bl{{c.x, c.y + c.h}, color, {uv.x, uv.y + uv.h}};
+  const Vertex2D br{{c.x + c.w, c.y + c.h}, color, {uv.x + uv.w, uv.y + uv.h}};
+  const Vertex2D v[6] = {tl, tr, br, tl, br, bl};
+  renderer.DrawTriangles(v, image, BlendMode::Alpha);
+}
+
+// Clockwise pie from the top over the ellipse of r, `amount` of a full turn.
+void DrawPie(Renderer& renderer, const Rect& r, float amount, Color color, ImageId image) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0) return;
+  const int segments = std::max(3, static_cast<int>(std::ceil(64 * amount)));
+  const Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+  // The ellipse spans the rect's corners so a full pie covers the whole image.
+  const float rx = r.w * 0.5f * 1.4143f, ry = r.h * 0.5f * 1.4143f;
+  std::vector<Vertex2D> v;
+  auto at = [&](float turn) {
+    const float a = turn * 6.2831853f;
+    Vec2 p{c.x + std::sin(a) * rx, c.y - std::cos(a) * ry};
+    p.x = std::clamp(p.x, r.x, r.x + r.w);
+    p.y = std::clamp(p.y, r.y, r.y + r.h);
+    Vec2 uv{r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0};
+    return Vertex2D{p, color, uv};
+  };
+  const Vertex2D centre{c, color, {0.5f, 0.5f}};
+  for (int i = 0; i < segments; ++i) {
+    v.push_back(centre);
+    v.push_back(at(amount * i / segments));
+    v.push_back(at(amount * (i + 1) / segments));
+  }
+  renderer.DrawTriangles(v, image, BlendMode::Alpha);
+}
+
+Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+}  // namespace
+
+bool ClipRect(const Rect& r, const Rect& clip, Rect& out) {
+  const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+  const float x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
+  if (x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+void UiImage::Draw(UiDrawContext& ctx, const RectTransform& rt) {
+  const float a = ctx.alpha * alpha;
+  if (a <= 0.004f) return;
+  Renderer& r = ctx.renderer;
+  const Color col = Multiply(color, tint, a);
+  const float s = rt.scale.y;
+  const ImageId image = ctx.sprites && !ShownSprite().empty() ? ctx.sprites(ShownSprite().name) : ImageId{};
+  Rect uv;
+  if (image) {
+    if (fillMethod == FillMethod::Radial360) {
+      DrawPie(r, rt.rect, fillAmount, col, image);
+    } else {
+      DrawQuad(r, FilledRect(rt.rect, fillMethod, fillAmount, uv), uv, col, image, ctx.clip);
+    }
+    return;
+  }
+  Rect clipped;
+  if (!ClipRect(Grow(rt.rect, (glow + outline) * s), ctx.clip, clipped)) return;
+  const bool whole = ClipRect(rt.rect, ctx.clip, clipped) && clipped.w >= rt.rect.w - 0.5f &&
+                     clipped.h >= rt.rect.h - 0.5f;
+  if (fillMethod == FillMethod::Radial360) {
+    if (whole) DrawPie(r, rt.rect, fillAmount, col, ImageId{});
+    return;
+  }
+  const Rect body = FilledRect(rt.rect, fillMethod, fillAmount, uv);
+  if (body.w <= 0 || body.h <= 0) return;
+  if (shape == ImageShape::Circle) {
+    if (!whole) return;
+    const Vec2 c{body.x + body.w * 0.5f, body.y + body.h * 0.5f};
+    const float radius = std::min(body.w, body.h) * 0.5f;
+    for (int k = 4; k >= 1 && glow > 0; --k)
+      r.FillCircle(c, radius + glow * s * k / 4, WithAlpha(glowColor, a * 0.12f), BlendMode::Additive);
+    if (outline > 0) r.FillCircle(c, radius + outline * s, WithAlpha(glowColor, a));
+    r.FillCircle(c, radius, col);
+    return;
+  }
+  const float radius = std::min(cornerRadius * s, std::min(body.w, body.h) * 0.5f);
+  if (whole) {
+    for (int k = 4; k >= 1 && glow > 0; --k) {
+      const float g = glow * s * k / 4;
+      r.FillRoundedRect(Grow(body, g), radius + g, WithAlpha(glowColor, a * 0.10f), BlendMode::Additive);
+    }
+    if (outline > 0) r.FillRoundedRect(Grow(body, outline * s), radius + outline * s, WithAlpha(glowColor, a));
+  }
+  Rect part;
+  if (!ClipRect(body, ctx.clip, part)) return;
+  if (radius > 0.5f)
+    r.FillRoundedRect(part, std::min(radius, std::min(part.w, part.h) * 0.5f), col);
+  else
+    r.FillRect(part, col);
+}
+
+void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
+  const float a = ctx.alpha * alpha;
+  if (a <= 0.004f || text.empty()) return;
+  Renderer& r = ctx.renderer;
+  const Rect box = rt.rect;
+  const std::vector<RichRun> runs =
+      richText ? ParseRichText(text, color, bold) : std::vector<RichRun>{{text, color, bold}};
+  float size = std::max(1.0f, fontSize * rt.scale.y);
+  const float minSize = std::min(size, minFontSize * rt.scale.y);
+  std::vector<RichLine> lines;
+  for (;;) {
+    const float px = size;
+    MeasureFn measure = [&r, px](std::string_view t, bool b) {
+      return r.MeasureText(t, TextStyle(px, {}, TextAlign::Left, b)).x;
+    };
+    lines = LayoutRichText(runs, wrap ? box.w : 0, measure);
+    if (!bestFit || size <= minSize) break;
+    float widest = 0;
+    for (const RichLine& l : lines) widest = std::max(widest, l.width);
+    if (lines.size() * size * lineSpacing <= box.h + 0.5f && widest <= box.w + 0.5f) break;
+    size = std::max(minSize, size * 0.92f);
+  }
+  drawnPixelSize = size;
+  const float lineH = size * lineSpacing;
+  const float total = lineH * static_cast<float>(lines.size());
+  float y = box.y;
+  if (verticalAlign == TextAnchor::Middle) y += (box.h - total) * 0.5f;
+  if (verticalAlign == TextAnchor::Bottom) y += box.h - total;
+  for (const RichLine& line : lines) {
+    const float top = y + (lineH - size) * 0.5f;
+    y += lineH;
+    if (top < ctx.clip.y - 1 || top + size > ctx.clip.y + ctx.clip.h + 1) continue;
+    float x = box.x;
+    if (align == TextAlign::Center) x += (box.w - line.width) * 0.5f;
+    if (align == TextAlign::Right) x += box.w - line.width;
+    for (const RichPiece& p : line.pieces) {
+      if (glowColor.a > 0) {
+        const Color g = WithAlpha(glowColor, a * 0.35f);
+        const float o = std::max(1.0f, size * 0.06f);
+        for (Vec2 d : {Vec2{-o, 0}, Vec2{o, 0}, Vec2{0, -o}, Vec2{0, o}})
+          r.DrawText(p.text, {x + p.x + d.x, top + d.y}, TextStyle(size, g, TextAlign::Left, p.bold));
+      }
+      r.DrawText(p.text, {x + p.x, top}, TextStyle(size, WithAlpha(p.color, a), TextAlign::Left, p.bold));
+    }
+  }
+}
+
+}  // namespace vt
