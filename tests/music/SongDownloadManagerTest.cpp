@@ -127,6 +127,30 @@ TEST_F(SongDownloadManagerTest, OfflineFailsAtTheNextFrameWithoutATransfer) {
   EXPECT_TRUE(CacheFiles().empty());
 }
 
+TEST_F(SongDownloadManagerTest, SuccessAndNetworkLossSeenInOneFrameReportTheSuccess) {
+  const fs::path bucket = root_ / "bucket";
+  WriteFile(bucket / "Music" / "quick.mp3", "quick bytes");
+  DownloadSettings settings;
+  settings.bucketUrl = FileUrl(bucket);
+  Make(settings);
+  ASSERT_TRUE(Download("quick.mp3", 11));
+  // Let the worker finish without running a frame, then lose the network.
+  for (int i = 0; i < 2000 && !manager->CheckSongDownload("quick.mp3"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  settings.offline = true;
+  manager->SetSettings(settings);
+  engine_->Step(1, kDt);
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_TRUE(outcomes[0].success);
+
+  // A cached song still loads with no network.
+  WriteFile(SongDownloadManager::CachePath("tone.wav"), ToneWavBytes(root_ / "tone.wav"));
+  manager->LoadNormalLocalSongCR("tone.wav");
+  ASSERT_TRUE(StepUntil([&] { return loadsFinished > 0; }));
+  EXPECT_NE(manager->GetCurrSong(), nullptr);
+}
+
 TEST_F(SongDownloadManagerTest, NetworkLostMidTransferReportsOneFailureAndTheTransferNothingLater) {
   ASSERT_TRUE(server.ok());
   server.SetMode(HttpMode::Stall);

@@ -53,7 +53,10 @@ LocalHttpServer::~LocalHttpServer() {
   if (listenFd_ >= 0) ::close(listenFd_);
 }
 
-std::vector<std::string> LocalHttpServer::Paths() const { return paths_; }
+std::vector<std::string> LocalHttpServer::Paths() const {
+  std::lock_guard<std::mutex> lock(pathsMutex_);
+  return paths_;
+}
 
 void LocalHttpServer::Serve() {
   while (!stop_) {
@@ -77,6 +80,7 @@ void LocalHttpServer::Answer(int fd) {
   const auto first = request.find(' ');
   const auto second = request.find(' ', first + 1);
   if (first != std::string::npos && second != std::string::npos) {
+    std::lock_guard<std::mutex> lock(pathsMutex_);
     paths_.push_back(request.substr(first + 1, second - first - 1));
   }
   ++requests_;

@@ -7,6 +7,7 @@
 // stops it.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +27,7 @@ class LocalHttpServer {
   int port() const { return port_; }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
   void SetMode(HttpMode mode) { mode_ = mode; }
-  // Request targets seen so far, in order (read only while no request runs).
+  // Request targets seen so far, in order.
   std::vector<std::string> Paths() const;
   int RequestCount() const { return requests_; }
 
@@ -40,6 +41,7 @@ class LocalHttpServer {
   std::atomic<HttpMode> mode_{HttpMode::Ok};
   std::atomic<bool> stop_{false};
   std::atomic<int> requests_{0};
+  mutable std::mutex pathsMutex_;
   std::vector<std::string> paths_;
   std::thread thread_;
 };
