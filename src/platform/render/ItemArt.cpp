@@ -1,0 +1,62 @@
+#include "platform/render/ItemArt.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/render/ArtCanvas.h"
+#include "platform/render/ItemArtParts.h"
+
+namespace vt {
+
+using namespace art;
+
+Color ArtRgb(unsigned rgb) {
+  return Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 255};
+}
+
+ArtKind ArtKindOfName(std::string_view name) {
+  struct Prefix {
+    std::string_view text;
+    ArtKind kind;
+  };
+  static constexpr Prefix kPrefixes[] = {
+      {"aircraft/", ArtKind::AirCraft}, {"glint/", ArtKind::Glint},     {"crosshair/", ArtKind::CrossHair},
+      {"node/", ArtKind::NodeSkin},     {"background/", ArtKind::Theme}, {"theme/", ArtKind::Theme},
+      {"avatar/", ArtKind::Avatar},     {"cover/", ArtKind::Cover},      {"reward/", ArtKind::Reward},
+      {"spin/", ArtKind::Spin},         {"quest/", ArtKind::Quest},      {"glass_break", ArtKind::GlassBreak}};
+  for (const Prefix& p : kPrefixes)
+    if (name.substr(0, p.text.size()) == p.text) return p.kind;
+  return ArtKind::Unknown;
+}
+
+int ArtNumberOfName(std::string_view name) {
+  std::size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos) return 0;
+  int n = 0;
+  std::from_chars(name.data() + slash + 1, name.data() + name.size(), n);
+  return n;
+}
+
+std::vector<std::uint8_t> DrawArtRGBA(std::string_view name, int size, const ArtSpec& spec) {
+  ArtKind kind = spec.kind == ArtKind::Auto ? ArtKindOfName(name) : spec.kind;
+  int variant = spec.variant >= 0 ? spec.variant : ArtNumberOfName(name);
+  Canvas c(size);
+  switch (kind) {
+    case ArtKind::AirCraft: DrawAirCraftIcon(c, variant, spec); break;
+    case ArtKind::Glint: DrawGlint(c, variant); break;
+    case ArtKind::CrossHair: DrawCrossHairArt(c, variant, spec); break;
+    case ArtKind::NodeSkin: DrawNodeSkin(c, variant, spec); break;
+    case ArtKind::Theme: DrawTheme(c, variant, spec); break;
+    case ArtKind::Avatar: DrawAvatar(c, variant); break;
+    case ArtKind::Cover: DrawCover(c, variant, spec); break;
+    case ArtKind::Reward: DrawRewardIcon(c, variant, spec); break;
+    case ArtKind::Spin: DrawSpinIcon(c, variant, spec); break;
+    case ArtKind::Quest: DrawQuestIcon(c, variant, spec); break;
+    case ArtKind::GlassBreak: DrawGlassBreak(c); break;
+    case ArtKind::Auto:
+    case ArtKind::Unknown: DrawTile(c, Color{40, 44, 70, 255}); break;
+  }
+  return c.Take();
+}
+
+}  // namespace vt
