@@ -69,18 +69,27 @@ void DrawNumber(Canvas& c, int value, P centre, float height, Color colour) {
 }
 
 void DrawRewardIcon(Canvas& c, int variant, const ArtSpec& spec) {
+  // Each day of the week its own colour; the seventh shines brightest.
+  static const std::array<Color, 7> days{{{60, 110, 200, 255}, {40, 150, 140, 255}, {120, 60, 190, 255}, {200, 110, 40, 255},
+                                          {190, 50, 90, 255}, {60, 140, 60, 255}, {210, 160, 30, 255}}};
+  const int day = std::clamp(variant, 1, 7);
+  const Color tile = days[static_cast<std::size_t>(day - 1)];
   const bool gift = spec.label == "gift";
-  DrawTile(c, gift ? Color{120, 50, 160, 255} : Color{60, 40, 110, 255});
-  c.Glow([](P p) { return Circle(p, {0, -0.1f}, 0.3f); }, gift ? Color{255, 120, 220, 255} : kGold, 0.5f, 0.5f);
-  if (gift) {
-    c.Fill([](P p) { return Box(p, {0, 0.05f}, {0.42f, 0.3f}, 0.04f); }, Color{255, 80, 150, 255});
-    c.Fill([](P p) { return Box(p, {0, -0.3f}, {0.48f, 0.1f}, 0.04f); }, Color{255, 120, 180, 255});
-    c.Fill([](P p) { return Box(p, {0, -0.08f}, {0.07f, 0.42f}); }, kGold);
-    c.Fill([](P p) { return Union(Ring(p, {-0.14f, -0.48f}, 0.11f, 0.05f), Ring(p, {0.14f, -0.48f}, 0.11f, 0.05f)); }, kGold);
-  } else {
-    DrawCoins(c, {0, 0.05f}, 1.0f + 0.05f * static_cast<float>(variant), 1 + variant / 2);
+  DrawTile(c, Shade(tile, 0.8f));
+  if (day == 7) {
+    c.Fill([](P p) { return Star(p, {0, -0.1f}, 0.85f, 0.45f, 12); }, Shade(tile, 1.5f), 0.6f);
   }
-  DrawText(c, "DAY" + std::to_string(variant), {0, 0.68f}, 0.26f, kWhite);
+  c.Glow([](P p) { return Circle(p, {0, -0.1f}, 0.3f); }, gift ? Shade(tile, 1.6f) : kGold, 0.5f, 0.5f);
+  if (gift) {
+    Color box = Shade(Mix(tile, Color{255, 80, 150, 255}, 0.35f), 1.3f), ribbon = day == 7 ? kWhite : kGold;
+    c.Fill([](P p) { return Box(p, {0, 0.05f}, {0.42f, 0.3f}, 0.04f); }, box);
+    c.Fill([](P p) { return Box(p, {0, -0.3f}, {0.48f, 0.1f}, 0.04f); }, Shade(box, 1.2f));
+    c.Fill([](P p) { return Box(p, {0, -0.08f}, {0.07f, 0.42f}); }, ribbon);
+    c.Fill([](P p) { return Union(Ring(p, {-0.14f, -0.48f}, 0.11f, 0.05f), Ring(p, {0.14f, -0.48f}, 0.11f, 0.05f)); }, ribbon);
+  } else {
+    DrawCoins(c, {0, 0.12f}, 0.95f, day);
+  }
+  DrawText(c, "DAY" + std::to_string(day), {0, 0.68f}, 0.26f, kWhite);
 }
 
 void DrawSpinIcon(Canvas& c, int variant, const ArtSpec& spec) {
@@ -103,8 +112,8 @@ void DrawSpinIcon(Canvas& c, int variant, const ArtSpec& spec) {
     c.Fill([](P p) { return Circle(p, {0, 0}, 0.4f); }, Color{90, 240, 255, 255});
     c.Fill([](P p) { return Circle(p, {-0.13f, -0.14f}, 0.09f); }, kWhite, 0.8f);
   } else if (kind.find("avatar") != std::string::npos) {
-    c.Fill([](P p) { return Circle(p, {0, -0.28f}, 0.24f); }, Color{255, 225, 200, 255});
-    c.Fill([](P p) { return Intersect(Circle(p, {0, 0.42f}, 0.42f), 0.3f - p.y); }, Color{255, 225, 200, 255});
+    c.Fill([](P p) { return Circle(p, {0, -0.36f}, 0.22f); }, Color{255, 225, 200, 255});
+    c.Fill([](P p) { return Intersect(Circle(p, {0, 0.3f}, 0.42f), -0.04f - p.y); }, Color{255, 225, 200, 255});
   } else {  // a theme: mountains under a sun
     c.Fill([](P p) { return Circle(p, {0.25f, -0.3f}, 0.2f); }, kGold);
     std::array<P, 5> hills{{{-0.7f, 0.5f}, {-0.25f, -0.15f}, {0.05f, 0.2f}, {0.35f, -0.05f}, {0.7f, 0.5f}}};
