@@ -230,14 +230,26 @@ Task SongDownloadManager::LoadClipTask(std::filesystem::path path, bool fromCach
     AudioClipPtr clip;
     std::string error;
   };
-  // Decoding takes a good part of a second for a long song: off the main thread.
-  std::future<Loaded> loading = std::async(std::launch::async, [path] {
+  auto decode = [path] {
     Loaded loaded;
     loaded.clip = LoadAudioClip(path, &loaded.error);
     return loaded;
-  });
-  co_await WaitUntil([&loading] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  Loaded loaded = loading.get();
+  };
+  // Decoding takes a good part of a second for a long song: off the main
+  // thread, unless no thread can be had.
+  std::future<Loaded> loading;
+  try {
+    loading = std::async(std::launch::async, decode);
+  } catch (const std::system_error& e) {
+    LogWarning(std::string("No thread to decode the song on (") + e.what() + "); decoding in the frame");
+  }
+  Loaded loaded;
+  if (loading.valid()) {
+    co_await WaitUntil([&loading] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    loaded = loading.get();
+  } else {
+    loaded = decode();
+  }
   isLoadSong = false;
   if (loaded.clip) {
     currAudioClip = std::move(loaded.clip);

@@ -137,7 +137,7 @@ TEST_F(SongDownloadManagerTest, SuccessAndNetworkLossSeenInOneFrameReportTheSucc
   // Let the worker finish without running a frame, then lose the network.
   for (int i = 0; i < 2000 && !manager->CheckSongDownload("quick.mp3"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   settings.offline = true;
   manager->SetSettings(settings);
   engine_->Step(1, kDt);

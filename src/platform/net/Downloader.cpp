@@ -242,15 +242,19 @@ void Downloader::Join() {
 void Downloader::Start(DownloadRequest request, ProgressFn progress, DoneFn done) {
   Join();
   cancel_ = false;
-  worker_ = std::thread([this, request = std::move(request), progress = std::move(progress),
-                         done = std::move(done)] {
+  auto run = [this, request, progress = std::move(progress), done] {
     DownloadResult result = RunTransfer(request, progress, cancel_);
     if (result.outcome != DownloadOutcome::Succeeded) {
       std::error_code ec;
       std::filesystem::remove(PartialFileFor(request.destination), ec);
     }
     if (done) done(result);
-  });
+  };
+  try {
+    worker_ = std::thread(std::move(run));
+  } catch (const std::system_error& e) {
+    if (done) done(Fail(DownloadOutcome::Failed, request.url, std::string("no thread for the transfer: ") + e.what()));
+  }
 }
 
 }  // namespace vt

@@ -56,7 +56,8 @@ class Downloader {
   Downloader& operator=(const Downloader&) = delete;
 
   // Starts the transfer; waits first for a previous (cancelled or finished)
-  // one to end. `done` is called exactly once, last, on the worker.
+  // one to end. `done` is called exactly once, last, on the worker (or at
+  // once, with a failure, when no worker thread can be started).
   void Start(DownloadRequest request, ProgressFn progress, DoneFn done);
   void Cancel() { cancel_ = true; }
   // Waits for the running transfer, if any, to end.
