@@ -1,0 +1,76 @@
+// `vantorel import PATH...`: adds song files to the player's own-music list,
+// as the game's import does (title from the ID3v1 tag, else the file name;
+// files read in place, never copied). Importing here is free: whoever runs it
+// owns the player's data anyway. Prints one line per file; exit 0 when every
+// file is in the list afterwards (a file already imported counts), 1 naming
+// each file that is not.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandRegistry.h"
+#include "data/HandleJson.h"
+#include "music/MusicImporter.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+namespace vt {
+namespace {
+
+struct ImportOptions {
+  std::vector<std::string> files;
+};
+
+// The location of the listed record with `title`, empty when none.
+std::string ListedLocation(const std::string& title) {
+  for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
+    if (item.title == title) return item.url;
+  }
+  return {};
+}
+
+int RunImport(const ImportOptions& options) {
+  SetLogToStderr(false);
+  std::vector<std::string> failures;
+  for (const std::string& file : options.files) {
+    const ImportResult result = MusicImporter::SaveLocalSong(file);
+    switch (result.status) {
+      case ImportResult::Status::Added:
+        std::printf("added: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+        break;
+      case ImportResult::Status::DuplicateTitle: {
+        const std::string listed = ListedLocation(result.title);
+        if (listed == result.location) {
+          std::printf("already imported: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+        } else {
+          failures.push_back(file + ": the title \"" + result.title + "\" is already used by " + listed);
+        }
+        break;
+      }
+      default:
+        failures.push_back(file + ": " + result.error);
+        break;
+    }
+  }
+  PlayerPrefs::Close();
+  for (const std::string& failure : failures) std::fprintf(stderr, "vantorel import: not imported: %s\n", failure.c_str());
+  return failures.empty() ? 0 : 1;
+}
+
+CommandRegistration reg{Command{
+    "import",
+    "Add song files (mp3, wav, flac, ogg, opus) to the own-music list, free of charge; they are read in place",
+    [](CLI::App& sub, GlobalOptions&) -> std::function<int()> {
+      auto options = std::make_shared<ImportOptions>();
+      sub.add_option("files", options->files, "Song files to add; each is listed under its ID3v1 title or file name")
+          ->required();
+      sub.footer(
+          "Imports from the command line cost nothing (in the game an import costs a rewarded video or "
+          "200 gold). A file whose title is already listed is not added; the same file again counts as "
+          "imported. Exit 0 when every file is in the list, 1 naming each one that is not.");
+      return [options]() { return RunImport(*options); };
+    }}};
+
+}  // namespace
+}  // namespace vt

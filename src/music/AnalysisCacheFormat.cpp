@@ -1,0 +1,130 @@
+#include "music/AnalysisCacheFormat.h"
+
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "music/ContentHash.h"
+
+namespace vt {
+namespace {
+
+constexpr char kMagic[4] = {'V', 'T', 'A', 'N'};
+constexpr std::uint32_t kFormatVersion = 1;
+
+template <typename T>
+void Put(std::string& out, T value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  char raw[sizeof(T)];
+  std::memcpy(raw, &value, sizeof(T));
+  out.append(raw, sizeof(T));
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  template <typename T>
+  bool Get(T& value) {
+    if (bytes_.size() - at_ < sizeof(T)) return false;
+    std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+    at_ += sizeof(T);
+    return true;
+  }
+  std::size_t Remaining() const { return bytes_.size() - at_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+std::optional<SongAnalysis> Refuse(std::string* why, const char* reason) {
+  if (why) *why = reason;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteAnalysisBytes(const SongAnalysis& analysis, std::uint64_t contentHash, int analysisVersion) {
+  std::string out(kMagic, sizeof kMagic);
+  Put(out, kFormatVersion);
+  Put(out, static_cast<std::uint32_t>(analysisVersion));
+  Put(out, contentHash);
+  Put(out, static_cast<std::int32_t>(analysis.sampleRate));
+  Put(out, static_cast<std::int32_t>(analysis.channels));
+  Put(out, static_cast<std::int32_t>(analysis.totalFrames));
+  for (const auto& band : analysis.onsets) {
+    Put(out, static_cast<std::uint32_t>(band.size()));
+    for (const Onset& o : band) {
+      Put(out, static_cast<std::int32_t>(o.index));
+      Put(out, o.strength);
+      Put(out, static_cast<std::int32_t>(o.rank));
+    }
+  }
+  for (const auto& band : analysis.levels) {
+    Put(out, static_cast<std::uint32_t>(band.size()));
+    for (float level : band) Put(out, level);
+  }
+  Put(out, HashBytes(out.data(), out.size()));
+  return out;
+}
+
+std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint64_t contentHash,
+                                              int analysisVersion, std::string* why) {
+  constexpr std::size_t kTrailer = sizeof(std::uint64_t);
+  if (bytes.size() < sizeof kMagic + kTrailer) return Refuse(why, "too short");
+  const std::string_view body = bytes.substr(0, bytes.size() - kTrailer);
+  std::uint64_t stored = 0;
+  std::memcpy(&stored, bytes.data() + body.size(), kTrailer);
+  if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return Refuse(why, "not an analysis cache file");
+  if (stored != HashBytes(body.data(), body.size())) return Refuse(why, "damaged (checksum differs)");
+
+  Reader in(body.substr(sizeof kMagic));
+  std::uint32_t format = 0, version = 0;
+  std::uint64_t hash = 0;
+  std::int32_t sampleRate = 0, channels = 0, totalFrames = 0;
+  if (!in.Get(format) || !in.Get(version) || !in.Get(hash) || !in.Get(sampleRate) || !in.Get(channels) ||
+      !in.Get(totalFrames)) {
+    return Refuse(why, "header cut short");
+  }
+  if (format != kFormatVersion) return Refuse(why, "other format version");
+  if (version != static_cast<std::uint32_t>(analysisVersion)) return Refuse(why, "other analysis version");
+  if (hash != contentHash) return Refuse(why, "made for other content");
+  if (sampleRate <= 0 || channels <= 0 || totalFrames < 0) return Refuse(why, "bad clip figures");
+
+  SongAnalysis analysis;
+  analysis.sampleRate = sampleRate;
+  analysis.channels = channels;
+  analysis.totalFrames = totalFrames;
+  constexpr std::size_t kOnsetBytes = 3 * sizeof(std::int32_t);
+  for (auto& band : analysis.onsets) {
+    std::uint32_t count = 0;
+    if (!in.Get(count) || count > in.Remaining() / kOnsetBytes) return Refuse(why, "onset count too large");
+    band.resize(count);
+    int previous = -1;
+    for (Onset& o : band) {
+      std::int32_t index = 0, rank = 0;
+      float strength = 0;
+      in.Get(index);
+      in.Get(strength);
+      in.Get(rank);
+      if (index < previous || index >= totalFrames || !std::isfinite(strength) || rank < 1) {
+        return Refuse(why, "onset out of place");
+      }
+      previous = index;
+      o = Onset{index, strength, rank};
+    }
+  }
+  for (auto& band : analysis.levels) {
+    std::uint32_t count = 0;
+    if (!in.Get(count) || count > in.Remaining() / sizeof(float)) return Refuse(why, "level count too large");
+    band.resize(count);
+    for (float& level : band) {
+      in.Get(level);
+      if (std::isnan(level)) return Refuse(why, "level not a number");
+    }
+  }
+  if (in.Remaining() != 0) return Refuse(why, "trailing bytes");
+  return analysis;
+}
+
+}  // namespace vt

@@ -1,0 +1,26 @@
+#pragma once
+// The bytes of one cached song analysis. Layout (native little-endian):
+//   "VTAN", u32 format version, u32 analysis version, u64 content hash,
+//   i32 sample rate, i32 channels, i32 total frames,
+//   per band (Low, Mid, High, All): u32 n, n x (i32 index, f32 strength, i32 rank),
+//   per band: u32 n, n x f32 level,
+//   u64 hash of every byte before it.
+// Reading checks all of it (magic, versions, the expected content hash,
+// counts against the size, onsets ascending inside the song, finite values,
+// the closing hash, no trailing bytes) and refuses anything else.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/Onset.h"
+
+namespace vt {
+
+std::string WriteAnalysisBytes(const SongAnalysis& analysis, std::uint64_t contentHash, int analysisVersion);
+
+// `why`, when given, receives the reason for a refusal.
+std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint64_t contentHash,
+                                              int analysisVersion, std::string* why = nullptr);
+
+}  // namespace vt

@@ -1,0 +1,192 @@
+#include "music/MusicImporter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "data/HandleJson.h"
+#include "music/Id3Title.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioProbe.h"
+#include "platform/engine/GameObject.h"
+#include "ui/AlertUIPanel.h"
+#include "ui/StringDictionary.h"
+
+namespace vt {
+namespace {
+
+std::string PathOfLocation(const std::string& location) {
+  const std::string scheme = MusicImporter::FILE_SCHEME;
+  return location.rfind(scheme, 0) == 0 ? location.substr(scheme.size()) : location;
+}
+
+bool FileIsThere(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+MusicImporter::MusicImporter() = default;
+
+MusicImporter::~MusicImporter() {
+  if (instance == this) instance = nullptr;
+}
+
+std::function<AudioClipPtr()> MusicImporter::ImportClipSource() {
+  return [] { return instance ? instance->importClip : nullptr; };
+}
+
+void MusicImporter::Awake() {
+  if (instance && instance != this) {
+    GameObject::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void MusicImporter::Start() {
+  if (instance != this || listening_) return;
+  GameEventManager::FileSelectedEvent.AddListener(this, &MusicImporter::OnFileSelected);
+  GameEventManager::PlayMyMusicEvent.AddListener(this, &MusicImporter::OnPlayLocalSong);
+  listening_ = true;
+}
+
+void MusicImporter::OnDestroy() {
+  if (listening_) {
+    GameEventManager::FileSelectedEvent.RemoveListener(this, &MusicImporter::OnFileSelected);
+    GameEventManager::PlayMyMusicEvent.RemoveListener(this, &MusicImporter::OnPlayLocalSong);
+  }
+  listening_ = false;
+  if (instance == this) instance = nullptr;
+}
+
+std::string MusicImporter::LocationOf(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  if (ec) full = path;
+  return FILE_SCHEME + full.lexically_normal().string();
+}
+
+ImportResult MusicImporter::ImportSelectedFile(const std::string& path) {
+  ImportResult refused;
+  refused.location = LocationOf(path);
+  if (!CheckAudioFile(path, &refused.error)) {
+    refused.status = ImportResult::Status::NotAudio;
+    Alert(refused.error);
+    return refused;
+  }
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && gm->isUploadCash) {
+    if (gm->GetCurrGold() < gm->cashUpload) {
+      refused.status = ImportResult::Status::NotEnoughCash;
+      refused.error = StringDictionary::STRING_107();
+      Alert(refused.error);
+      return refused;
+    }
+    gm->AddGold(-gm->cashUpload);
+  }
+  return RecordSong(path);
+}
+
+ImportResult MusicImporter::SaveLocalSong(const std::string& path) {
+  ImportResult refused;
+  refused.location = LocationOf(path);
+  if (!CheckAudioFile(path, &refused.error)) {
+    refused.status = ImportResult::Status::NotAudio;
+    return refused;
+  }
+  return RecordSong(path);
+}
+
+ImportResult MusicImporter::RecordSong(const std::string& path) {
+  ImportResult result;
+  result.location = LocationOf(path);
+  const std::string fullPath = PathOfLocation(result.location);
+  result.title = GetTitleNArtist(fullPath);
+  if (result.title.empty() && fullPath.find('/') != std::string::npos) result.title = FileNameOfPath(fullPath);
+
+  const LocalItemInfo record(result.title, result.location, 0, 0);
+  if (HandleJson::CheckDuplicate(HandleJson::GetListLocalSong(), record)) {
+    result.status = ImportResult::Status::DuplicateTitle;
+    LogInfo("Own song \"" + result.title + "\" is already listed; " + fullPath + " not added");
+  } else if (HandleJson::SaveNewMyMusicSong(record)) {
+    result.status = ImportResult::Status::Added;
+    LogInfo("Own song \"" + result.title + "\" added from " + fullPath);
+  } else {
+    // The list in memory has the record; only writing the store failed.
+    result.status = ImportResult::Status::StoreFailed;
+    result.error = "The song list could not be saved; the song may be missing next time";
+  }
+  GameEventManager::OnChangeLocalSongList.Invoke();
+  return result;
+}
+
+void MusicImporter::OnPlayLocalSong(const std::string& location) {
+  const std::string path = PathOfLocation(location);
+  if (!FileIsThere(path)) {
+    SongGone(location, MSG_SONG_DELETED);
+    return;
+  }
+  StartCoroutine(LoadTask(location, path, ++request_));
+}
+
+Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64_t request) {
+  auto owned = std::make_unique<LoadJob>();
+  LoadJob* job = owned.get();
+  job->worker = std::jthread([job, path] {
+    job->clip = LoadAudioClip(path, &job->error);
+    job->done.store(true, std::memory_order_release);
+  });
+  jobs_.push_back(std::move(owned));
+  co_await WaitUntil([job] { return job->done.load(std::memory_order_acquire); });
+
+  const auto it = std::find_if(jobs_.begin(), jobs_.end(), [job](const auto& j) { return j.get() == job; });
+  std::unique_ptr<LoadJob> finished = std::move(*it);
+  jobs_.erase(it);
+  finished->worker.join();
+
+  if (request != request_) {
+    LogInfo("Load of " + path + " was overtaken by a later play request");
+    co_return;
+  }
+  if (!finished->clip) {
+    LogError("Own song " + path + " does not load: " + finished->error);
+    SongGone(location, FileIsThere(path) ? finished->error : std::string(MSG_SONG_DELETED));
+    co_return;
+  }
+  if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog("FileImportSuccess");
+  importClip = std::move(finished->clip);
+  GameEventManager::ImportSuccess.Invoke();
+}
+
+void MusicImporter::SongGone(const std::string& location, const std::string& message) {
+  HandleJson::DeleteLocalSong(location);
+  Alert(message, [] { GameEventManager::OnChangeLocalSongList.Invoke(); });
+}
+
+void MusicImporter::Alert(const std::string& content, std::function<void()> onClose) {
+  if (alert) {
+    alert(content, std::move(onClose));
+    return;
+  }
+  if (AlertUIPanel* box = AlertUIPanel::GetInstance()) {
+    box->ShowText(content, [onClose = std::move(onClose)](bool) {
+      if (onClose) onClose();
+    });
+    return;
+  }
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && gm->showAlert) {
+    gm->showAlert(AlertRequest{"Alert", content, "white", std::move(onClose)});
+    return;
+  }
+  LogWarning("Alert: " + content);
+  if (onClose) onClose();
+}
+
+}  // namespace vt

@@ -1,0 +1,102 @@
+#pragma once
+// The own-music importer: records a player's audio file in the own-song list
+// (HandleJson) when the file browser, the SD-card list or a dropped file raise
+// FileSelectedEvent, charging the import's price when the player chose to pay
+// with gold (GameManager::isUploadCash, cashUpload), and loads an own song
+// into importClip when its play button raises PlayMyMusicEvent, then raises
+// ImportSuccess so the game manager starts the play.
+//
+// Files are never copied: a record holds "file://" + the full path. A file
+// that is not audio is refused with a clear alert before any gold is taken or
+// anything is recorded. A record whose file has gone is removed with the alert
+// "The Song was deleted in storage"; closing it raises OnChangeLocalSongList.
+// Decoding runs on a worker thread and the clip is handed over on the main
+// thread, so a long song never holds up a frame. When plays are asked for
+// while a load runs, the last request wins: earlier loads are dropped.
+// Single instance kept across scene loads; a second one destroys its object.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Task.h"
+
+namespace vt {
+
+// What became of one imported file.
+struct ImportResult {
+  enum class Status { Added, DuplicateTitle, NotAudio, NotEnoughCash, StoreFailed };
+  Status status = Status::NotAudio;
+  std::string title;     // the record's title (Added, DuplicateTitle)
+  std::string location;  // "file://" + full path
+  std::string error;     // sentence for the player (NotAudio, NotEnoughCash, StoreFailed)
+  bool ok() const { return status == Status::Added; }
+};
+
+class MusicImporter : public Component {
+ public:
+  static constexpr const char* FILE_SCHEME = "file://";
+  static constexpr const char* MSG_SONG_DELETED = "The Song was deleted in storage";
+
+  // Shows a modal alert with one OK button; onClose runs when it is closed.
+  using AlertFn = std::function<void(const std::string& content, std::function<void()> onClose)>;
+
+  MusicImporter();
+  ~MusicImporter() override;
+
+  static MusicImporter* GetInstance() { return instance; }
+  // The clip source for NoteController::localClip: the live importer's importClip.
+  static std::function<AudioClipPtr()> ImportClipSource();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // FileSelectedEvent: ImportSelectedFile.
+  void OnFileSelected(const std::string& path) { ImportSelectedFile(path); }
+  // Refuses a file that is not audio (alert, no charge), then with
+  // isUploadCash takes cashUpload gold, or alerts "Not enough Cash " and stops
+  // when the gold fell short, and saves the song. A title already listed is
+  // not added again and the gold stays spent.
+  ImportResult ImportSelectedFile(const std::string& path);
+  // Checks that the file is audio, then records it; raises OnChangeLocalSongList
+  // once something was recorded or found already listed. No payment here.
+  static ImportResult SaveLocalSong(const std::string& path);
+  // "file://" + the absolute, normalised form of `path`.
+  static std::string LocationOf(const std::string& path);
+
+  // PlayMyMusicEvent: loads the song at `location` into importClip.
+  void OnPlayLocalSong(const std::string& location);
+  bool IsLoading() const { return !jobs_.empty(); }
+
+  AudioClipPtr importClip;
+  // Without one, alerts go to the alert box (AlertUIPanel, one OK button,
+  // "white"), else to GameManager::showAlert, else to the log, counting as
+  // closed at once.
+  AlertFn alert;
+
+ private:
+  struct LoadJob {
+    AudioClipPtr clip;
+    std::string error;
+    std::atomic<bool> done{false};
+    std::jthread worker;  // last: joined before the results it writes go
+  };
+
+  static ImportResult RecordSong(const std::string& path);
+  void Alert(const std::string& content, std::function<void()> onClose = {});
+  void SongGone(const std::string& location, const std::string& message);
+  Task LoadTask(std::string location, std::string path, std::uint64_t request);
+
+  static inline MusicImporter* instance = nullptr;
+  bool listening_ = false;
+  std::uint64_t request_ = 0;
+  std::vector<std::unique_ptr<LoadJob>> jobs_;
+};
+
+}  // namespace vt

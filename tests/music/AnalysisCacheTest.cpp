@@ -1,0 +1,218 @@
+// The analysis cache: a second analysis of the same song comes from the
+// cache, changed content misses it, and damaged or foreign cache files are
+// ignored and replaced.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "SongFiles.h"
+#include "music/AnalysisCache.h"
+#include "music/AnalysisCacheFormat.h"
+#include "music/ContentHash.h"
+#include "platform/audio/OnsetAnalyzer.h"
+
+namespace vt {
+namespace {
+
+using testing::SongFiles;
+
+// Clicks every quarter second over a quiet tone: a song with onsets.
+AudioClipPtr ClickClip(int seconds = 3, float tone = 220.f) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "clicks";
+  clip->sampleRate = 44100;
+  clip->channels = 2;
+  const int frames = seconds * 44100;
+  clip->samples.resize(static_cast<std::size_t>(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    float v = 0.05f * std::sin(6.2831853f * tone * i / 44100);
+    if (i % 11025 < 200) v += 0.8f * std::sin(6.2831853f * 3000.f * i / 44100);
+    clip->samples[2 * i] = clip->samples[2 * i + 1] = v;
+  }
+  return clip;
+}
+
+bool SameAnalysis(const SongAnalysis& a, const SongAnalysis& b) {
+  if (a.sampleRate != b.sampleRate || a.channels != b.channels || a.totalFrames != b.totalFrames) return false;
+  for (int band = 0; band < kOnsetBandCount; ++band) {
+    if (a.onsets[band].size() != b.onsets[band].size() || a.levels[band] != b.levels[band]) return false;
+    for (std::size_t i = 0; i < a.onsets[band].size(); ++i) {
+      const Onset &x = a.onsets[band][i], &y = b.onsets[band][i];
+      if (x.index != y.index || x.strength != y.strength || x.rank != y.rank) return false;
+    }
+  }
+  return true;
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class AnalysisCacheTest : public ::testing::Test {
+ protected:
+  // The real analyzer, counted.
+  AnalyzeWithControl Counted() {
+    return [this](const AudioClip& clip, AnalysisControl* control) {
+      ++analyses;
+      return AnalyzeClip(clip, control);
+    };
+  }
+  SongFiles files;
+  AnalysisCache cache{files.dir() / "AnalysisCache"};
+  int analyses = 0;
+};
+
+TEST_F(AnalysisCacheTest, SecondAnalysisOfTheSameSongComesFromTheCache) {
+  const AudioClipPtr clip = ClickClip();
+  const SongAnalysis first = CachedAnalyze(*clip, {}, cache, Counted());
+  ASSERT_EQ(analyses, 1);
+  ASSERT_FALSE(first.Band(OnsetType::All).empty());
+  EXPECT_TRUE(std::filesystem::exists(cache.PathFor(HashClip(*clip))));
+  EXPECT_EQ(cache.PathFor(0x0123456789abcdefULL).filename().string(),
+            "0123456789abcdef-v" + std::to_string(kAnalysisVersion) + ".bin");
+
+  // A fresh decode of the same song is an equal clip, not the same object.
+  const AudioClipPtr again = std::make_shared<AudioClip>(*clip);
+  const SongAnalysis second = CachedAnalyze(*again, {}, cache, Counted());
+  EXPECT_EQ(analyses, 1);
+  EXPECT_TRUE(SameAnalysis(first, second));
+
+  // The component's analyze function shares the cache.
+  const SongAnalysis third = CachedAnalyzeFunction(cache, Counted())(*again);
+  EXPECT_EQ(analyses, 1);
+  EXPECT_TRUE(SameAnalysis(first, third));
+}
+
+TEST_F(AnalysisCacheTest, ChangedContentOrAnalysisVersionMisses) {
+  const AudioClipPtr clip = ClickClip();
+  CachedAnalyze(*clip, {}, cache, Counted());
+  auto changed = std::make_shared<AudioClip>(*clip);
+  changed->samples[12345] += 0.001f;
+  CachedAnalyze(*changed, {}, cache, Counted());
+  EXPECT_EQ(analyses, 2);
+  EXPECT_NE(HashClip(*clip), HashClip(*changed));
+
+  const AnalysisCache nextVersion(cache.dir(), kAnalysisVersion + 1);
+  CachedAnalyze(*clip, {}, nextVersion, Counted());
+  EXPECT_EQ(analyses, 3);
+  CachedAnalyze(*clip, {}, cache, Counted());
+  EXPECT_EQ(analyses, 3);
+}
+
+TEST_F(AnalysisCacheTest, FilesAreKeyedByTheirBytesWhenThePathIsGiven) {
+  const std::string path = files.Wav("song.wav", 44100 * 2);
+  std::string error;
+  AudioClipPtr clip = LoadAudioClip(path, &error);
+  ASSERT_TRUE(clip) << error;
+  CachedAnalyze(*clip, path, cache, Counted());
+  CachedAnalyze(*clip, path, cache, Counted());
+  EXPECT_EQ(analyses, 1);
+  EXPECT_TRUE(std::filesystem::exists(cache.PathFor(*HashFile(path))));
+
+  // Same sound, one more byte at the end of the file: other content.
+  std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
+  CachedAnalyze(*clip, path, cache, Counted());
+  EXPECT_EQ(analyses, 2);
+}
+
+TEST_F(AnalysisCacheTest, DamagedCacheFileIsIgnoredAndReplaced) {
+  const AudioClipPtr clip = ClickClip();
+  const SongAnalysis fresh = CachedAnalyze(*clip, {}, cache, Counted());
+  const auto file = cache.PathFor(HashClip(*clip));
+  const std::string good = Slurp(file);
+
+  const auto flipped = [&] {
+    std::string bytes = good;
+    bytes[bytes.size() / 2] ^= 0x40;
+    return bytes;
+  };
+  const std::string damaged[] = {
+      "", good.substr(0, good.size() / 2), flipped(), good + "extra", std::string(good.size(), '\0'),
+  };
+  for (const std::string& bytes : damaged) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    const int before = analyses;
+    const SongAnalysis got = CachedAnalyze(*clip, {}, cache, Counted());
+    EXPECT_EQ(analyses, before + 1) << bytes.size();
+    EXPECT_TRUE(SameAnalysis(got, fresh));
+    EXPECT_EQ(Slurp(file), good);  // stored afresh
+  }
+  // A cache file that is valid but for another clip is not used either.
+  const AudioClipPtr other = ClickClip(2);
+  std::filesystem::copy_file(cache.PathFor(HashClip(*clip)), cache.PathFor(HashClip(*other)));
+  CachedAnalyze(*other, {}, cache, Counted());
+  EXPECT_EQ(analyses, 1 + 5 + 1);
+}
+
+TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
+  const AudioClipPtr clip = ClickClip();
+  const SongAnalysis analysis = AnalyzeClip(*clip);
+  const std::uint64_t hash = 42;
+  const std::string bytes = WriteAnalysisBytes(analysis, hash, 3);
+  const auto read = ReadAnalysisBytes(bytes, hash, 3);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(SameAnalysis(*read, analysis));
+
+  struct Case {
+    std::string bytes;
+    std::uint64_t hash;
+    int version;
+  };
+  // An onset past the song's end, with a correct checksum: written, but not ours to trust.
+  SongAnalysis outside = analysis;
+  outside.onsets[0].push_back({analysis.totalFrames + 5, 1.f, 1});
+  SongAnalysis unordered = analysis;
+  unordered.onsets[3] = {{10, 1.f, 1}, {5, 1.f, 1}};
+  SongAnalysis nanLevel = analysis;
+  nanLevel.levels[1] = {NAN};
+  const Case refused[] = {
+      {bytes, hash + 1, 3},
+      {bytes, hash, 4},
+      {bytes.substr(0, 20), hash, 3},
+      {"XXXX" + bytes.substr(4), hash, 3},
+      {WriteAnalysisBytes(outside, hash, 3), hash, 3},
+      {WriteAnalysisBytes(unordered, hash, 3), hash, 3},
+      {WriteAnalysisBytes(nanLevel, hash, 3), hash, 3},
+  };
+  for (const Case& c : refused) {
+    std::string why;
+    EXPECT_FALSE(ReadAnalysisBytes(c.bytes, c.hash, c.version, &why));
+    EXPECT_FALSE(why.empty());
+  }
+}
+
+TEST_F(AnalysisCacheTest, CancelledAnalysisIsNotStored) {
+  const AudioClipPtr clip = ClickClip();
+  AnalysisControl control;
+  control.cancel = true;
+  CachedAnalyze(*clip, {}, cache, Counted(), &control);
+  EXPECT_FALSE(std::filesystem::exists(cache.PathFor(HashClip(*clip))));
+}
+
+TEST(ContentHashTest, DigestDoesNotDependOnHowTheBytesArrive) {
+  std::string bytes(1000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+  const std::uint64_t whole = HashBytes(bytes.data(), bytes.size());
+  for (std::size_t step : {1u, 3u, 7u, 31u, 32u, 33u, 100u, 999u}) {
+    ContentHasher hasher;
+    for (std::size_t at = 0; at < bytes.size(); at += step) {
+      hasher.Update(bytes.data() + at, std::min(step, bytes.size() - at));
+    }
+    EXPECT_EQ(hasher.Digest(), whole) << step;
+  }
+  // Every length and a one-bit change give other digests.
+  EXPECT_NE(HashBytes(bytes.data(), 999), whole);
+  EXPECT_NE(HashBytes(bytes.data(), 0), HashBytes("", 1));
+  bytes[500] ^= 1;
+  EXPECT_NE(HashBytes(bytes.data(), bytes.size()), whole);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,92 @@
+// Runs the built `vantorel import` in a temporary data dir.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SongFiles.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SongFiles;
+
+struct CommandRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ImportCommandTest : public ::testing::Test {
+ protected:
+  // Runs `vantorel --data-dir DIR ARGS...` without a shell.
+  CommandRun Run(const std::vector<std::string>& args) {
+    const fs::path outFile = files.dir() / "out", errFile = files.dir() / "err";
+    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", (files.dir() / "data").string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_t child = fork();
+    if (child == 0) {
+      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
+      std::vector<char*> raw;
+      for (auto& a : argv) raw.push_back(a.data());
+      raw.push_back(nullptr);
+      execv(raw[0], raw.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outFile), Slurp(errFile)};
+  }
+  SongFiles files;
+};
+
+TEST_F(ImportCommandTest, ImportsEachFileAndNamesEachFailure) {
+  const std::string a = files.TaggedWav("a.wav", "Alpha");
+  const std::string b = files.Wav("b.wav");
+  CommandRun run = Run({"import", a, b});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("added: \"Alpha\" (file://" + a + ")"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("added: \"b.wav\""), std::string::npos) << run.out;
+
+  // The same file again is already in; a non-audio file and a title clash are not.
+  const std::string text = files.Text("c.mp3", std::string(300, 'x'));
+  const std::string clash = files.TaggedWav("d.wav", "Alpha", 2205, 880.f);
+  run = Run({"import", a, text, clash});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("already imported: \"Alpha\""), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find(text + ": c.mp3 is not an audio file"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(clash + ": the title \"Alpha\" is already used by file://" + a), std::string::npos)
+      << run.err;
+
+  // What the game will list: two records, in import order.
+  run = Run({"prefs", "get", "localsongsdata"});
+  EXPECT_EQ(run.out, "[{\"title\":\"Alpha\",\"url\":\"file://" + a + "\",\"point\":0,\"star\":0},{\"title\":\"b.wav\",\"url\":\"file://" + b +
+                         "\",\"point\":0,\"star\":0}]\n");
+}
+
+TEST_F(ImportCommandTest, RelativePathsAreRecordedInFull) {
+  files.Wav("rel.wav");
+  const fs::path before = fs::current_path();
+  fs::current_path(files.dir());
+  CommandRun run = Run({"import", "rel.wav"});
+  fs::current_path(before);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("(file://" + (fs::canonical(files.dir()) / "rel.wav").string() + ")"), std::string::npos)
+      << run.out;
+}
+
+}  // namespace
+}  // namespace vt
