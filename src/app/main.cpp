@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
 
-  if (!global.dataDir.empty() && !vt::SetDataDir(global.dataDir)) return 1;
-  if (global.dataDir.empty() && !vt::SetDataDir(vt::DefaultDataDir())) return 1;
+  if (!vt::SetDataDir(global.dataDir.empty() ? vt::DefaultDataDir() : std::filesystem::path(global.dataDir))) return 1;
+  vt::OpenLogFile(vt::DataDir().string());
 
   for (const auto& [name, sub] : subs) {
     if (sub->parsed()) return actions[name]();

@@ -78,7 +78,8 @@ void MusicAnalyzer::SetAudioClip(AudioClipPtr clip) {
 void MusicAnalyzer::ReapJobs() {
   for (std::size_t i = 0; i < jobs_.size();) {
     Job& job = *jobs_[i];
-    if (!job.done.load(std::memory_order_acquire)) {
+    const bool wanted = waitForAnalysis_ && job.clip == clip_ && !loaded_ && !job.control.cancel.load();
+    if (!wanted && !job.done.load(std::memory_order_acquire)) {
       ++i;
       continue;
     }

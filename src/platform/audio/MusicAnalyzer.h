@@ -69,6 +69,10 @@ class MusicAnalyzer {
   // Once per engine frame on the main thread.
   void Tick(double realDeltaSeconds);
 
+  // Headless runs on a simulated clock: the next Tick after an assignment
+  // waits for the analysis, so the song loads on the same frame every run.
+  void SetWaitForAnalysis(bool wait) { waitForAnalysis_ = wait; }
+
  private:
   friend class AnalysisEvents;
   struct Job;
@@ -83,6 +87,7 @@ class MusicAnalyzer {
   std::shared_ptr<const SongAnalysis> analysis_;
   bool loaded_ = false;
   bool loadedPending_ = false;
+  bool waitForAnalysis_ = false;
   std::uint64_t endedPass_ = 0;
   std::vector<std::unique_ptr<Job>> jobs_;  // the last one is the current clip's
   std::vector<AnalysisEvents*> events_;

@@ -6,14 +6,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ray.h"
 
 namespace vt {
-
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length
-  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 class Collider : public Component {
  public:

@@ -7,15 +7,10 @@
 // Screen points are in output pixels, origin top-left, y down.
 #include <optional>
 
+#include "platform/engine/Ray.h"
 #include "platform/render/RenderTypes.h"
 
 namespace vt {
-
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length
-  Vec3 PointAt(float distance) const { return origin + direction * distance; }
-};
 
 // A projected point: pixel position and view depth (distance along the
 // camera's forward axis) for sorting and fog.

@@ -1,0 +1,39 @@
+#pragma once
+// The real play, headless on a simulated clock, as fast as it runs, with a bot
+// for the player: it touches the start prompt, then drags the cross-hair
+// towards the node due next. Skill 1 goes for every node; a lower skill lets
+// a share of them go by (1 - skill), chosen by the seed, so the same seed
+// always gives the same play.
+#include <cstdint>
+#include <string>
+
+#include "app/PlayChoice.h"
+
+namespace vt {
+
+struct AutoplayOptions {
+  PlayChoice choice;
+  double skill = 1.0;
+  int passes = 1;           // stop once this many passes through the song are done
+  std::uint64_t seed = 1;
+  double maxSeconds = 3600;  // of game time, a safety stop
+};
+
+struct AutoplayResult {
+  int points = 0;
+  int stars = 0;
+  int maxCombo = 0;
+  int misses = 0;
+  int nodes = 0;
+  int passes = 0;
+  int hearts = 0;
+  bool died = false;
+  double seconds = 0;  // game seconds played
+
+  std::string ToJson() const;
+};
+
+// False (with a message in *error) when the play could not start.
+bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::string* error);
+
+}  // namespace vt

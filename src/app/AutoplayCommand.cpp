@@ -1,0 +1,37 @@
+// `vantorel autoplay`: the real play, headless and as fast as it runs, with a
+// bot for the player; prints the result as one JSON object.
+#include <cstdio>
+#include <memory>
+
+#include "app/Autoplay.h"
+#include "app/CommandRegistry.h"
+#include "app/PlayChoice.h"
+#include "platform/Log.h"
+
+namespace vt {
+namespace {
+
+CommandRegistration reg{Command{
+    "autoplay", "Play a song headless with a bot and print the result as JSON",
+    [](CLI::App& sub, GlobalOptions&) -> std::function<int()> {
+      auto args = std::make_shared<AutoplayOptions>();
+      args->choice.AddOptions(sub);
+      sub.add_option("--skill", args->skill, "How well the bot plays, 0 (never aims) to 1 (takes every node)")
+          ->check(CLI::Range(0.0, 1.0));
+      sub.add_option("--passes", args->passes, "Passes through the song before the bot stops")->check(CLI::PositiveNumber);
+      sub.add_option("--seed", args->seed, "Seed of every random draw; the same seed plays the same game");
+      return [args]() {
+        SetLogToStderr(false);
+        AutoplayResult result;
+        std::string error;
+        if (!RunAutoplay(*args, result, &error)) {
+          std::fprintf(stderr, "vantorel autoplay: %s\n", error.c_str());
+          return 1;
+        }
+        std::printf("%s\n", result.ToJson().c_str());
+        return 0;
+      };
+    }}};
+
+}  // namespace
+}  // namespace vt

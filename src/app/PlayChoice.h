@@ -1,0 +1,28 @@
+#pragma once
+// The ways into a play that the play and autoplay commands share:
+//   --song ID --mode 0..3          a catalogue song at a difficulty mode
+//   --file PATH --level LEVEL      the player's own file at easy|normal|hard|legend
+// Neither: the first catalogue song (lowest id) at mode 0.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vt {
+
+class GameSession;
+
+struct PlayChoice {
+  std::optional<int> songId;
+  int mode = 0;
+  std::string file;
+  std::string level = "normal";
+
+  void AddOptions(CLI::App& app);
+  // 0..3 for easy..legend; none for an unknown name.
+  std::optional<int> LevelNumber() const;
+  // Starts the chosen play in the session; false with a message on failure.
+  bool Start(GameSession& session, std::string* error) const;
+};
+
+}  // namespace vt

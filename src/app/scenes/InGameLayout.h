@@ -1,0 +1,34 @@
+#pragma once
+// The authored placement of the in-game scene. The numbers are chosen so that
+// a node handed out `kTargetOffset` frames early reaches the goal marker on
+// its own frame at every speed scale and pitch:
+//   a node covers 5.8 × k(s) / 30 units per analysis frame, k(s) = 1.185 s − 0.185,
+//   whatever the sample rate and pitch (the node multiplies in the pitch that
+//   also speeds up the frames); the camera stands at r + (z0 − r) s + 0.9 s − 1
+//   and the goal 4.46 beyond it. Equating spawn − T × 5.8 k(s) / 30 with the
+//   goal for every s gives z0 − r = −(T × 5.8 × 1.185 / 30) − 0.9 and
+//   spawn = r + 3.46 − T × 5.8 × 0.185 / 30.
+namespace vt::ingame_layout {
+
+inline constexpr int kTargetOffset = 60;          // look-ahead of charts and onsets, frames
+inline constexpr float kReferenceDepth = 0.0f;    // the camera reference's z
+inline constexpr float kUnitsPerFrameAtScale1 = 5.8f / 30.0f;
+inline constexpr float kCameraDepth =
+    kReferenceDepth - kTargetOffset * kUnitsPerFrameAtScale1 * 1.185f - 0.9f;  // −14.646
+inline constexpr float kSpawnDepth = kReferenceDepth + 3.46f - kTargetOffset * kUnitsPerFrameAtScale1 * 0.185f;  // 1.314
+inline constexpr float kCameraHeight = 3.0f;
+inline constexpr float kCameraPitchDegrees = 9.0f;  // looking down the lanes
+inline constexpr float kCameraFieldOfView = 60.0f;
+inline constexpr float kLaneHeight = 1.0f;        // nodes fly at this height
+inline constexpr float kGroundHeight = 0.0f;      // shadows lie here
+inline constexpr int kLaneCount = 7;
+inline constexpr float kLaneSpacing = 1.25f;
+// How far the cross-hair reaches sideways at the goal depth, world units:
+// just past the outer lanes.
+inline constexpr float kAimReach = (kLaneCount / 2) * kLaneSpacing + 0.3f;
+inline constexpr int kNodePoolSize = 48;
+inline constexpr int kFxPoolSize = 6;
+
+inline float LaneX(int lane) { return (lane - kLaneCount / 2) * kLaneSpacing; }
+
+}  // namespace vt::ingame_layout

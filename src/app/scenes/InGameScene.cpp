@@ -1,0 +1,246 @@
+#include "app/scenes/InGameScene.h"
+
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/scenes/InGameLayout.h"
+#include "app/scenes/PlayControls.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "ingame/CameraInGame.h"
+#include "ingame/EndlessShow.h"
+#include "ingame/GlassBreak.h"
+#include "ingame/GoalBeat.h"
+#include "ingame/GunSynicFx.h"
+#include "ingame/HealthController.h"
+#include "ingame/IngameManager.h"
+#include "ingame/MusicAnalysisComponent.h"
+#include "ingame/NodeCreator.h"
+#include "ingame/NodePlay.h"
+#include "ingame/NodeTemplate.h"
+#include "ingame/NoteController.h"
+#include "ingame/ReadyPlay.h"
+#include "ingame/ThemeScript.h"
+#include "ingame/shooting/CrossHair.h"
+#include "ingame/shooting/CrossHairCanvas.h"
+#include "ingame/shooting/ShootingControllerV2.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleEffect.h"
+#include "platform/engine/PoolManager.h"
+#include "platform/engine/Prefabs.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TweenAnimation.h"
+#include "platform/render/CameraComponent.h"
+#include "platform/render/Visual.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+using namespace ingame_layout;
+
+Color Rgb(unsigned rgb, std::uint8_t a = 255) {
+  return Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), a};
+}
+
+// What nodes read of the play, filled from this scene's conductor, the game
+// manager and the scene manager. It lives as long as the scene (a component
+// of the scene's root), so it outlives every node of the scene's pools.
+class NodePlayHolder : public Component {
+ public:
+  NodePlay play;
+  std::unique_ptr<SeededRandom> random;
+};
+
+GameObject* Make(const char* name, GameObject* parent, Vec3 position) {
+  GameObject* obj = GameObject::Create(name, parent);
+  obj->transform().SetLocalPosition(position);
+  return obj;
+}
+
+ThemeInfo* CurrentTheme() {
+  DataManager* dm = DataManager::GetInstance();
+  return dm ? dm->GetCurrTheme() : nullptr;
+}
+
+void BuildLanes(GameObject* root, std::vector<GameObject*>& anchors) {
+  ThemeInfo* theme = CurrentTheme();
+  const Color edge = theme ? Rgb(theme->laneColor) : Color{255, 63, 209, 255};
+  GameObject* lanes = Make("Lanes", root, {});
+  for (int i = 0; i < kLaneCount; ++i) {
+    std::string name = "Lane" + std::to_string(i);
+    GameObject* anchor = Make(name.c_str(), lanes, {LaneX(i), kLaneHeight, kSpawnDepth});
+    anchors.push_back(anchor);
+    // The strip on the ground, from behind the camera to the horizon.
+    GameObject* strip = Make((name + "Strip").c_str(), lanes, {LaneX(i), kGroundHeight, 20.0f});
+    strip->AddComponent<Visual>(VisualShape::Lane, Vec3{kLaneSpacing * 0.82f, 0.02f, 110.0f}, Color{14, 10, 34, 235},
+                                i == kLaneCount / 2 ? Color{120, 240, 255, 255} : edge);
+  }
+}
+
+GameObject* BuildCamera(GameObject* root) {
+  GameObject* reference = Make("CameraReference", root, {0, kCameraHeight, kReferenceDepth});
+  GameObject* camera = Make("Main Camera", root, {0, kCameraHeight, kCameraDepth});
+  camera->tag = CameraComponent::kMainCameraTag;
+  camera->transform().SetLocalRotation(Quat::Euler({kCameraPitchDegrees, 0, 0}));
+  camera->AddComponent<CameraComponent>(kCameraFieldOfView, 0.1f, 400.0f);
+  auto* placement = camera->AddComponent<CameraInGame>();
+  placement->cameraReference = reference;
+  return camera;
+}
+
+ParticleEffect* Effect(GameObject* parent, const char* name, const char* effect, Vec3 position = {}) {
+  return Make(name, parent, position)->AddComponent<ParticleEffect>(effect);
+}
+
+}  // namespace
+
+void RegisterThemeTemplates(GameSession& session) {
+  for (const auto& theme : session.catalogue().themes) {
+    const ThemeInfo info = *theme;  // colours only; the builder outlives no one
+    Prefabs::Register(theme->prefabTheme, [info](GameObject& obj) {
+      auto* script = obj.AddComponent<ThemeScript>();
+      GameObject* sky = GameObject::Create("Sky", &obj);
+      auto* skyVisual = sky->AddComponent<Visual>(VisualShape::Scenery, Vec3{1, 1, 1}, Rgb(info.skyTop), Rgb(info.skyBottom));
+      skyVisual->layer = VisualLayer::Background;
+      skyVisual->sprite = info.textureBG.name;
+      GameObject* scenery = GameObject::Create("Scenery", &obj);
+      auto* sceneryVisual = scenery->AddComponent<Visual>(VisualShape::Scenery, Vec3{60, 8, 1}, Rgb(info.skyBottom), Rgb(info.laneColor));
+      sceneryVisual->sprite = info.prefabTheme;
+      script->shadow = sky->AddComponent<UiImage>(info.textureBG);
+      GameObject* particles = GameObject::Create("SliceParticles", &obj);
+      script->sliceParticles = particles->AddComponent<ParticleEffect>("slice");
+    });
+  }
+}
+
+void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
+  GameManager* gm = GameManager::GetInstance();
+  DataManager* dm = DataManager::GetInstance();
+  GameObject* root = GameObject::Create("InGame");
+  auto* holder = root->AddComponent<NodePlayHolder>();
+  holder->random = std::make_unique<SeededRandom>(session.seed() ^ 0x9e3779b97f4a7c15ull);
+
+  GameObject* camera = BuildCamera(root);
+  std::vector<GameObject*> lanes;
+  BuildLanes(root, lanes);
+  GameObject* shadowPlane = Make("ShadowPoint", root, {0, kGroundHeight, 0});
+
+  // Music and the conductor.
+  GameObject* music = Make("Music", root, {});
+  auto* analysis = music->AddComponent<MusicAnalysisComponent>(session.audio());
+  analysis->SetTargetOffset(kTargetOffset);
+  analysis->driveOutput = session.audio().nullDevice() != nullptr;  // a silent device moves only when driven
+  analysis->analyzer().SetWaitForAnalysis(session.headlessAudio());
+  auto* conductor = music->AddComponent<NoteController>();
+  conductor->musicAnalyzer = analysis;
+  conductor->listPosLane = lanes;
+  conductor->songClip = [&session] { return session.currentClip; };
+  conductor->localClip = [&session] { return session.currentClip; };
+
+  // Nodes.
+  NodePlay& play = holder->play;
+  play.pitch = [analysis] { return analysis->pitch(); };
+  play.currentFrame = [analysis] { return analysis->currentFrame(); };
+  play.timingReports = &analysis->onTimingUpdate;
+  play.level = [] { return GameManager::GetInstance() ? GameManager::GetInstance()->idMode : 0; };
+  play.isLocalFile = [] {
+    return GameManager::GetInstance() && GameManager::GetInstance()->gameType == ModePlay::LocalFile;
+  };
+  play.shadowPoint = [shadowPlane] { return shadowPlane; };
+  play.checkHighscore = [](INode* node, int points) {
+    if (IngameManager* im = IngameManager::GetInstance(); im && im->CheckNodeHighscore)
+      im->CheckNodeHighscore->Find(node, points);
+  };
+  play.random = holder->random.get();
+  GameObject* pools = Make("Pools", root, {});
+  CreateNodePools(play, kNodePoolSize, pools);
+  PoolManager::CreatePool(GlassBreak::POOL_NAME, BuildGlassBreak, kFxPoolSize, pools);
+  auto* spawner = Make("NodeCreator", root, {})
+                      ->AddComponent<NodeCreator>(lanes, gm ? gm->idMode : 0, holder->random.get());
+  spawner->analysisEvents = analysis;
+
+  // Scene manager, scoring and hearts.
+  GameObject* manager = Make("IngameManager", root, {});
+  auto* ingame = manager->AddComponent<IngameManager>();
+  ingame->shadowPoint = shadowPlane;
+  GameObject* hearts = Make("Hearts", root, {});
+  std::vector<GameObject*> heartIcons;
+  for (int i = 0; i < 3; ++i) heartIcons.push_back(Make(("Heart" + std::to_string(i)).c_str(), hearts, {}));
+  hearts->AddComponent<HealthController>(heartIcons);
+
+  // The aim: a canvas at the goal depth carries the cross-hair and the aircraft.
+  GameObject* canvasObject = Make("AimCanvas", root, {0, kLaneHeight, kCameraDepth + CameraInGame::kGoalOffset});
+  auto* canvas = canvasObject->AddComponent<CrossHairCanvas>();
+  canvas->cameraObject = camera;
+  canvas->laneHeight = kLaneHeight;
+  canvas->reachHalfWidth = kAimReach;
+  GameObject* crossHair = Make("CrossHair", canvasObject, {0, 0, -1});
+  auto* crossVisual = crossHair->AddComponent<Visual>(VisualShape::CrossHair, Vec3{0.55f, 0.55f, 0.55f},
+                                                      Color{235, 255, 255, 255}, Color{60, 230, 255, 160});
+  crossVisual->layer = VisualLayer::Overlay;
+  ingame->imgCrossHair = crossHair->AddComponent<UiImage>();
+  auto* pulse = crossHair->AddComponent<TweenAnimation>();
+  crossHair->AddComponent<CrossHair>()->anim = pulse;
+
+  // The aircraft hangs under the canvas too: the steering sets its local x in
+  // cross-hair units, and the canvas keeps its world size.
+  AirCraftShopInfo* aircraft = dm ? dm->GetCurrAirCraft() : nullptr;
+  GameObject* ship = Make("AirCraft", canvasObject, {0, -110, -180});
+  canvas->keepWorldSize.push_back(ship);
+  ship->AddComponent<Visual>(VisualShape::Aircraft, Vec3{1.5f, 0.4f, 1.3f},
+                             aircraft ? Rgb(aircraft->bodyColor) : Color{159, 216, 255, 255},
+                             aircraft ? Rgb(aircraft->accentColor, 200) : Color{255, 79, 163, 200});
+  ingame->imgAirCrafts = ship->AddComponent<UiImage>();
+  auto* gun = ship->AddComponent<GunSynicFx>();
+  gun->sliceParticles = Effect(ship, "SliceParticles", "slice", {0, 0.2f, 0.6f});
+  gun->ShootPivoit = Effect(ship, "Muzzle", "muzzle", {0, 0.2f, 0.8f});
+
+  GameObject* shooterObject = Make("Shooting", root, {});
+  auto* shooter = shooterObject->AddComponent<ShootingControllerV2>();
+  shooter->imgCrossHair = crossHair;
+  shooter->imgSpaceShip = ship;
+  shooter->camReference = camera;
+  shooter->parentGlassBreak = root;
+  shooter->fxShoots = {gun->ShootPivoit};
+  shooter->fxExplosions = {Effect(root, "Explosion", "explosion")};
+
+  // The goal marker follows the camera's goal depth.
+  GameObject* goal = Make("Goal", root, {});
+  GameObject* goalMarker = Make("GoalMarker", goal, {0, kLaneHeight, 0});
+  goalMarker->AddComponent<Visual>(VisualShape::Ring, Vec3{kAimReach * 2.2f, 0.05f, 0.5f}, Color{120, 240, 255, 90},
+                                   Color{120, 240, 255, 120});
+  goal->AddComponent<GoalBeat>()->PerPos = goalMarker;
+
+  // The start prompt: a pulsing hint until the player touches the screen.
+  GameObject* prompt = Make("ReadyPlay", root, {});
+  auto* ready = prompt->AddComponent<ReadyPlay>();
+  GameObject* hand = Make("Hand", canvasObject, {0, -120, -1});
+  auto* handVisual = hand->AddComponent<Visual>(VisualShape::Sprite, Vec3{0.6f, 0.6f, 0.6f}, Color{255, 255, 255, 230});
+  handVisual->sprite = "hint/hand";
+  handVisual->layer = VisualLayer::Overlay;
+  GameObject* hintCross = Make("HintCrossHair", canvasObject, {0, 0, -1});
+  auto* hintVisual = hintCross->AddComponent<Visual>(VisualShape::CrossHair, Vec3{0.7f, 0.7f, 0.7f},
+                                                     Color{255, 255, 255, 200}, Color{255, 79, 163, 160});
+  hintVisual->layer = VisualLayer::Overlay;
+  ready->imgHand = hand;
+  ready->imgCrossHair = hintCross;
+  ready->imgCrossHairReal = crossHair;
+  GameObject* hud = Make("InGameUI", root, {});
+  hud->SetActive(false);
+  ready->goInGame = hud;
+  prompt->AddComponent<StartOnTouch>(ready);
+
+  // The endless banner.
+  GameObject* banner = Make("EndlessBanner", root, {});
+  auto* endless = banner->AddComponent<EndlessShow>();
+  endless->tmpText = banner->AddComponent<UiText>();
+  endless->anim1 = banner->AddComponent<TweenAnimation>();
+  endless->anim2 = banner->AddComponent<TweenAnimation>();
+  banner->SetActive(false);
+  ingame->endlessShower = endless;
+
+  root->AddComponent<PlayControls>(conductor);
+}
+
+}  // namespace vt
