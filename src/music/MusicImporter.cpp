@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "core/GameEventManager.h"
@@ -138,17 +139,23 @@ void MusicImporter::OnPlayLocalSong(const std::string& location) {
 Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64_t request) {
   auto owned = std::make_unique<LoadJob>();
   LoadJob* job = owned.get();
-  job->worker = std::jthread([job, path] {
+  auto decode = [job, path] {
     job->clip = LoadAudioClip(path, &job->error);
     job->done.store(true, std::memory_order_release);
-  });
+  };
+  try {
+    job->worker = std::jthread(decode);
+  } catch (const std::system_error& e) {
+    LogWarning(std::string("No thread to decode the song on (") + e.what() + "); decoding in the frame");
+    decode();
+  }
   jobs_.push_back(std::move(owned));
   co_await WaitUntil([job] { return job->done.load(std::memory_order_acquire); });
 
   const auto it = std::find_if(jobs_.begin(), jobs_.end(), [job](const auto& j) { return j.get() == job; });
   std::unique_ptr<LoadJob> finished = std::move(*it);
   jobs_.erase(it);
-  finished->worker.join();
+  if (finished->worker.joinable()) finished->worker.join();
 
   if (request != request_) {
     LogInfo("Load of " + path + " was overtaken by a later play request");
