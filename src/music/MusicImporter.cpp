@@ -167,8 +167,20 @@ Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64
     co_return;
   }
   if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog("FileImportSuccess");
-  importClip = std::move(finished->clip);
+  Dispose(std::exchange(importClip, std::move(finished->clip)));
   GameEventManager::ImportSuccess.Invoke();
+}
+
+void MusicImporter::Dispose(AudioClipPtr old) {
+  // Handing back the pages of a long song takes tens of milliseconds: when
+  // ours is the last hold on the old clip, let it go on a worker.
+  if (!old || old.use_count() > 1) return;
+  if (disposer_.joinable()) disposer_.join();
+  try {
+    disposer_ = std::jthread([clip = std::move(old)]() mutable { clip.reset(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the clip went with the refused task, in this frame.
+  }
 }
 
 void MusicImporter::SongGone(const std::string& location, const std::string& message) {

@@ -92,11 +92,13 @@ class MusicImporter : public Component {
   void Alert(const std::string& content, std::function<void()> onClose = {});
   void SongGone(const std::string& location, const std::string& message);
   Task LoadTask(std::string location, std::string path, std::uint64_t request);
+  void Dispose(AudioClipPtr old);
 
   static inline MusicImporter* instance = nullptr;
   bool listening_ = false;
   std::uint64_t request_ = 0;
   std::vector<std::unique_ptr<LoadJob>> jobs_;
+  std::jthread disposer_;  // releases a replaced clip
 };
 
 }  // namespace vt
