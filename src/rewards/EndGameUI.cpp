@@ -1,0 +1,119 @@
+#include "rewards/EndGameUI.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameExtend.h"
+#include "core/GameManager.h"
+#include "core/GameSetting.h"
+#include "data/DataManager.h"
+#include "ingame/Song.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Tween.h"
+#include "rewards/EndGameBonus.h"
+#include "services/SoundManager.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+void PlayDelayed(const std::string& name, double delay) {
+  if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound(name, 100.0f, delay);
+}
+
+}  // namespace
+
+void EndGameUI::Awake() {
+  soundNames = {"getstar_01", "getstar_02", "getstar_03"};
+  GameManager* gm = GameManager::GetInstance();
+  DataManager* dm = DataManager::GetInstance();
+  if (gm && dm && gm->gameType == ModePlay::Normal) songInfo = dm->GetDataMode(gm->idMode);
+}
+
+void EndGameUI::OnEnable() {
+  GameEventManager::FinishSong.Invoke();
+  Time::SetTimeScale(1);
+  if (!registered_) {
+    GameEventManager::OnRewardVideoSkippedEvent.AddListener(this, std::function<void()>([this] {
+      if (goPanelButton) Tween::Scale(goPanelButton, {1, 1, 1}, 0.35f).SetEase(Ease::Linear);
+    }));
+    GameEventManager::ClickNextSong.AddListener(this, std::function<void()>([this] {
+      if (goPanelButton) Tween::Scale(goPanelButton, {0, 0, 0}, 0.35f).SetEase(Ease::Linear);
+    }));
+    registered_ = true;
+  }
+  if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound("ScoreUp");
+  GameManager* gm = GameManager::GetInstance();
+  const int n = gm && gm->starHandle ? gm->starHandle->StarCount() : 0;
+  const bool normal = gm && gm->gameType == ModePlay::Normal;
+  if (n > 2 && normal) {
+    GameEventManager::OnCollect3Star.Invoke();
+    if (songInfo) {
+      switch (songInfo->ModeDifficult) {
+        case SongLevel::Easy: GameEventManager::OnFinishEasy.Invoke(); break;
+        case SongLevel::Normal: GameEventManager::OnFinishNormal.Invoke(); break;
+        case SongLevel::Hard: GameEventManager::OnFinishHard.Invoke(); break;
+        case SongLevel::Legend: GameEventManager::OnFinishLegend.Invoke(); break;
+        default: break;
+      }
+    }
+  }
+  if (txtCombo) txtCombo->text = std::string(combo) + (gm ? gm->GetmaxCombo() : "0");
+  if (txtPoint) {
+    txtPoint->text = "0";
+    txtPoint->text = GameExtend::ToMoney(gm ? gm->GetPlayerPoint() : 0);
+  }
+  if (txtTitleSong) {
+    if (normal) {
+      DataManager* dm = DataManager::GetInstance();
+      SongItemInfo* song = dm ? dm->GetPlayingSong() : nullptr;
+      txtTitleSong->text = song ? song->title : "";
+    } else {
+      txtTitleSong->text = gm ? gm->TitleCurrMyMusicSong : "";
+    }
+  }
+  StarInit(n);
+  GameSetting* setting = GameSetting::GetInstance();
+  const float delay = setting && setting->CheckEnoughRequireRate() ? delayShowButtons / 2 : delayShowButtons;
+  buttonsShown_ = false;
+  StartCoroutine(ShowButtons(delay));
+}
+
+void EndGameUI::StarInit(int n) {
+  GameManager* gm = GameManager::GetInstance();
+  for (GameObject* star : Stars)
+    if (star) star->SetActive(false);
+  if (n <= 0) {
+    PlayDelayed("NoStar", 2.0);
+    if (Bonus) Bonus->gameObject()->SetActive(false);
+    if (gm) gm->AnalyticsLog("SONG_FINISH_FAIL");
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const float delay = 1.0f + 0.4f * static_cast<float>(i);
+    if (i < static_cast<int>(Stars.size())) AnimateStar(Stars[i], delay);
+    if (i < static_cast<int>(soundNames.size())) PlayDelayed(soundNames[i], delay);
+  }
+  if (Bonus) Bonus->Init(n);
+  if (gm) gm->AnalyticsLog(n > 2 ? "SONG_FINISH_3_STAR" : n == 2 ? "SONG_FINISH_2_STAR" : "SONG_FINISH_1_STAR");
+}
+
+void EndGameUI::AnimateStar(GameObject* star, float delay) {
+  if (!star) return;
+  Tween::DelayedCall(star, delay, [star] {
+    star->SetActive(true);
+    Tween::Rotate(star, {0, 0, 360}, 0.7f);
+    Tween::PunchScale(star, {0.5f, 0.5f, 0.5f}, 0.7f, 10, 1.0f);
+  });
+}
+
+Task EndGameUI::ShowButtons(float delay) {
+  if (goPanelButton) {
+    goPanelButton->SetActive(true);
+    goPanelButton->transform().SetLocalScale({0, 0, 0});
+  }
+  co_await WaitForSeconds(delay);
+  buttonsShown_ = true;
+  if (goPanelButton) Tween::Scale(goPanelButton, {1, 1, 1}, 0.3f);
+}
+
+}  // namespace vt

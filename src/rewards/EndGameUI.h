@@ -1,0 +1,49 @@
+#pragma once
+// The end panel, opened by the revive panel when the play is over. Becoming
+// active it raises FinishSong (the game manager stores the result, the reward
+// panel starts its delay), puts the time scale back to 1, raises the
+// three-star and per-difficulty quest events in Normal mode, shows the title,
+// points and best combo, animates the stars with their sounds (1 s, 1.4 s,
+// 1.8 s) and pays the star bonus, and shows the button row after 3.5 s of
+// game time (half of it on the finish that asks for a rating).
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class EndGameBonus;
+class GameObject;
+class Song;
+class UiText;
+
+class EndGameUI : public Component {
+ public:
+  static constexpr const char* combo = "Combo x";
+
+  void Awake() override;
+  void OnEnable() override;
+
+  // Ours: whether the button row has been shown (its delay is over).
+  bool buttonsShown() const { return buttonsShown_; }
+
+  std::vector<GameObject*> Stars;
+  std::vector<std::string> soundNames;
+  UiText* txtTitleSong = nullptr;
+  UiText* txtPoint = nullptr;
+  UiText* txtCombo = nullptr;
+  EndGameBonus* Bonus = nullptr;
+  GameObject* goPanelButton = nullptr;
+  Song* songInfo = nullptr;
+  float delayShowButtons = 3.5f;
+
+ private:
+  void StarInit(int n);
+  void AnimateStar(GameObject* star, float delay);
+  Task ShowButtons(float delay);
+  bool registered_ = false;
+  bool buttonsShown_ = false;
+};
+
+}  // namespace vt

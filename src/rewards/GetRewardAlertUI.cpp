@@ -1,0 +1,86 @@
+#include "rewards/GetRewardAlertUI.h"
+
+#include "data/ShopItemInfo.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+void GetRewardAlertUI::Awake() {
+  if (goLoseNode) goLoseNode->SetActive(false);
+  if (goLoseAirCraft) goLoseAirCraft->SetActive(false);
+}
+
+void GetRewardAlertUI::OpenAirCraft(std::function<void(bool)> action, AirCraftShopInfo* itemInfo) {
+  actionAirCraft = std::move(action);
+  if (sprIcon2 && itemInfo) sprIcon2->sprite = itemInfo->icon;
+  gameObject()->SetActive(true);
+  ShowObject(goAlertAirCraft, true);
+  StartCoroutine(ShowLoseButton(goLoseAirCraft));
+}
+
+void GetRewardAlertUI::OpenSkinNode(std::function<void(bool)> action, NodeItemInfo* itemInfo) {
+  LogInfo("Alert SkinNode");
+  actionNode = std::move(action);
+  if (sprIcon && itemInfo) sprIcon->sprite = itemInfo->icon;
+  gameObject()->SetActive(true);
+  ShowObject(goAlertNode, true);
+  StartCoroutine(ShowLoseButton(goLoseNode));
+}
+
+Task GetRewardAlertUI::ShowLoseButton(GameObject* btn) {
+  co_await DelayRealtime(delayLose);
+  if (btn) btn->SetActive(true);
+}
+
+void GetRewardAlertUI::ClickGetAirCraft() { Answer(actionAirCraft, goAlertAirCraft, true); }
+
+void GetRewardAlertUI::ClickLoseAirCraft() {
+  LogInfo("Lose AirCraft");
+  Answer(actionAirCraft, goAlertAirCraft, false);
+}
+
+void GetRewardAlertUI::ClickGetNode() {
+  LogInfo("Get Node");
+  Answer(actionNode, goAlertNode, true);
+}
+
+void GetRewardAlertUI::ClickLoseNode() {
+  LogInfo("Lose Node");
+  Answer(actionNode, goAlertNode, false);
+}
+
+void GetRewardAlertUI::Answer(std::function<void(bool)>& action, GameObject* box, bool take) {
+  // One answer per offer: a second tap while the box shrinks does nothing.
+  auto callback = std::move(action);
+  action = nullptr;
+  if (!callback) return;
+  callback(take);
+  ShowObject(box, false, nullptr, 0.3f);
+}
+
+void GetRewardAlertUI::ShowObject(GameObject* go, bool isShow, std::function<void()> onComplete, float time) {
+  if (!go) return;
+  Tween::Kill(go);
+  if (isShow) {
+    go->transform().SetLocalScale({0, 0, 0});
+    go->SetActive(true);
+    Tween::Scale(go, {1, 1, 1}, time).SetEase(Ease::OutBack).OnComplete(std::move(onComplete));
+    return;
+  }
+  Tween::Scale(go, {0, 0, 0}, time).OnComplete([this, go, onComplete = std::move(onComplete)] {
+    go->SetActive(false);
+    if (onComplete) onComplete();
+    CheckCloseAlert();
+  });
+}
+
+void GetRewardAlertUI::CheckCloseAlert() {
+  const bool aircraftOpen = goAlertAirCraft && goAlertAirCraft->activeSelf();
+  const bool nodeOpen = goAlertNode && goAlertNode->activeSelf();
+  if (!aircraftOpen && !nodeOpen) gameObject()->SetActive(false);
+}
+
+}  // namespace vt

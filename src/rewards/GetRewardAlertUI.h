@@ -1,0 +1,47 @@
+#pragma once
+// The offer popup of the reward tracks: an aircraft box (star store) and a
+// node-skin box (check marks), which may be open together. Each box pops in
+// (scale 0 → 1 over 0.7 s) and offers take at once and refuse after
+// delayLose ms; a refuse button once shown stays shown until the popup is
+// created again. The answer's callback runs before the box shrinks away; the
+// popup switches off when neither box is open.
+#include <functional>
+
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class AirCraftShopInfo;
+class GameObject;
+class NodeItemInfo;
+class UiImage;
+
+class GetRewardAlertUI : public Component {
+ public:
+  void Awake() override;
+
+  void OpenAirCraft(std::function<void(bool)> action, AirCraftShopInfo* itemInfo);
+  void OpenSkinNode(std::function<void(bool)> action, NodeItemInfo* itemInfo);
+  void ClickGetAirCraft();
+  void ClickLoseAirCraft();
+  void ClickGetNode();
+  void ClickLoseNode();
+  void CheckCloseAlert();
+  void ShowObject(GameObject* go, bool isShow, std::function<void()> onComplete = nullptr, float time = 0.7f);
+  Task ShowLoseButton(GameObject* btn);
+
+  std::function<void(bool)> actionAirCraft;
+  std::function<void(bool)> actionNode;
+  UiImage* sprIcon = nullptr;
+  UiImage* sprIcon2 = nullptr;
+  GameObject* goAlertAirCraft = nullptr;
+  GameObject* goAlertNode = nullptr;
+  GameObject* goLoseNode = nullptr;
+  GameObject* goLoseAirCraft = nullptr;
+  int delayLose = 2000;
+
+ private:
+  void Answer(std::function<void(bool)>& action, GameObject* box, bool take);
+};
+
+}  // namespace vt

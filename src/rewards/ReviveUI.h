@@ -1,0 +1,55 @@
+#pragma once
+// The revive panel, shown when the last heart is lost. It freezes the play
+// (time scale 0, song paused) and gives the player a few seconds of real time
+// to revive by a rewarded video (5 s when one is ready, else 3) or by paying
+// 100 gold; a revive counts 3, 2, 1, 0 in real time and then resumes the play
+// with OnPlayerRevive(true). Three revives per in-game scene. Letting the time
+// run out, skipping the video, cancelling the not-enough-gold alert or having
+// no revive left opens the end panel instead.
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class AlertInGame;
+class GameObject;
+class UiButton;
+class UiText;
+
+class ReviveUI : public Component {
+ public:
+  static constexpr const char* kVideoNotAvailable = "Video not available";
+
+  void OnEnable() override;
+
+  void OnClickVideoRevive();
+  void OnclickCashRevive();
+
+  UiText* txtCounter = nullptr;
+  GameObject* goEndPnl = nullptr;
+  UiButton* btnReviveVid = nullptr;
+  UiButton* btnReviveCash = nullptr;
+  UiText* txtCounterRevive = nullptr;
+  GameObject* goMain = nullptr;
+  AlertInGame* alertInGame = nullptr;
+  int cashPrice = 100;
+  int numRevive = 3;
+  int time = 5;
+  int timeToRevive = 3;
+  bool isRevive = false;
+  bool isViewVideo = false;
+
+  // Ours: whether the revive countdown is running (the play resumes at its end).
+  bool isReviving() const { return reviving_; }
+
+ private:
+  Task CountDown(int seconds);
+  Task ReviveCountdown();
+  void GameOver();
+  void StartRevive();
+
+  bool reviving_ = false;
+};
+
+}  // namespace vt

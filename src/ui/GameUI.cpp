@@ -1,0 +1,227 @@
+#include "ui/GameUI.h"
+
+#include <filesystem>
+
+#include "core/GameEventManager.h"
+#include "core/GameExtend.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "ingame/IMusicAnalyzer.h"
+#include "ingame/NoteController.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "services/SoundManager.h"
+#include "ui/AlertInGame.h"
+#include "ui/ScreenshotPath.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+void Click() {
+  if (SoundManager* sm = SoundManager::GetInstance()) sm->OnClick();
+}
+
+void SetText(UiText* text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+}  // namespace
+
+GameUI::~GameUI() = default;
+
+void GameUI::OnEnable() {
+  if (!listening_) {
+    GameEventManager::PlaySongEvent.AddListener(this, &GameUI::OnPlaySong);
+    GameEventManager::PlayerHitNormalNode.AddListener(this, &GameUI::OnHitNode);
+    GameEventManager::PlayerHitTrailLongNode.AddListener(this, &GameUI::OnHitNode);
+    GameEventManager::PlayerMissNodeEvent.AddListener(this, &GameUI::OnMissNode);
+    GameEventManager::ComboRewardEvent.AddListener(this, &GameUI::OnComboReward);
+    GameEventManager::OnPlayerDie.AddListener(this, &GameUI::OnPlayerDie);
+    listening_ = true;
+  }
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && gm->gameType != ModePlay::Normal)
+    for (GameObject* star : otherStars)
+      if (star) star->SetActive(false);
+  SetText(tmpPoint, "0");
+  maxPoint = gm ? gm->GetHighScore() : 0;
+  SetText(tmpBestPoint, GameExtend::ToMoney(maxPoint));
+}
+
+void GameUI::OnDisable() {
+  if (!listening_) return;
+  GameEventManager::PlaySongEvent.RemoveListener(this, &GameUI::OnPlaySong);
+  GameEventManager::PlayerHitNormalNode.RemoveListener(this, &GameUI::OnHitNode);
+  GameEventManager::PlayerHitTrailLongNode.RemoveListener(this, &GameUI::OnHitNode);
+  GameEventManager::PlayerMissNodeEvent.RemoveListener(this, &GameUI::OnMissNode);
+  GameEventManager::ComboRewardEvent.RemoveListener(this, &GameUI::OnComboReward);
+  GameEventManager::OnPlayerDie.RemoveListener(this, &GameUI::OnPlayerDie);
+  listening_ = false;
+}
+
+void GameUI::Start() {
+  GameManager* gm = GameManager::GetInstance();
+  DataManager* dm = DataManager::GetInstance();
+  if (gm && gm->gameType == ModePlay::LocalFile) {
+    currSongTitle = gm->TitleCurrMyMusicSong;
+  } else if (dm && dm->GetPlayingSong()) {
+    currSongTitle = dm->GetPlayingSong()->title;
+  }
+  if (NoteController* nc = NoteController::GetInstance(); nc && nc->musicAnalyzer) {
+    timingSource_ = nc->musicAnalyzer;
+    timingId_ = timingSource_->onTimingUpdate.Subscribe([this](int index, float) {
+      const int total = timingSource_->totalFrames();
+      if (imgTimer && total > 0) imgTimer->fillAmount = static_cast<float>(index) / static_cast<float>(total);
+    });
+  }
+  if (gm) gm->AnalyticsLog(currSongTitle + "-" + std::to_string(gm->idMode));
+}
+
+void GameUI::OnDestroy() {
+  // The timing source lives in the same scene; a handler left behind would
+  // outlive this object if the source were kept.
+  if (timingSource_ && timingId_) timingSource_->onTimingUpdate.Unsubscribe(timingId_);
+  timingSource_ = nullptr;
+}
+
+void GameUI::OnPlaySong(int) { Clear(); }
+
+void GameUI::OnHitNode(int) {
+  RefreshCombo();
+  RefreshStars();
+  RefreshPoints();
+}
+
+void GameUI::OnMissNode() { RefreshCombo(); }
+
+void GameUI::OnComboReward(int count) {
+  numberGoldReward += count;
+  if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound("coindrop");
+}
+
+void GameUI::OnPlayerDie() {
+  if (goRevive) goRevive->SetActive(true);
+}
+
+void GameUI::RefreshCombo() {
+  GameManager* gm = GameManager::GetInstance();
+  SetText(txtComboCount, std::to_string(gm ? gm->GetCurrComboCount() : 0));
+}
+
+void GameUI::RefreshStars() {
+  GameManager* gm = GameManager::GetInstance();
+  if (!gm || (gm->gameType != ModePlay::Normal && gm->gameType != ModePlay::PvP)) return;
+  const int count = gm->starHandle ? gm->starHandle->StarCount() : 0;
+  for (std::size_t i = 0; i < Stars.size(); ++i)
+    if (Stars[i]) Stars[i]->SetActive(count >= static_cast<int>(i) + 1);
+}
+
+void GameUI::RefreshPoints() {
+  GameManager* gm = GameManager::GetInstance();
+  const int points = gm ? gm->GetPlayerPoint() : 0;
+  currPoint = GameExtend::ToMoney(points);
+  if (maxPoint < points) SetText(tmpBestPoint, currPoint);
+  SetText(tmpPoint, currPoint);
+}
+
+void GameUI::Clear() {
+  SetText(tmpPoint, "0");
+  SetText(txtRate, "0");
+  SetText(txtComboCount, "0");
+  if (alertInGame) alertInGame->gameObject()->SetActive(false);
+  for (GameObject* star : Stars)
+    if (star) star->SetActive(true);
+}
+
+void GameUI::OnClickPause() {
+  if (countdown_) {
+    StopCoroutine(countdown_);
+    countdown_ = 0;
+    if (txtResumeCounter) txtResumeCounter->gameObject()->SetActive(false);
+  } else if (paused_) {
+    return;
+  }
+  paused_ = true;
+  if (goTutorial) goTutorial->SetActive(false);
+  if (goPausePanel) goPausePanel->SetActive(true);
+  Click();
+  if (NoteController* nc = NoteController::GetInstance()) nc->PauseSong();
+  // Nodes fly on fixed steps: the game's time stops with the song so they
+  // wait where they are.
+  Time::SetTimeScale(0);
+}
+
+void GameUI::OnClickResume() {
+  if (!paused_ || countdown_) return;
+  Click();
+  if (goPausePanel) goPausePanel->SetActive(false);
+  if (goTutorial) goTutorial->SetActive(true);
+  countdown_ = StartCoroutine(ResumeCountdown());
+}
+
+Task GameUI::ResumeCountdown() {
+  if (txtResumeCounter) txtResumeCounter->gameObject()->SetActive(true);
+  for (int i = kResumeCountdown; i > 0; --i) {
+    SetText(txtResumeCounter, std::to_string(i));
+    co_await WaitForSecondsRealtime(1.0);
+  }
+  if (txtResumeCounter) txtResumeCounter->gameObject()->SetActive(false);
+  countdown_ = 0;
+  paused_ = false;
+  Time::SetTimeScale(1);
+  if (NoteController* nc = NoteController::GetInstance()) nc->UnPauseSong();
+}
+
+void GameUI::OnClickReplay() {
+  Time::SetTimeScale(1);
+  Click();
+  Clear();
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && gm->gameType == ModePlay::Normal) {
+    DataManager* dm = DataManager::GetInstance();
+    SongItemInfo* song = dm ? dm->GetPlayingSong() : nullptr;
+    if (song) GameEventManager::PlaySongEvent.Invoke(song->id);
+  } else if (gm) {
+    gm->SetupToPlay();
+  }
+  Time::SetTimeScale(1);
+  LoadScene(GameManager::INGAME_SCENE);
+}
+
+void GameUI::OnClickHome() {
+  Time::SetTimeScale(1);
+  Click();
+  GameEventManager::BackToHomeEvent.Invoke();
+  Time::SetTimeScale(1);
+  LoadScene("Home");
+}
+
+void GameUI::LoadScene(const std::string& name) {
+  if (loadScene) {
+    loadScene(name);
+    return;
+  }
+  if (!SceneManager::LoadScene(name)) LogWarning("No scene named " + name);
+}
+
+void GameUI::OnClickShare() { StartCoroutine(ShareTask()); }
+
+Task GameUI::ShareTask() {
+  co_await EndOfFrame{};
+  const std::filesystem::path path = ScreenshotPath(LocalTimeStamp());
+  auto tell = [alert = alertInGame, life = gameObject()->handle(), path](bool saved) {
+    if (!saved) LogWarning("Could not save the screenshot to " + path.string());
+    if (!life.IsAlive() || !alert) return;
+    alert->ShowText(saved ? "Screenshot saved to " + path.string() : "Could not save the screenshot", nullptr,
+                    false, true);
+  };
+  if (captureScreen) captureScreen(path.string(), tell);
+  else tell(false);
+}
+
+void GameUI::ChangeSlashSound() { GameEventManager::ChangeSlashSound.Invoke(); }
+
+}  // namespace vt

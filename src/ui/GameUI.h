@@ -1,0 +1,101 @@
+#pragma once
+// The in-game overlay: points with the best score beside it (the best text
+// follows the points once they pass the stored best), the combo, the star
+// icons, the song-progress bar and the gold picked up; the pause panel, the
+// revive panel on the player's death, and the exits (resume, replay, home,
+// share). Every refresh reads the game manager's counters, so the HUD keeps
+// no score of its own.
+//
+// Pause stops the song and the game's time (so nodes stay where they are);
+// resume hides the panel and counts 3, 2, 1 in real time before the song and
+// the game's time go on. Share saves a PNG of the screen (through
+// captureScreen) into the player's pictures folder and shows where it went.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class AlertIconInGame;
+class IMusicAnalyzer;
+class AlertInGame;
+class GameObject;
+class UiImage;
+class UiText;
+
+class GameUI : public Component {
+ public:
+  static constexpr const char* RATE = "x";
+  static constexpr const char* PERCENT = " %";
+  static constexpr const char* GACHNGANG = " - ";
+  static constexpr const char* PLUS = "+ ";
+  static constexpr int kResumeCountdown = 3;
+
+  ~GameUI() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void OnClickPause();
+  void OnClickResume();
+  void OnClickReplay();
+  void OnClickHome();
+  void OnClickShare();
+  void ChangeSlashSound();
+  void Clear();
+
+  // Whether the play is paused or counting down to resume.
+  bool isPaused() const { return paused_; }
+  bool isCountingDown() const { return countdown_ != 0; }
+
+  GameObject* goPausePanel = nullptr;
+  GameObject* goTutorial = nullptr;
+  GameObject* goEndPanel = nullptr;
+  UiText* tmpPoint = nullptr;
+  UiText* txtComboCount = nullptr;
+  UiText* txtRate = nullptr;
+  std::vector<GameObject*> Stars;
+  std::vector<GameObject*> otherStars;
+  AlertInGame* alertInGame = nullptr;
+  AlertIconInGame* alert2InGame = nullptr;
+  GameObject* goRevive = nullptr;
+  UiText* tmpBestPoint = nullptr;
+  UiImage* imgTimer = nullptr;
+  std::string currSongTitle;
+  bool isFinishSong = false;
+  int numberGoldReward = 0;
+  int maxPoint = 0;
+  std::string currPoint;
+
+  // Ours: the resume countdown's text, and the screenshot seam: writes a PNG
+  // of the next drawn frame to the path, then answers whether it could (the
+  // app draws after the engine's frame). Unset: nothing can be captured.
+  UiText* txtResumeCounter = nullptr;
+  std::function<void(const std::string& path, std::function<void(bool saved)> done)> captureScreen;
+  // Called instead of loading a scene when set (tests); null loads it.
+  std::function<void(const std::string& scene)> loadScene;
+
+ private:
+  void OnPlaySong(int id);
+  void OnHitNode(int n);
+  void OnMissNode();
+  void OnComboReward(int count);
+  void OnPlayerDie();
+  void RefreshCombo();
+  void RefreshStars();
+  void RefreshPoints();
+  void LoadScene(const std::string& name);
+  Task ResumeCountdown();
+  Task ShareTask();
+
+  bool listening_ = false;
+  bool paused_ = false;
+  CoroutineId countdown_ = 0;
+  int timingId_ = 0;
+  IMusicAnalyzer* timingSource_ = nullptr;
+};
+
+}  // namespace vt

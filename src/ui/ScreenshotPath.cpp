@@ -1,0 +1,44 @@
+#include "ui/ScreenshotPath.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/DataDir.h"
+#include "ui/StringDictionary.h"
+
+namespace vt {
+
+std::filesystem::path PicturesFolder() {
+  std::error_code ec;
+  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) {
+    std::filesystem::path dir(xdg);
+    std::filesystem::create_directories(dir, ec);
+    if (std::filesystem::is_directory(dir, ec)) return dir;
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    std::filesystem::path dir = std::filesystem::path(home) / "Pictures";
+    if (std::filesystem::is_directory(dir, ec)) return dir;
+  }
+  return DataDir();
+}
+
+std::filesystem::path ScreenshotPath(const std::string& stamp) {
+  return PicturesFolder() / (std::string(StringDictionary::STRING_051) + "-" + stamp + ".png");
+}
+
+}  // namespace vt
+
+#include <ctime>
+
+namespace vt {
+
+std::string LocalTimeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+}  // namespace vt

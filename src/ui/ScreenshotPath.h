@@ -1,0 +1,19 @@
+#pragma once
+// Where a shared screenshot goes: the player's pictures folder
+// (XDG_PICTURES_DIR, else ~/Pictures when it exists, else the game's data
+// dir), under the game's title and the local time, as a PNG.
+#include <filesystem>
+#include <string>
+
+namespace vt {
+
+std::filesystem::path PicturesFolder();
+// `stamp` is the time text in the file name ("20261222-201530").
+std::filesystem::path ScreenshotPath(const std::string& stamp);
+
+}  // namespace vt
+
+namespace vt {
+// The local time as "YYYYMMDD-HHMMSS" (file names only; play never reads it).
+std::string LocalTimeStamp();
+}  // namespace vt

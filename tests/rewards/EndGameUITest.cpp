@@ -1,0 +1,153 @@
+// The end panel: the result stored through FinishSong, the quest events by
+// stars and difficulty, the star bonus, the star animation with its sounds
+// and the button row after its delay; the reward panel 2 s after the end.
+#include <gtest/gtest.h>
+
+#include "RewardWorld.h"
+#include "core/GameExtend.h"
+#include "ingame/Song.h"
+#include "rewards/EndGameBonus.h"
+#include "rewards/EndGameUI.h"
+#include "rewards/RewardPanelUI.h"
+
+namespace vt::testing {
+namespace {
+
+class EndGameUITest : public RewardWorld {
+ protected:
+  void Build() {
+    raised.clear();
+    GameObject* root = MakeScene();
+    engine->BeginBatch();
+    GameObject* panel = GameObject::Create("EndPanel", root);
+    end = panel->AddComponent<EndGameUI>();
+    for (int i = 0; i < 3; ++i) end->Stars.push_back(GameObject::Create("Star" + std::to_string(i), panel));
+    end->txtTitleSong = GameObject::Create("Title", panel)->AddComponent<UiText>();
+    end->txtPoint = GameObject::Create("Point", panel)->AddComponent<UiText>();
+    end->txtCombo = GameObject::Create("Combo", panel)->AddComponent<UiText>();
+    GameObject* bonus = GameObject::Create("Bonus", panel);
+    end->Bonus = bonus->AddComponent<EndGameBonus>();
+    end->Bonus->txtCashBonus = bonus->AddComponent<UiText>();
+    end->goPanelButton = GameObject::Create("Buttons", panel);
+    reward = GameObject::Create("Reward", root)->AddComponent<RewardPanelUI>();
+    engine->EndBatch();
+    panel->SetActive(false);
+    for (auto* e : {&GameEventManager::OnCollect3Star, &GameEventManager::OnFinishEasy,
+                    &GameEventManager::OnFinishNormal, &GameEventManager::OnFinishHard,
+                    &GameEventManager::OnFinishLegend, &GameEventManager::FinishSong}) {
+      const std::string name = e == &GameEventManager::OnCollect3Star   ? "OnCollect3Star"
+                               : e == &GameEventManager::OnFinishEasy   ? "OnFinishEasy"
+                               : e == &GameEventManager::OnFinishNormal ? "OnFinishNormal"
+                               : e == &GameEventManager::OnFinishHard   ? "OnFinishHard"
+                               : e == &GameEventManager::OnFinishLegend ? "OnFinishLegend"
+                                                                        : "FinishSong";
+      e->AddListener([this, name] { raised.push_back(name); });
+    }
+  }
+  void Open() { end->gameObject()->SetActive(true); }
+
+  EndGameUI* end = nullptr;
+  RewardPanelUI* reward = nullptr;
+  std::vector<std::string> raised;
+};
+
+TEST_F(EndGameUITest, FinishEventsAndBonusByStarsAndDifficulty) {
+  struct Case {
+    int stars;
+    SongLevel level;
+    ModePlay mode;
+    std::vector<std::string> events;
+    int gold;
+    const char* log;
+  };
+  const Case cases[] = {
+      {3, SongLevel::Hard, ModePlay::Normal, {"FinishSong", "OnCollect3Star", "OnFinishHard"}, 60, "SONG_FINISH_3_STAR"},
+      {3, SongLevel::Easy, ModePlay::Normal, {"FinishSong", "OnCollect3Star", "OnFinishEasy"}, 60, "SONG_FINISH_3_STAR"},
+      {3, SongLevel::Legend, ModePlay::Normal, {"FinishSong", "OnCollect3Star", "OnFinishLegend"}, 60, "SONG_FINISH_3_STAR"},
+      {3, SongLevel::All, ModePlay::Normal, {"FinishSong", "OnCollect3Star"}, 60, "SONG_FINISH_3_STAR"},
+      {2, SongLevel::Normal, ModePlay::Normal, {"FinishSong"}, 40, "SONG_FINISH_2_STAR"},
+      {1, SongLevel::Normal, ModePlay::Normal, {"FinishSong"}, 20, "SONG_FINISH_1_STAR"},
+      {0, SongLevel::Normal, ModePlay::Normal, {"FinishSong"}, 0, "SONG_FINISH_FAIL"},
+      {3, SongLevel::Hard, ModePlay::LocalFile, {"FinishSong"}, 60, "SONG_FINISH_3_STAR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stars) + " stars, level " + std::to_string(int(c.level)) +
+                 (c.mode == ModePlay::Normal ? " normal" : " own music"));
+    TearDown();
+    SetUp();
+    data->ListSong[0].mode[2].ModeDifficult = c.level;
+    PlayNormal(2);
+    gm->gameType = c.mode;
+    gm->TitleCurrMyMusicSong = "My Tune";
+    Build();
+    SetStars(c.stars);
+    gm->pointHandle->point = 1234;
+    gm->playerInfo->SetGold(10);
+    analytics->events.clear();
+    Open();
+    EXPECT_EQ(raised, c.events);
+    // Own music: the game manager rates the stars afresh at the finish, by
+    // how far the song got, so only the quest events are checked there.
+    if (c.mode == ModePlay::Normal) {
+      EXPECT_EQ(gm->GetCurrGold(), 10 + c.gold);
+      EXPECT_NE(std::find(analytics->events.begin(), analytics->events.end(), c.log), analytics->events.end());
+      EXPECT_EQ(end->Bonus->gameObject()->activeSelf(), c.stars > 0);
+    }
+    EXPECT_EQ(end->txtTitleSong->text, c.mode == ModePlay::Normal ? "Test Song" : "My Tune");
+    EXPECT_EQ(end->txtPoint->text, GameExtend::ToMoney(1234));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+  }
+}
+
+TEST_F(EndGameUITest, ResultIsStoredAndStarsAppearWithTheirSounds) {
+  PlayNormal(1);
+  Build();
+  SetStars(3);
+  gm->pointHandle->point = 321;
+  Open();
+  Song* mode = dataManager->GetDataMode(1);
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(mode->Star(), 3);
+  EXPECT_EQ(mode->Point(), 321);
+  const double start = Time::time();
+  std::vector<double> starAt(3, -1), soundAt(3, -1);
+  TickUntil([&] {
+    for (int i = 0; i < 3; ++i) {
+      if (starAt[i] < 0 && end->Stars[i]->activeSelf()) starAt[i] = Time::time() - start;
+      const std::string name = "getstar_0" + std::to_string(i + 1);
+      if (soundAt[i] < 0 && std::find(played.begin(), played.end(), name) != played.end())
+        soundAt[i] = Time::time() - start;
+    }
+    return end->buttonsShown();
+  });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(starAt[i], 1.0 + 0.4 * i, 0.04) << i;
+    EXPECT_NEAR(soundAt[i], 1.0 + 0.4 * i, 0.04) << i;
+  }
+  EXPECT_NEAR(Time::time() - start, 3.5, 0.04);
+}
+
+TEST_F(EndGameUITest, NoStarPlaysItsSoundAfterTwoSecondsAndPaysNothing) {
+  PlayNormal(0);
+  Build();
+  SetStars(0);
+  Open();
+  const double start = Time::unscaledTime();
+  TickUntil([&] { return std::find(played.begin(), played.end(), "NoStar") != played.end(); }, 5);
+  EXPECT_NEAR(Time::unscaledTime() - start, 2.0, 0.04);
+  EXPECT_EQ(gm->GetCurrGold(), 0);
+}
+
+TEST_F(EndGameUITest, RewardPanelOpensTwoSecondsAfterTheEnd) {
+  PlayNormal(0);
+  Build();
+  SetStars(1);
+  EXPECT_FALSE(reward->gameObject()->activeSelf());
+  Open();
+  const double start = Time::unscaledTime();
+  TickUntil([&] { return reward->gameObject()->activeSelf(); }, 5);
+  EXPECT_NEAR(Time::unscaledTime() - start, 2.0, 0.04);
+}
+
+}  // namespace
+}  // namespace vt::testing
