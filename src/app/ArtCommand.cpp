@@ -7,6 +7,7 @@
 
 #include "app/CommandRegistry.h"
 #include "data/Catalogue.h"
+#include "data/CatalogueLoader.h"
 #include "platform/render/ItemArt.h"
 #include "platform/render/PngFile.h"
 #include "ui/CatalogueArt.h"
@@ -20,8 +21,14 @@ struct ArtOptions {
 };
 
 int WriteArt(const ArtOptions& options) {
-  auto data = LoadGameCatalogue();
-  if (!data) return 1;
+  // Pictures need no song files, so the songs' audio is not checked here.
+  CatalogueLoadResult catalogue = LoadCatalogue(CatalogueDir(), {});
+  if (!catalogue.data) {
+    std::cerr << "The catalogue in " << CatalogueDir().string() << " is broken:\n";
+    for (const CatalogueProblem& problem : catalogue.problems) std::cerr << "  " << problem.ToString() << "\n";
+    return 1;
+  }
+  const GameDataScriptable* data = catalogue.data.get();
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
   if (ec) {

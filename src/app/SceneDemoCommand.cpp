@@ -9,6 +9,8 @@
 
 #include "app/CommandRegistry.h"
 #include "app/RunFlags.h"
+#include "data/Catalogue.h"
+#include "data/CatalogueLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
@@ -18,6 +20,7 @@
 #include "platform/render/PlayOverlay.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/Visual.h"
+#include "ui/CatalogueArt.h"
 
 namespace vt {
 namespace {
@@ -54,7 +57,21 @@ struct Demo {
   double nextBurst = 0.5;
   int burst = 0;
 
-  Demo() {
+  explicit Demo(int themeIndex) {
+    // The theme's colours from the catalogue (its pictures too), the first theme's when unreadable.
+    Color skyTop{11, 7, 36, 255}, skyBottom{58, 15, 79, 255}, laneColor{255, 63, 209, 255};
+    std::string background = "background/21", scenery = "theme/21";
+    auto catalogue = LoadCatalogue(CatalogueDir(), {});
+    if (catalogue.data && !catalogue.data->themes.empty()) {
+      RegisterCatalogueArt(*catalogue.data, art);
+      const auto& themes = catalogue.data->themes;
+      const ThemeInfo& theme = *themes[static_cast<std::size_t>(themeIndex) % themes.size()];
+      skyTop = ArtRgb(theme.skyTop);
+      skyBottom = ArtRgb(theme.skyBottom);
+      laneColor = ArtRgb(theme.laneColor);
+      background = theme.textureBG.name;
+      scenery = theme.prefabTheme;
+    }
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = CameraComponent::kMainCameraTag;
     cam->AddComponent<CameraComponent>(58.0f, 0.1f, 300.0f);
@@ -62,21 +79,18 @@ struct Demo {
     cam->transform().SetEulerAngles({11, 0, 0});
 
     // The theme: sky top and bottom on the background, lane colour on the lanes.
-    GameObject* sky = WithVisual("Background", VisualShape::Sprite, {}, {1, 1, 1}, {11, 7, 36, 255}, {58, 15, 79, 255});
+    GameObject* sky = WithVisual("Background", VisualShape::Scenery, {}, {1, 1, 1}, skyTop, skyBottom);
     sky->GetComponent<Visual>()->layer = VisualLayer::Background;
-    sky->GetComponent<Visual>()->sprite = "background/21";
+    sky->GetComponent<Visual>()->sprite = background;
+    Color floor = Lerp(skyTop, Color{0, 0, 0, 255}, 0.3f);
+    floor.a = 235;
     for (int i = 0; i < kLanes; ++i) {
-      Color floor = i % 2 == 0 ? Color{20, 12, 44, 255} : Color{26, 14, 54, 255};
-      Color edge = (i == 0 || i == kLanes - 1) ? Color{255, 63, 209, 255} : Color{40, 230, 255, 255};
-      WithVisual("Lane", VisualShape::Lane, {LaneX(i), 0, 65}, {kLaneWidth, 0.1f, 150}, floor, edge);
+      Color edge = i == kLanes / 2 ? Color{120, 240, 255, 255} : laneColor;
+      WithVisual("Lane", VisualShape::Lane, {LaneX(i), 0, 65}, {kLaneWidth * 0.82f, 0.02f, 150}, floor, edge);
     }
-    for (int side : {-1, 1}) {
-      for (int k = 0; k < 6; ++k) {
-        GameObject* s = WithVisual("Scenery", VisualShape::Scenery, {side * (6.5f + (k % 2) * 2.0f), 0, 10.0f + k * 18.0f},
-                                   {1.0f, 3.0f + (k % 3) * 1.5f, 1.0f}, {24, 10, 48, 255}, {255, 63, 209, 255});
-        s->GetComponent<Visual>()->sprite = k % 3 == 0 ? "pyramid" : (k % 3 == 1 ? "pillar" : "crystal");
-      }
-    }
+    // A wide band of scenery: the view lines the track with the theme's decorations.
+    GameObject* band = WithVisual("Scenery", VisualShape::Scenery, {0, 0, 0}, {60, 8, 1}, skyBottom, laneColor);
+    band->GetComponent<Visual>()->sprite = scenery;
     const Color colours[] = {{89, 243, 255, 255}, {255, 59, 107, 255}, {255, 200, 80, 255}};
     const Color glows[] = {{42, 127, 255, 160}, {255, 154, 176, 160}, {255, 109, 0, 160}};
     for (int i = 0; i < 12; ++i) {
@@ -93,8 +107,8 @@ struct Demo {
     }
     WithVisual("High score", VisualShape::Ring, {LaneX(1), 1.1f, 40}, {1.4f, 1.4f, 1.4f}, {255, 214, 64, 255},
                {255, 180, 0, 140});
-    WithVisual("Goal", VisualShape::Lane, {0, 0.03f, -5.5f}, {kLanes * kLaneWidth, 0.1f, 0.15f}, {40, 230, 255, 120},
-               {40, 230, 255, 255});
+    WithVisual("Goal", VisualShape::Ring, {0, 0.03f, -5.5f}, {kLanes * kLaneWidth, 0.05f, 0.5f}, {120, 240, 255, 200},
+               {120, 240, 255, 160});
     WithVisual("Aircraft", VisualShape::Aircraft, {LaneX(2) * 0.66f, 0.55f, -6.2f}, {2.2f, 0.3f, 1.6f},
                {159, 216, 255, 255}, {255, 79, 163, 255});
     WithVisual("CrossHair", VisualShape::CrossHair, {0.3f, 1.2f, 2.0f}, {0.6f, 0.6f, 0.6f}, {40, 230, 255, 255});
@@ -132,10 +146,12 @@ CommandRegistration reg{Command{
     [](CLI::App& sub, GlobalOptions&) -> std::function<int()> {
       sub.group("");
       auto options = std::make_shared<RunOptions>();
+      auto theme = std::make_shared<int>(0);
       options->window.title = "Vantorel - scene demo";
       AddRunFlags(sub, *options);
-      return [options] {
-        Demo demo;
+      sub.add_option("--theme", *theme, "Which catalogue theme dresses the field (0 = the first)");
+      return [options, theme] {
+        Demo demo(*theme);
         return RunWindowedLoop(*options, [&demo](FrameContext& f) { demo.Frame(f); });
       };
     },

@@ -62,6 +62,7 @@ std::vector<std::pair<std::string, ArtSpec>> CatalogueArtSpecs(const GameDataScr
     ArtSpec s = Spec(ArtKind::Theme, static_cast<int>(i), t.laneColor, t.skyBottom, t.skyTop);
     specs.Add(t.icon.name, s);
     specs.Add(t.textureBG.name, s);
+    specs.Add(t.prefabTheme, s);  // the scenery the play lines the track with
   }
   for (std::size_t i = 0; i < data.avatars.size(); ++i) {
     specs.Add(data.avatars[i]->icon.name, Spec(ArtKind::Avatar, static_cast<int>(i), 0xffffff, 0xffffff));
@@ -92,6 +93,7 @@ std::vector<std::pair<std::string, ArtSpec>> CatalogueArtSpecs(const GameDataScr
     specs.Add(q.icon.name, Spec(ArtKind::Quest, static_cast<int>(q.Type), 0xffffff, 0xffffff));
   }
   specs.Add("glass_break", Spec(ArtKind::GlassBreak, 0, 0xd2f0ff, 0xffffff));
+  specs.Add("hint/hand", Spec(ArtKind::Hint, 0, 0xffffff, 0xffffff));
   return specs.Take();
 }
 

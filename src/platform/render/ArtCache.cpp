@@ -7,6 +7,10 @@ const ArtSpec* ArtCache::FindSpec(std::string_view name) const {
   return it == specs_.end() ? nullptr : &it->second;
 }
 
+bool ArtCache::Knows(std::string_view name) const {
+  return FindSpec(name) != nullptr || ArtKindOfName(name) != ArtKind::Unknown;
+}
+
 ImageId ArtCache::Get(Renderer& renderer, std::string_view name) {
   if (renderer_ != &renderer) {
     images_.clear();

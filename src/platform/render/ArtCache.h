@@ -20,6 +20,8 @@ class ArtCache {
 
   void SetSpec(const std::string& name, const ArtSpec& spec) { specs_[name] = spec; }
   const ArtSpec* FindSpec(std::string_view name) const;
+  // Whether the name stands for a picture: it has a spec or a known prefix.
+  bool Knows(std::string_view name) const;
   // Every name with a spec, in name order.
   const std::map<std::string, ArtSpec, std::less<>>& Specs() const { return specs_; }
 

@@ -23,7 +23,8 @@ ArtKind ArtKindOfName(std::string_view name) {
       {"aircraft/", ArtKind::AirCraft}, {"glint/", ArtKind::Glint},     {"crosshair/", ArtKind::CrossHair},
       {"node/", ArtKind::NodeSkin},     {"background/", ArtKind::Theme}, {"theme/", ArtKind::Theme},
       {"avatar/", ArtKind::Avatar},     {"cover/", ArtKind::Cover},      {"reward/", ArtKind::Reward},
-      {"spin/", ArtKind::Spin},         {"quest/", ArtKind::Quest},      {"glass_break", ArtKind::GlassBreak}};
+      {"spin/", ArtKind::Spin},         {"quest/", ArtKind::Quest},      {"hint/", ArtKind::Hint},
+      {"glass_break", ArtKind::GlassBreak}};
   for (const Prefix& p : kPrefixes)
     if (name.substr(0, p.text.size()) == p.text) return p.kind;
   return ArtKind::Unknown;
@@ -52,6 +53,7 @@ std::vector<std::uint8_t> DrawArtRGBA(std::string_view name, int size, const Art
     case ArtKind::Reward: DrawRewardIcon(c, variant, spec); break;
     case ArtKind::Spin: DrawSpinIcon(c, variant, spec); break;
     case ArtKind::Quest: DrawQuestIcon(c, variant, spec); break;
+    case ArtKind::Hint: DrawTapHint(c); break;
     case ArtKind::GlassBreak: DrawGlassBreak(c); break;
     case ArtKind::Auto:
     case ArtKind::Unknown: DrawTile(c, Color{40, 44, 70, 255}); break;

@@ -4,7 +4,7 @@
 // in colour and shape and readable at 64 px. DrawArtRGBA returns size x size
 // straight RGBA pixels, row by row, for a named picture:
 //   aircraft/N  glint/N  crosshair/N  background/N  cover/N  avatar/N  node/N
-//   reward/N  spin/N  quest/N  glass_break
+//   reward/N  spin/N  quest/N  hint/hand  glass_break
 // What the name does not say (an "item/N" picture's kind, its colours, a
 // cover's genre and title) comes in the ArtSpec; with kind Auto the kind is
 // read from the name's prefix. Unknown names draw a neutral tile, never fail.
@@ -18,7 +18,7 @@
 namespace vt {
 
 enum class ArtKind {
-  Auto, AirCraft, Glint, CrossHair, NodeSkin, Theme, Avatar, Cover, Reward, Spin, Quest, GlassBreak, Unknown
+  Auto, AirCraft, Glint, CrossHair, NodeSkin, Theme, Avatar, Cover, Reward, Spin, Quest, Hint, GlassBreak, Unknown
 };
 
 // Cover patterns by genre, matching the catalogue's genre values.

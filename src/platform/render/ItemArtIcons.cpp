@@ -202,4 +202,19 @@ void DrawGlassBreak(Canvas& c) {
   c.Glow([](P p) { return Circle(p, {0, 0}, 0.05f); }, kWhite, 0.3f, 0.8f);
 }
 
+void DrawTapHint(Canvas& c) {
+  // A hand whose finger taps the screen, with the ripples of the tap.
+  for (float r : {0.18f, 0.32f}) c.Fill([r](P p) { return Ring(p, {-0.05f, -0.62f}, r, 0.035f); }, kWhite, 0.7f);
+  auto hand = [](P p) {
+    float palm = Box(p, {0.1f, 0.35f}, {0.3f, 0.3f}, 0.16f);
+    float finger = Segment(p, {-0.05f, -0.6f}, {-0.05f, 0.1f}, 0.11f);
+    float knuckles = Union(Segment(p, {0.12f, 0.05f}, {0.12f, 0.2f}, 0.1f), Segment(p, {0.3f, 0.1f}, {0.3f, 0.25f}, 0.09f));
+    float thumb = Segment(p, {-0.2f, 0.3f}, {-0.4f, 0.1f}, 0.09f);
+    return Union(Union(palm, finger), Union(knuckles, thumb));
+  };
+  c.Fill([hand](P p) { return hand(p) - 0.05f; }, kInk, 0.8f);
+  c.Fill(hand, kWhite);
+  c.Fill([](P p) { return Segment(p, {-0.05f, -0.58f}, {-0.05f, -0.5f}, 0.06f); }, Color{220, 230, 240, 255});
+}
+
 }  // namespace vt::art

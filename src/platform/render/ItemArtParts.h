@@ -24,5 +24,6 @@ void DrawRewardIcon(Canvas& c, int variant, const ArtSpec& spec);
 void DrawSpinIcon(Canvas& c, int variant, const ArtSpec& spec);
 void DrawQuestIcon(Canvas& c, int variant, const ArtSpec& spec);
 void DrawGlassBreak(Canvas& c);
+void DrawTapHint(Canvas& c);
 
 }  // namespace vt::art

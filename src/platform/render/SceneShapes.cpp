@@ -151,8 +151,16 @@ void AddShadow(WorldBatch& batch, const SceneViewImagesBase& img, const Visual& 
 void AddRing(WorldBatch& batch, const Camera& cam, const SceneViewImagesBase& img, const Visual& v, float a,
              double time) {
   Frame f = FrameOf(v);
-  float s = std::max(f.scale.x, f.scale.y);
   float pulse = 1.0f + 0.08f * std::sin(static_cast<float>(time) * 6.0f);
+  if (f.scale.y < 0.3f * std::max(f.scale.x, f.scale.z)) {
+    // Flat in height: a line of light lying across the lanes (the goal marker).
+    float w = f.scale.x * 0.5f, d = std::max(f.scale.z, 0.1f) * 0.5f;
+    Color glow = Fade(GlowOf(v), a * (0.8f + 0.2f * pulse));
+    Strip(batch, f, -w, w, -d * 2, d * 2, 0.0f, Fade(glow, 0.25f), BlendMode::Additive, kLines, 2);
+    Strip(batch, f, -w, w, -d * 0.25f, d * 0.25f, 0.01f, Fade(v.color, a), BlendMode::Additive, kLines, 2);
+    return;
+  }
+  float s = std::max(f.scale.x, f.scale.y);
   if (v.glow.a > 0) {
     batch.AddBillboard(cam, f.origin, s * 2.2f * pulse, Fade(v.glow, 0.5f * a), img.glow, BlendMode::Additive,
                        kNodes);
@@ -190,35 +198,79 @@ void AddAircraft(WorldBatch& batch, const Camera& cam, const SceneViewImagesBase
   }
 }
 
-void AddScenery(WorldBatch& batch, const Camera& cam, const Visual& v, float a) {
-  Frame f = FrameOf(v);
-  // Upright, turned to face the camera sideways so it never shows as a sliver.
+enum class Decor { Pillar, Pyramid, Crystal };
+
+// One upright decoration standing on the ground at `o`, turned to face the camera sideways.
+void AddDecor(WorldBatch& batch, const Camera& cam, Decor kind, Vec3 o, float w, float h, Color body, Color glow) {
   Vec3 side = cam.Right();
   side.y = 0;
   side = side.Length() > 0 ? side.Normalized() : Vec3::Right();
-  float w = f.scale.x * 0.5f, h = f.scale.y;
-  Color body = Fade(v.color, a), glow = Fade(GlowOf(v), a);
-  Vec3 o = f.origin;
   auto P = [&](float x, float y) { return o + side * x + Vec3{0, y, 0}; };
-  std::string_view name = v.sprite;
-  if (name.find("pyramid") != std::string_view::npos) {
-    batch.AddTriangle({P(-w, 0), body, {}}, {P(0, h), glow, {}}, {P(w, 0), body, {}}, {}, BlendMode::Alpha, kGround);
-    batch.AddTriangle({P(-w * 1.1f, 0), Fade(glow, 0.0f), {}}, {P(0, h * 1.05f), Fade(glow, 0.5f), {}},
-                      {P(w * 1.1f, 0), Fade(glow, 0.0f), {}}, {}, BlendMode::Additive, kGround);
-  } else if (name.find("crystal") != std::string_view::npos) {
-    batch.AddQuad({P(0, 0), body, {}}, {P(w, h * 0.45f), body, {}}, {P(0, h), glow, {}}, {P(-w, h * 0.45f), body, {}},
-                  {}, BlendMode::Alpha, kGround);
-    batch.AddTriangle({P(0, h * 0.1f), Fade(glow, 0.6f), {}}, {P(w * 0.5f, h * 0.45f), Fade(glow, 0.0f), {}},
-                      {P(0, h * 0.95f), Fade(glow, 0.6f), {}}, {}, BlendMode::Additive, kGround);
-  } else {  // a pillar with neon edges
-    batch.AddQuad({P(-w, 0), body, {}}, {P(w, 0), body, {}}, {P(w, h), body, {}}, {P(-w, h), body, {}}, {},
-                  BlendMode::Alpha, kGround);
-    for (float x : {-w, w}) {
-      batch.AddQuad({P(x - 0.05f, 0), glow, {}}, {P(x + 0.05f, 0), glow, {}}, {P(x + 0.05f, h), glow, {}},
-                    {P(x - 0.05f, h), glow, {}}, {}, BlendMode::Additive, kGround);
+  const Color tip = Lerp(body, glow, 0.45f);
+  switch (kind) {
+    case Decor::Pyramid:
+      batch.AddTriangle({P(-w, 0), body, {}}, {P(0, h), tip, {}}, {P(w, 0), body, {}}, {}, BlendMode::Alpha, kGround);
+      batch.AddTriangle({P(-w * 1.1f, 0), Fade(glow, 0.0f), {}}, {P(0, h * 1.05f), Fade(glow, 0.3f), {}},
+                        {P(w * 1.1f, 0), Fade(glow, 0.0f), {}}, {}, BlendMode::Additive, kGround);
+      break;
+    case Decor::Crystal:
+      batch.AddQuad({P(0, 0), body, {}}, {P(w, h * 0.45f), body, {}}, {P(0, h), tip, {}}, {P(-w, h * 0.45f), body, {}},
+                    {}, BlendMode::Alpha, kGround);
+      batch.AddTriangle({P(0, h * 0.1f), Fade(glow, 0.4f), {}}, {P(w * 0.5f, h * 0.45f), Fade(glow, 0.0f), {}},
+                        {P(0, h * 0.95f), Fade(glow, 0.4f), {}}, {}, BlendMode::Additive, kGround);
+      break;
+    case Decor::Pillar:
+      batch.AddQuad({P(-w, 0), body, {}}, {P(w, 0), body, {}}, {P(w, h), body, {}}, {P(-w, h), body, {}}, {},
+                    BlendMode::Alpha, kGround);
+      for (float x : {-w, w}) {
+        batch.AddQuad({P(x - 0.05f, 0), glow, {}}, {P(x + 0.05f, 0), glow, {}}, {P(x + 0.05f, h), glow, {}},
+                      {P(x - 0.05f, h), glow, {}}, {}, BlendMode::Additive, kGround);
+      }
+      batch.AddQuad({P(-w, h - 0.1f), glow, {}}, {P(w, h - 0.1f), glow, {}}, {P(w, h), glow, {}}, {P(-w, h), glow, {}},
+                    {}, BlendMode::Additive, kGround);
+      break;
+  }
+}
+
+Decor DecorOfName(std::string_view name, int style) {
+  if (name.find("pyramid") != std::string_view::npos) return Decor::Pyramid;
+  if (name.find("crystal") != std::string_view::npos) return Decor::Crystal;
+  if (name.find("pillar") != std::string_view::npos) return Decor::Pillar;
+  switch (style) {
+    case 1: return Decor::Crystal;   // coral under the sea
+    case 2: return Decor::Pyramid;   // the desert
+    case 3: return Decor::Pyramid;   // ice spikes, narrow
+    default: return Decor::Pillar;   // city towers
+  }
+}
+
+// A single decoration of size.x by size.y, or, for a wide band (much wider
+// than tall), rows of them lining both sides of the track into the distance,
+// never over the lanes in the middle.
+void AddScenery(WorldBatch& batch, const Camera& cam, const Visual& v, float a, int style) {
+  Frame f = FrameOf(v);
+  Color body = Fade(Lerp(v.color, Color{0, 0, 0, 255}, 0.35f), a), glow = Fade(GlowOf(v), a);
+  Decor kind = DecorOfName(v.sprite, style);
+  if (f.scale.x <= 4 * f.scale.y) {
+    AddDecor(batch, cam, kind, f.origin, f.scale.x * 0.5f, f.scale.y, body, glow);
+    return;
+  }
+  const float half = f.scale.x * 0.5f;
+  const float corridor = std::max(5.5f, half * 0.18f);
+  const float spacing = std::max(2.5f, f.scale.y * 0.5f);
+  const float narrow = style == 3 ? 0.35f : 1.0f;
+  std::uint32_t n = 0;
+  for (int row = 0; row < 6; ++row) {
+    float z = f.origin.z + 16.0f + 24.0f * static_cast<float>(row);
+    for (float side : {-1.0f, 1.0f}) {
+      for (float x = corridor; x <= half; x += spacing) {
+        ++n;
+        float h = f.scale.y * (0.3f + 0.55f * Hash01(n * 7 + 3));
+        float w = std::min(spacing * 0.4f, h * 0.35f) * narrow * (style == 2 ? 2.0f : 1.0f);
+        Vec3 at{f.origin.x + side * (x + Hash01(n) * spacing * 0.4f), f.origin.y, z + Hash01(n * 3) * 8.0f};
+        AddDecor(batch, cam, kind, at, w, h, body, glow);
+      }
     }
-    batch.AddQuad({P(-w, h - 0.1f), glow, {}}, {P(w, h - 0.1f), glow, {}}, {P(w, h), glow, {}},
-                  {P(-w, h), glow, {}}, {}, BlendMode::Additive, kGround);
   }
 }
 
@@ -247,11 +299,11 @@ void SceneView::AddWorld(const Visual& v, double time) {
     case VisualShape::Lane: AddLane(batch_, v, a, time); break;
     case VisualShape::Ring: AddRing(batch_, camera_, img, v, a, time); break;
     case VisualShape::Aircraft: AddAircraft(batch_, camera_, img, v, a, time); break;
-    case VisualShape::Scenery: AddScenery(batch_, camera_, v, a); break;
+    case VisualShape::Scenery: AddScenery(batch_, camera_, v, a, ThemeStyle(v.sprite)); break;
     case VisualShape::Sprite: {
       Frame f = FrameOf(v);
       float s = std::max(f.scale.x, f.scale.y);
-      ImageId image = (art_ && !v.sprite.empty()) ? art_->Get(*imagesFor_, v.sprite) : ImageId{};
+      ImageId image = (art_ && art_->Knows(v.sprite)) ? art_->Get(*imagesFor_, v.sprite) : ImageId{};
       if (v.glow.a > 0) {
         batch_.AddBillboard(camera_, f.origin, s * 2, Fade(v.glow, 0.5f * a), img.glow, BlendMode::Additive,
                             kSprites);

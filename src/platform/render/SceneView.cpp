@@ -1,6 +1,7 @@
 #include "platform/render/SceneView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/ParticleEffect.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/CameraComponent.h"
+#include "platform/render/ItemArt.h"
 #include "platform/render/SceneViewParts.h"
 #include "platform/render/Visual.h"
 
@@ -186,7 +188,7 @@ void SceneView::Draw(Engine& engine, Renderer& r) {
     if (v->layer == VisualLayer::Background) DrawSky(r, *v, laneGlow, time);
   }
 
-  Color fog = Lerp(horizon, Color{0, 0, 0, 255}, 0.45f);
+  Color fog = Lerp(horizon, Color{0, 0, 0, 255}, 0.55f);
   fog.a = 255;
   batch_.SetFog({true, fog, 8.0f, std::min(camera_.farPlane, 130.0f)});
   for (const Visual* v : visuals_) {
@@ -212,7 +214,7 @@ void SceneView::DrawSky(Renderer& r, const Visual& sky, Color laneGlow, double t
   Color horizon = sky.glow.a > 0 ? sky.glow : kDefaultHorizon;
   horizon.a = 255;
   Color mid = Lerp(top, horizon, 0.45f);
-  Color ground = Lerp(horizon, Color{0, 0, 0, 255}, 0.45f);
+  Color ground = Lerp(horizon, Color{0, 0, 0, 255}, 0.55f);
   horizon = WithAlpha(horizon, a);
   Vec3 ahead = camera_.position + Vec3{camera_.Forward().x, 0, camera_.Forward().z}.Normalized() * 2000.0f;
   ahead.y = 0;
@@ -221,38 +223,104 @@ void SceneView::DrawSky(Renderer& r, const Visual& sky, Color laneGlow, double t
   r.FillGradient({0, 0, size.x, hy * 0.6f}, top, mid, GradientDirection::Vertical);
   r.FillGradient({0, hy * 0.6f, size.x, hy * 0.4f + 1}, mid, horizon, GradientDirection::Vertical);
   r.FillRect({0, hy, size.x, size.y - hy}, WithAlpha(ground, a));
-  // Stars by a fixed hash, twinkling slowly.
-  for (std::uint32_t i = 0; i < 90; ++i) {
+  const int style = ThemeStyle(sky.sprite);
+  // Stars by a fixed hash, twinkling slowly; none under the sea, many over the peaks.
+  const std::uint32_t stars = style == 1 ? 0u : (style == 3 ? 160u : 90u);
+  for (std::uint32_t i = 0; i < stars; ++i) {
     float x = Hash01(i * 3 + 1) * size.x, y = Hash01(i * 3 + 2) * hy * 0.8f;
     float tw = 0.7f + 0.3f * std::sin(static_cast<float>(time) * (1 + Hash01(i)) * 2 + i);
     float alpha = (0.25f + 0.6f * Hash01(i * 3 + 3)) * tw * a;
     r.FillCircle({x, y}, i % 7 == 0 ? 1.8f : 1.0f, WithAlpha(Color{220, 210, 255, 255}, alpha));
   }
-  // The sun sinking behind the hills, tinted by the lanes' glow.
-  Vec2 sun{size.x * 0.5f, hy - size.y * 0.09f};
-  float radius = size.y * 0.2f;
-  r.DrawImage(images_->glow, {sun.x - radius * 3, sun.y - radius * 3, radius * 6, radius * 6},
-              WithAlpha(laneGlow, 0.45f * a), BlendMode::Additive);
-  Color sunLow = Lerp(laneGlow, Color{255, 40, 160, 255}, 0.25f);
-  sunLow.a = 255;
-  if (!(sunLow == sunFor_)) {
-    SunPixelsInto(sunPixels_, sunLow);
-    r.UpdateImage(images_->sun, sunPixels_);
-    sunFor_ = sunLow;
+  if (style == 1) {
+    // Under the sea: light shafts from the surface and bubbles rising.
+    for (std::uint32_t i = 0; i < 6; ++i) {
+      float x = size.x * (0.1f + 0.16f * static_cast<float>(i)) + 30.0f * std::sin(static_cast<float>(time) * 0.3f + i);
+      float w = size.x * 0.03f, spread = size.x * 0.09f;
+      flat_.clear();
+      Color light = WithAlpha(laneGlow, 0.1f * a), none = WithAlpha(laneGlow, 0.0f);
+      flat_.push_back({{x - w, 0}, light, {}});
+      flat_.push_back({{x + w, 0}, light, {}});
+      flat_.push_back({{x + w + spread, hy}, none, {}});
+      flat_.push_back({{x - w, 0}, light, {}});
+      flat_.push_back({{x + w + spread, hy}, none, {}});
+      flat_.push_back({{x - w + spread * 0.4f, hy}, none, {}});
+      r.DrawTriangles(flat_, {}, BlendMode::Additive);
+    }
+    for (std::uint32_t i = 0; i < 30; ++i) {
+      float rise = static_cast<float>(std::fmod(time * (20.0 + 30.0 * Hash01(i + 7)) + Hash01(i) * hy, hy));
+      Vec2 at{Hash01(i * 5 + 1) * size.x, hy - rise};
+      r.DrawCircle(at, 2.0f + 3.0f * Hash01(i + 3), 1.2f, WithAlpha(Color{200, 250, 255, 255}, 0.5f * a), BlendMode::Additive);
+    }
+  } else if (style == 3) {
+    // Aurora ribbons waving over the peaks, and a small moon.
+    for (int band = 0; band < 2; ++band) {
+      flat_.clear();
+      Color c = band == 0 ? laneGlow : Lerp(laneGlow, Color{140, 90, 255, 255}, 0.6f);
+      constexpr int kBands = 40;
+      for (int i = 0; i < kBands; ++i) {
+        auto y = [&](int k) {
+          float t = static_cast<float>(k) / kBands;
+          return hy * (0.3f + 0.12f * band) + hy * 0.08f * std::sin(t * 7 + static_cast<float>(time) * 0.4f + band * 2);
+        };
+        float x0 = size.x * static_cast<float>(i) / kBands, x1 = size.x * static_cast<float>(i + 1) / kBands;
+        float tall = hy * 0.18f;
+        Color bright = WithAlpha(c, 0.35f * a), faint = WithAlpha(c, 0.0f);
+        flat_.push_back({{x0, y(i)}, bright, {}});
+        flat_.push_back({{x1, y(i + 1)}, bright, {}});
+        flat_.push_back({{x1, y(i + 1) - tall}, faint, {}});
+        flat_.push_back({{x0, y(i)}, bright, {}});
+        flat_.push_back({{x1, y(i + 1) - tall}, faint, {}});
+        flat_.push_back({{x0, y(i) - tall}, faint, {}});
+      }
+      r.DrawTriangles(flat_, {}, BlendMode::Additive);
+    }
+    r.FillCircle({size.x * 0.78f, hy * 0.22f}, size.y * 0.035f, WithAlpha(Color{240, 245, 255, 255}, a));
+  } else {
+    // The sun sinking behind the horizon, tinted by the lanes' glow; banded over the city,
+    // a plain large disc over the desert.
+    Vec2 sun{size.x * 0.5f, hy - size.y * (style == 2 ? 0.04f : 0.09f)};
+    float radius = size.y * (style == 2 ? 0.26f : 0.2f);
+    r.DrawImage(images_->glow, {sun.x - radius * 3, sun.y - radius * 3, radius * 6, radius * 6},
+                WithAlpha(laneGlow, 0.45f * a), BlendMode::Additive);
+    if (style == 2) {
+      r.FillCircle(sun, radius, WithAlpha(Lerp(laneGlow, Color{255, 250, 220, 255}, 0.4f), a));
+    } else {
+      Color sunLow = Lerp(laneGlow, Color{255, 40, 160, 255}, 0.25f);
+      sunLow.a = 255;
+      if (!(sunLow == sunFor_)) {
+        SunPixelsInto(sunPixels_, sunLow);
+        r.UpdateImage(images_->sun, sunPixels_);
+        sunFor_ = sunLow;
+      }
+      r.DrawImage(images_->sun, {sun.x - radius, sun.y - radius, radius * 2, radius * 2},
+                  WithAlpha(Color{255, 255, 255, 255}, a));
+    }
   }
-  r.DrawImage(images_->sun, {sun.x - radius, sun.y - radius, radius * 2, radius * 2}, WithAlpha(Color{255, 255, 255, 255}, a));
   r.FillGradient({0, hy - size.y * 0.06f, size.x, size.y * 0.06f}, WithAlpha(horizon, 0.0f),
                  WithAlpha(laneGlow, 0.35f * a), GradientDirection::Vertical, BlendMode::Additive);
-  // Far hills on the horizon, rimmed where the sun catches them.
+  // The far horizon line: hills, waves, dunes or peaks, rimmed with light.
   flat_.clear();
   Color hill = WithAlpha(Lerp(top, Color{0, 0, 0, 255}, 0.2f), a);
   Color base = WithAlpha(ground, a);
   constexpr int kSteps = 48;
+  const float waveTime = static_cast<float>(std::fmod(time, 1000.0));
   auto height = [&](int i) {
     float t = static_cast<float>(i) / kSteps;
-    float hh = 0.5f + 0.3f * std::sin(t * 19.0f) + 0.2f * std::sin(t * 47.0f + 1.3f);
-    float valley = std::clamp((std::fabs(t - 0.5f) - 0.08f) * 4.0f, 0.04f, 1.0f);
-    return size.y * 0.07f * hh * valley;
+    switch (style) {
+      case 1: return size.y * 0.025f * (1.2f + std::sin(t * 14.0f + waveTime * 0.8f) + 0.4f * std::sin(t * 31.0f));
+      case 2: return size.y * 0.05f * (1.0f + 0.6f * std::sin(t * 6.0f + 1.0f) + 0.3f * std::sin(t * 13.0f));
+      case 3: {
+        float k = t * 7.0f, f = k - std::floor(k);
+        float peak = 0.45f + 0.55f * Hash01(static_cast<std::uint32_t>(k) + 11);
+        return size.y * 0.13f * peak * (1 - 2 * std::fabs(f - 0.5f));
+      }
+      default: {
+        float hh = 0.5f + 0.3f * std::sin(t * 19.0f) + 0.2f * std::sin(t * 47.0f + 1.3f);
+        float valley = std::clamp((std::fabs(t - 0.5f) - 0.08f) * 4.0f, 0.04f, 1.0f);  // lower behind the sun
+        return size.y * 0.07f * hh * valley;
+      }
+    }
   };
   for (int i = 0; i < kSteps; ++i) {
     float x0 = size.x * static_cast<float>(i) / kSteps, x1 = size.x * static_cast<float>(i + 1) / kSteps;
@@ -270,6 +338,27 @@ void SceneView::DrawSky(Renderer& r, const Visual& sky, Color laneGlow, double t
     r.DrawLine({x0, hy - height(i)}, {x1, hy - height(i + 1)}, 1.5f, WithAlpha(laneGlow, 0.55f * a),
                BlendMode::Additive);
   }
+  if (style == 3) {  // snow on the peaks
+    for (int i = 0; i < 7; ++i) {
+      float t = (static_cast<float>(i) + 0.5f) / 7.0f;
+      float peak = size.y * 0.13f * (0.45f + 0.55f * Hash01(static_cast<std::uint32_t>(i) + 11));
+      float x = size.x * t, y = hy - peak;
+      const std::array<Vertex2D, 3> cap{{{{x, y}, WithAlpha(Color{235, 245, 255, 255}, a), {}},
+                                         {{x + peak * 0.35f, y + peak * 0.25f}, WithAlpha(Color{235, 245, 255, 255}, 0.0f), {}},
+                                         {{x - peak * 0.35f, y + peak * 0.25f}, WithAlpha(Color{235, 245, 255, 255}, 0.0f), {}}}};
+      r.DrawTriangles(cap, {}, BlendMode::Alpha);
+    }
+  }
+}
+
+int SceneView::ThemeStyle(std::string_view sprite) const {
+  if (art_) {
+    if (const ArtSpec* spec = art_->FindSpec(sprite); spec && spec->kind == ArtKind::Theme && spec->variant >= 0)
+      return spec->variant % 4;
+  }
+  // The authored themes are numbered from 21 in the order of their designs.
+  int n = ArtNumberOfName(sprite);
+  return n > 0 ? (n - 1) % 4 : 0;
 }
 
 void SceneView::DrawFlat(Renderer& r, const Visual& v) {
@@ -300,7 +389,7 @@ void SceneView::DrawFlat(Renderer& r, const Visual& v) {
   }
   pixels = std::max(pixels, 8.0f * u);
   Rect box{c.x - pixels * 0.5f, c.y - pixels * 0.5f, pixels, pixels};
-  ImageId image = (art_ && !v.sprite.empty()) ? art_->Get(r, v.sprite) : ImageId{};
+  ImageId image = (art_ && art_->Knows(v.sprite)) ? art_->Get(r, v.sprite) : ImageId{};
   if (v.glow.a > 0) {
     r.DrawImage(images_->glow, {box.x - pixels * 0.5f, box.y - pixels * 0.5f, pixels * 2, pixels * 2},
                 WithAlpha(v.glow, a), BlendMode::Additive);

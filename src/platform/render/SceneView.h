@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -63,6 +64,8 @@ class SceneView {
   void AddWorld(const Visual& v, double time);
   void AddEffect(const ParticleEffect& fx, double time);
   void DrawFlat(Renderer& r, const Visual& v);
+  // 0 city, 1 ocean, 2 desert, 3 aurora: the design of a theme's picture.
+  int ThemeStyle(std::string_view sprite) const;
 
   ArtCache* art_ = nullptr;
   std::unique_ptr<Images> images_;

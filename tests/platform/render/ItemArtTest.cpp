@@ -39,6 +39,7 @@ TEST(ItemArt, NamesSayTheKindAndNumber) {
                         {"cover/5", ArtKind::Cover, 5},         {"avatar/7", ArtKind::Avatar, 7},
                         {"quest/10", ArtKind::Quest, 10},       {"spin/2", ArtKind::Spin, 2},
                         {"reward/7", ArtKind::Reward, 7},       {"glass_break", ArtKind::GlassBreak, 0},
+                        {"hint/hand", ArtKind::Hint, 0},       {"theme/22", ArtKind::Theme, 22},
                         {"item/3", ArtKind::Unknown, 3},        {"", ArtKind::Unknown, 0},
                         {"cover/", ArtKind::Cover, 0}};
   for (const Case& c : cases) {
@@ -49,7 +50,7 @@ TEST(ItemArt, NamesSayTheKindAndNumber) {
 
 TEST(ItemArt, EveryKindPaintsTheWholePictureTheSameEveryTime) {
   for (const char* name : {"aircraft/1", "glint/1", "crosshair/2", "node/3", "background/2", "avatar/4",
-                           "cover/1", "reward/3", "spin/5", "quest/9", "glass_break", "item/99", "no-such"}) {
+                           "cover/1", "reward/3", "spin/5", "quest/9", "hint/hand", "glass_break", "item/99", "no-such"}) {
     auto first = DrawArtRGBA(name, kSize);
     ASSERT_EQ(first.size(), std::size_t{kSize * kSize * 4}) << name;
     EXPECT_GT(OpaqueShare(first), 0.02) << name << " draws next to nothing";
