@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,8 @@
 #include "music/AnalysisCache.h"
 #include "music/AnalysisCacheFormat.h"
 #include "music/ContentHash.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/MusicAnalyzer.h"
 #include "platform/audio/OnsetAnalyzer.h"
 
 namespace vt {
@@ -88,6 +93,28 @@ TEST_F(AnalysisCacheTest, SecondAnalysisOfTheSameSongComesFromTheCache) {
   const SongAnalysis third = CachedAnalyzeFunction(cache, Counted())(*again);
   EXPECT_EQ(analyses, 1);
   EXPECT_TRUE(SameAnalysis(first, third));
+}
+
+TEST_F(AnalysisCacheTest, TheMusicAnalyzerLoadsASecondPlayFromTheCache) {
+  auto output = AudioOutput::OpenNull(44100, 512, 2);
+  ASSERT_NE(output, nullptr);
+  const AudioClipPtr clip = ClickClip();
+  std::vector<int> allOnsets;
+  for (int play = 0; play < 2; ++play) {
+    MusicAnalyzer analyzer(*output, CachedAnalyzeFunction(cache, Counted()));
+    analyzer.SetAudioClip(std::make_shared<AudioClip>(*clip));
+    for (int i = 0; i < 5000 && !analyzer.isLoaded(); ++i) {
+      analyzer.Tick(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(analyzer.isLoaded());
+    std::vector<int> onsets;
+    for (const Onset& o : analyzer.analysis()->Band(OnsetType::All)) onsets.push_back(o.index);
+    if (play == 0) allOnsets = onsets;
+    EXPECT_EQ(onsets, allOnsets);
+  }
+  EXPECT_EQ(analyses, 1);
+  EXPECT_FALSE(allOnsets.empty());
 }
 
 TEST_F(AnalysisCacheTest, ChangedContentOrAnalysisVersionMisses) {

@@ -88,10 +88,12 @@ TEST_F(MusicImporterTest, RecordTitlesByTagFileNameOrPath) {
   const std::string tiny = files.Wav("tiny.wav", 40);
   ASSERT_LT(std::filesystem::file_size(tiny), 128u);
   const std::string latin = files.TaggedWav("latin.wav", Bytes("Th\xE9 \xE0 la menthe\0"));
+  // A tag whose title is only filler: the file name stands in.
+  const std::string blank = files.TaggedWav("blank.wav", std::string(30, ' '));
 
-  for (const auto& path : {first, second, untagged, tiny, latin}) Choose(path, false);
+  for (const auto& path : {first, second, untagged, tiny, latin, blank}) Choose(path, false);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Same Title", "untagged.wav", tiny,
-                                                "Th\xC3\xA9 \xC3\xA0 la menthe"}));
+                                                "Th\xC3\xA9 \xC3\xA0 la menthe", "blank.wav"}));
   EXPECT_EQ(HandleJson::GetListLocalSong()[0].url, "file://" + first);
 }
 
