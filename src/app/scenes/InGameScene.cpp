@@ -186,9 +186,11 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   // The aircraft hangs under the canvas too: the steering sets its local x in
   // cross-hair units, and the canvas keeps its world size.
   AirCraftShopInfo* aircraft = dm ? dm->GetCurrAirCraft() : nullptr;
-  GameObject* ship = Make("AirCraft", canvasObject, {0, -110, -180});
+  // Just below the cross-hair's plane, so on screen it trails the cross-hair
+  // towards the centre (0.66 of its offset) under the goal line.
+  GameObject* ship = Make("AirCraft", canvasObject, {0, -60, -30});
   canvas->keepWorldSize.push_back(ship);
-  ship->AddComponent<Visual>(VisualShape::Aircraft, Vec3{1.5f, 0.4f, 1.3f},
+  ship->AddComponent<Visual>(VisualShape::Aircraft, Vec3{0.95f, 0.26f, 0.8f},
                              aircraft ? Rgb(aircraft->bodyColor) : Color{159, 216, 255, 255},
                              aircraft ? Rgb(aircraft->accentColor, 200) : Color{255, 79, 163, 200});
   ingame->imgAirCrafts = ship->AddComponent<UiImage>();
