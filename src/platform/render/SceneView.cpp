@@ -387,7 +387,7 @@ void SceneView::DrawFlat(Renderer& r, const Visual& v) {
     r.FillCircle(c, 3 * scale, WithAlpha(Color{255, 255, 255, 255}, a));
     return;
   }
-  pixels = std::max(pixels, 8.0f * u);
+  pixels = std::max(pixels, 40.0f * u);  // hints and marks stay readable whatever their world size
   Rect box{c.x - pixels * 0.5f, c.y - pixels * 0.5f, pixels, pixels};
   ImageId image = (art_ && art_->Knows(v.sprite)) ? art_->Get(r, v.sprite) : ImageId{};
   if (v.glow.a > 0) {
