@@ -91,7 +91,9 @@ ImportResult MusicImporter::ImportSelectedFile(const std::string& path) {
     }
     gm->AddGold(-gm->cashUpload);
   }
-  return RecordSong(path);
+  ImportResult result = RecordSong(path);
+  if (result.status == ImportResult::Status::StoreFailed) Alert(result.error);
+  return result;
 }
 
 ImportResult MusicImporter::SaveLocalSong(const std::string& path) {
