@@ -16,6 +16,8 @@
 namespace vt {
 namespace {
 
+constexpr std::uintmax_t kMaxCacheFileBytes = 64u << 20;
+
 std::string Hex(std::uint64_t value) {
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
@@ -48,6 +50,14 @@ std::filesystem::path AnalysisCache::PathFor(std::uint64_t contentHash) const {
 
 std::optional<SongAnalysis> AnalysisCache::Load(std::uint64_t contentHash) const {
   const auto path = PathFor(contentHash);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return std::nullopt;
+  // Far more than the longest song the game plays needs: not ours.
+  if (size > kMaxCacheFileBytes) {
+    LogWarning("Cached analysis " + path.string() + " ignored: too large");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -171,11 +171,15 @@ TEST_F(AnalysisCacheTest, DamagedCacheFileIsIgnoredAndReplaced) {
     EXPECT_TRUE(SameAnalysis(got, fresh));
     EXPECT_EQ(Slurp(file), good);  // stored afresh
   }
+  // A file far larger than any song's analysis is not even read.
+  std::filesystem::resize_file(file, std::uintmax_t{65} << 20);
+  CachedAnalyze(*clip, {}, cache, Counted());
+  EXPECT_EQ(Slurp(file), good);
   // A cache file that is valid but for another clip is not used either.
   const AudioClipPtr other = ClickClip(2);
   std::filesystem::copy_file(cache.PathFor(HashClip(*clip)), cache.PathFor(HashClip(*other)));
   CachedAnalyze(*other, {}, cache, Counted());
-  EXPECT_EQ(analyses, 1 + 5 + 1);
+  EXPECT_EQ(analyses, 1 + 5 + 1 + 1);
 }
 
 TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
