@@ -3,6 +3,7 @@
 #include <samplerate.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "platform/Log.h"
@@ -20,6 +21,12 @@ struct MusicSource {
 
 void MusicSourceDeleter::operator()(MusicSource* source) const { delete source; }
 
+namespace {
+std::atomic<bool> fastResampling{false};
+}  // namespace
+
+void SetFastMusicResampling(bool fast) { fastResampling.store(fast); }
+
 MusicSourcePtr MakeMusicSource(AudioClipPtr clip) {
   if (!clip || clip->FrameCount() <= 0 || clip->sampleRate <= 0) {
     LogWarning("Music clip is empty: nothing to play");
@@ -30,7 +37,7 @@ MusicSourcePtr MakeMusicSource(AudioClipPtr clip) {
     return nullptr;
   }
   int error = 0;
-  SRC_STATE* state = src_new(SRC_SINC_FASTEST, clip->channels, &error);
+  SRC_STATE* state = src_new(fastResampling.load() ? SRC_LINEAR : SRC_SINC_FASTEST, clip->channels, &error);
   if (!state) {
     LogError(std::string("Music resampler could not start: ") + src_strerror(error));
     return nullptr;

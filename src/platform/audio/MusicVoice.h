@@ -20,6 +20,11 @@ struct MusicSourceDeleter {
 using MusicSourcePtr = std::unique_ptr<MusicSource, MusicSourceDeleter>;
 
 // Null (and a log line) when the clip is empty or the resampler cannot be made.
+// Headless runs on a simulated clock hear nothing: they may resample songs
+// with libsamplerate's linear converter, far cheaper than the sinc one.
+// Affects sources made afterwards.
+void SetFastMusicResampling(bool fast);
+
 MusicSourcePtr MakeMusicSource(AudioClipPtr clip);
 
 class MusicVoice {
