@@ -131,11 +131,13 @@ ImportResult MusicImporter::RecordSong(const std::string& path) {
 
 void MusicImporter::OnPlayLocalSong(const std::string& location) {
   const std::string path = PathOfLocation(location);
+  // Any later request, even one for a song that has gone, overtakes running loads.
+  const std::uint64_t request = ++request_;
   if (!FileIsThere(path)) {
     SongGone(location, MSG_SONG_DELETED);
     return;
   }
-  StartCoroutine(LoadTask(location, path, ++request_));
+  StartCoroutine(LoadTask(location, path, request));
 }
 
 Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64_t request) {

@@ -12,7 +12,8 @@
 // "The Song was deleted in storage"; closing it raises OnChangeLocalSongList.
 // Decoding runs on a worker thread and the clip is handed over on the main
 // thread, so a long song never holds up a frame. When plays are asked for
-// while a load runs, the last request wins: earlier loads are dropped.
+// while a load runs, the last request wins: earlier loads are dropped, also
+// when the last one is for a song whose file has gone.
 // Single instance kept across scene loads; a second one destroys its object.
 #include <atomic>
 #include <cstdint>

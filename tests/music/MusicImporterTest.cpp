@@ -176,6 +176,8 @@ TEST_F(MusicImporterTest, SongDeletedAfterImportIsRemovedWithTheAlert) {
   std::filesystem::remove(gone);
   listChanges = 0;
 
+  // Asked for while the kept song still loads: the gone one is the player's last choice.
+  Play("file://" + kept);
   Play("file://" + gone);
   EXPECT_EQ(alerts, std::vector<std::string>{"The Song was deleted in storage"});
   EXPECT_EQ(Titles(), std::vector<std::string>{"Kept"});
@@ -185,6 +187,7 @@ TEST_F(MusicImporterTest, SongDeletedAfterImportIsRemovedWithTheAlert) {
   ASSERT_TRUE(pendingClose);
   pendingClose();
   EXPECT_EQ(listChanges, 1);
+  TickUntilReal(*engine, [&] { return !importer->IsLoading(); });
   Tick(3);
   EXPECT_EQ(importSuccesses, 0);
   EXPECT_FALSE(importer->importClip);
