@@ -7,6 +7,8 @@
 
 namespace vt {
 
+class UiScrollView;
+
 class GameExtend {
  public:
   // Below 10 (negatives included): the plain decimal text. Otherwise at least
@@ -31,6 +33,10 @@ class GameExtend {
   // The group separator of the current number format.
   static void SetGroupSeparator(std::string separator);
   static const std::string& GroupSeparator();
+
+  // Set a scroll view's normalised position to (0, 1) / (0, 0) (defined with the UI).
+  static void ScrollToTop(UiScrollView& view);
+  static void ScrollToBottom(UiScrollView& view);
 };
 
 }  // namespace vt

@@ -68,8 +68,10 @@ void ConverseUIPanel::OnClickSkipTutorial() {
 
 void ConverseUIPanel::NavigateToMainUI() {
   if (ManagerUI* manager = ManagerUI::GetInstance()) manager->UnHideCurrPanel();
-  SceneManager::LoadScene("Home");
+  // Hidden before the load: a load outside a frame switches at once and
+  // takes this object with the old scene.
   gameObject()->SetActive(false);
+  SceneManager::LoadScene("Home");
 }
 
 }  // namespace vt

@@ -7,7 +7,7 @@ namespace vt {
 
 UiButton::State UiButton::state() const {
   if (!interactable) return State::Disabled;
-  if (pressed_) return State::Pressed;
+  if (pressed_ && hovered_) return State::Pressed;
   if (hovered_ || focused) return State::Highlighted;
   return State::Normal;
 }

@@ -1,0 +1,285 @@
+#include "ui/UiPrefabs.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "ui/AlertUIPanel.h"
+#include "ui/ConverseUIPanel.h"
+#include "ui/InsertNameUI.h"
+#include "ui/LanguageButton.h"
+#include "ui/LoadingScene.h"
+#include "ui/RectTransform.h"
+#include "ui/SettingUIPanel.h"
+#include "ui/UiBuild.h"
+#include "ui/UiButton.h"
+#include "ui/UiRoot.h"
+#include "ui/UiScrollView.h"
+#include "ui/UiStyle.h"
+#include "ui/UiTextInput.h"
+#include "ui/UiWidgets.h"
+
+namespace vt::ui_prefabs {
+
+using namespace ui_build;
+namespace st = ui_style;
+
+namespace {
+
+// A full-screen dim that takes every press outside the box.
+GameObject* Modal(const std::string& name, GameObject* canvas) {
+  RectTransform* rt = Node(name, canvas);
+  auto* dim = rt->gameObject()->AddComponent<UiImage>();
+  dim->color = st::kDim;
+  dim->raycastTarget = true;
+  return rt->gameObject();
+}
+
+UiImage* Box(GameObject* parent, Vec2 size, Color glow, Vec2 anchor = {0.5f, 0.5f}, Vec2 pos = {}) {
+  UiImage* box = Panel("PopItem", parent, glow);
+  RectOf(box->gameObject())->Place(anchor, pos, size);
+  return box;
+}
+
+UiText* Title(GameObject* box, const std::string& text, Color glow) {
+  UiText* t = Label("Title", box, text, 38, st::kText);
+  RectOf(t->gameObject())->Place({0.5f, 0}, {0, 48}, {560, 60});
+  t->bold = true;
+  t->glowColor = glow;
+  t->wrap = false;
+  // The accent rule under the title.
+  RectTransform* rule = Node("Rule", box);
+  rule->Place({0.5f, 0}, {0, 86}, {200, 3});
+  auto* line = rule->gameObject()->AddComponent<UiImage>();
+  line->color = glow;
+  line->glow = 6;
+  line->glowColor = glow;
+  return t;
+}
+
+UiButton* CloseButton(GameObject* box, GameObject* closes) {
+  UiButton* b = Button("BtnClose", box, "X", st::kPanelLight, {1, 0}, {-40, 40}, {52, 52});
+  b->onClick.AddListener([closes] { closes->SetActive(false); });
+  return b;
+}
+
+UiButton* Switch(GameObject* row, const char* name, const char* caption, Color fill) {
+  return Button(name, row, caption, fill, {1, 0.5f}, {-80, 0}, {130, 52});
+}
+
+GameObject* Row(GameObject* box, const char* name, const char* label, float y) {
+  RectTransform* row = Node(name, box);
+  row->Place({0.5f, 0}, {0, y}, {620, 64});
+  UiImage* bg = row->gameObject()->AddComponent<UiImage>();
+  bg->color = Color{26, 18, 60, 200};
+  bg->cornerRadius = 14;
+  UiText* t = Label("Label", row->gameObject(), label, 28, st::kText, TextAlign::Left);
+  RectOf(t->gameObject())->Stretch(28, 0, 200, 0);
+  return row->gameObject();
+}
+
+}  // namespace
+
+UiRoot* Canvas(const char* name, int sortOrder) {
+  GameObject* obj = GameObject::Create(name);
+  obj->AddComponent<RectTransform>()->Stretch();
+  auto* root = obj->AddComponent<UiRoot>();
+  root->sortOrder = sortOrder;
+  return root;
+}
+
+AlertUIPanel* Alert(GameObject* canvas) {
+  GameObject* obj = Modal("AlertUIPanel", canvas);
+  auto* alert = obj->AddComponent<AlertUIPanel>();
+  UiImage* box = Box(obj, {660, 400}, st::kPink);
+  GameObject* b = box->gameObject();
+  alert->PopItem = b;
+  alert->txtTitle = Title(b, "Alert", st::kPink);
+
+  alert->txtContent = Label("TxtContent", b, "", 28, st::kText);
+  RectOf(alert->txtContent->gameObject())->Stretch(48, 110, 48, 110);
+  alert->txtContent->bestFit = true;
+
+  alert->icon = Node("Icon", b)->gameObject()->AddComponent<UiImage>();
+  RectOf(alert->icon->gameObject())->Place({0.5f, 0}, {0, 160}, {110, 110});
+  alert->icon->color = st::kCyan;
+  alert->icon->cornerRadius = 22;
+  alert->icon->glow = 12;
+  alert->icon->glowColor = st::kCyan;
+  alert->icon1 = Node("Icon1", b)->gameObject()->AddComponent<UiImage>();
+  RectOf(alert->icon1->gameObject())->Place({0.5f, 0}, {-80, 160}, {110, 110});
+  alert->icon2 = Node("Icon2", b)->gameObject()->AddComponent<UiImage>();
+  RectOf(alert->icon2->gameObject())->Place({0.5f, 0}, {80, 160}, {110, 110});
+  for (UiImage* i : {alert->icon1, alert->icon2}) {
+    i->color = st::kGold;
+    i->cornerRadius = 22;
+    i->glow = 12;
+    i->glowColor = st::kGold;
+  }
+  alert->txtContent2 = Label("TxtContent2", b, "", 26, st::kText);
+  RectOf(alert->txtContent2->gameObject())->Stretch(48, 222, 48, 100);
+  alert->txtContent2->bestFit = true;
+
+  alert->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {0.5f, 1}, {-130, -58}, {220, 62});
+  alert->btnCancel->targetGraphic->glowColor = st::kPink;
+  alert->btnCancel->targetGraphic->outline = 1.5f;
+  alert->btnOK = Button("BtnOK", b, "OK", st::kCyan, {0.5f, 1}, {130, -58}, {220, 62});
+  alert->btnOnlyOK = Button("BtnOnlyOK", b, "OK", st::kCyan, {0.5f, 1}, {0, -58}, {240, 62});
+  alert->btnOK->onClick.AddListener([alert] { alert->OnClickOK(); });
+  alert->btnOnlyOK->onClick.AddListener([alert] { alert->OnClickOK(); });
+  alert->btnCancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
+  return alert;
+}
+
+ConverseUIPanel* Converse(GameObject* canvas) {
+  RectTransform* rt = Node("ConverseUIPanel", canvas);
+  GameObject* obj = rt->gameObject();
+  auto* converse = obj->AddComponent<ConverseUIPanel>();
+  UiImage* box = Box(obj, {980, 210}, st::kCyan, {0.5f, 1}, {0, -40});
+  RectOf(box->gameObject())->pivot = {0.5f, 1};
+  GameObject* b = box->gameObject();
+  UiText* who = Label("Speaker", b, "GUIDE", 22, st::kCyan, TextAlign::Left);
+  RectOf(who->gameObject())->Place({0, 0}, {36, 22}, {200, 30});
+  RectOf(who->gameObject())->pivot = {0, 0};
+  who->bold = true;
+  converse->txtContent = Label("TxtContent", b, "", 27, st::kText, TextAlign::Left);
+  RectOf(converse->txtContent->gameObject())->Stretch(36, 58, 290, 24);
+  converse->txtContent->verticalAlign = TextAnchor::Top;
+  converse->txtContent->bestFit = true;
+  converse->btnOnlyOK = Button("BtnOnlyOK", b, "NEXT", st::kCyan, {1, 1}, {-140, -52}, {220, 60});
+  converse->btnOK = Button("BtnOK", b, "OK", st::kCyan, {1, 1}, {-140, -52}, {220, 60});
+  converse->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {1, 1}, {-140, -124}, {220, 56});
+  UiButton* skip = Button("BtnSkip", b, "SKIP TUTORIAL", st::kPanelLight, {1, 0}, {-140, 40}, {220, 46});
+  skip->targetGraphic->outline = 1.5f;
+  skip->targetGraphic->glowColor = st::kPink;
+  converse->btnOK->onClick.AddListener([converse] { converse->OnClickOK(); });
+  converse->btnOnlyOK->onClick.AddListener([converse] { converse->OnClickOK(); });
+  converse->btnCancel->onClick.AddListener([converse] { converse->OnClickCancel(); });
+  skip->onClick.AddListener([converse] { converse->OnClickSkipTutorial(); });
+  return converse;
+}
+
+SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& languages) {
+  GameObject* obj = Modal("SettingUIPnl", canvas);
+  auto* panel = obj->AddComponent<SettingUIPanel>();
+  UiImage* box = Box(obj, {700, 640}, st::kCyan);
+  GameObject* b = box->gameObject();
+  Title(b, "SETTINGS", st::kCyan);
+  CloseButton(b, obj);
+
+  GameObject* music = Row(b, "RowMusic", "Music", 140);
+  panel->goOnSound = Switch(music, "OnSound", "ON", st::kCyan)->gameObject();
+  panel->goOffSound = Switch(music, "OffSound", "OFF", st::kTrack)->gameObject();
+  GameObject* vibrate = Row(b, "RowVibrate", "Vibration", 216);
+  panel->goOnVibrate = Switch(vibrate, "OnVibrate", "ON", st::kCyan)->gameObject();
+  panel->goOffVibrate = Switch(vibrate, "OffVibrate", "OFF", st::kTrack)->gameObject();
+  panel->goOnSound->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickButtonOnSound(); });
+  panel->goOffSound->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickButtonOffSound(); });
+  panel->goOnVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOnVibrate(); });
+  panel->goOffVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOffVibrate(); });
+
+  UiText* langTitle = Label("LanguageTitle", b, "Language", 26, st::kTextMuted, TextAlign::Left);
+  RectOf(langTitle->gameObject())->Place({0.5f, 0}, {0, 282}, {620, 36});
+
+  // The language buttons, three a row, in a scroll view.
+  RectTransform* view = Node("Languages", b);
+  view->Place({0.5f, 0}, {0, 418}, {620, 220});
+  auto* scroll = view->gameObject()->AddComponent<UiScrollView>();
+  RectTransform* content = Node("Content", view->gameObject());
+  content->anchorMin = {0, 0};
+  content->anchorMax = {1, 0};
+  content->pivot = {0, 0};
+  content->anchoredPosition = {};
+  scroll->content = content;
+  constexpr float kCellW = 200, kCellH = 52, kGap = 10;
+  int i = 0;
+  for (const LanguageInfo& lang : languages) {
+    if (!lang.enabled) continue;
+    const int col = i % 3, row = i / 3;
+    ++i;
+    UiButton* button = Button("Lang" + lang.name, content->gameObject(), lang.nativeName, st::kPanelLight,
+                              {0, 0}, {col * (kCellW + kGap), row * (kCellH + kGap)}, {kCellW, kCellH});
+    RectOf(button->gameObject())->pivot = {0, 0};
+    button->targetGraphic->cornerRadius = 14;
+    button->targetGraphic->glow = 0;
+    UiText* caption = button->gameObject()->GetChild(0)->GetComponent<UiText>();
+    caption->fontSize = 22;
+    caption->bold = false;
+    caption->bestFit = true;
+    RectOf(caption->gameObject())->Stretch(12, 0, 40, 0);
+    auto* lb = button->gameObject()->AddComponent<LanguageButton>();
+    lb->language = lang.name;
+    // The check mark: the button's second child.
+    RectTransform* mark = Node("Check", button->gameObject());
+    mark->Place({1, 0.5f}, {-22, 0}, {24, 24});
+    auto* dot = mark->gameObject()->AddComponent<UiImage>();
+    dot->shape = ImageShape::Circle;
+    dot->color = st::kCyan;
+    dot->glow = 8;
+    dot->glowColor = st::kCyan;
+    UiText* tick = Label("Tick", mark->gameObject(), "\xE2\x9C\x93", 18, Color{10, 8, 30, 255});
+    tick->bold = true;
+    button->onClick.AddListener([lb] { lb->OnClick(); });
+    panel->setLanguages.push_back(lb);
+  }
+  content->sizeDelta = {0, ((i + 2) / 3) * (kCellH + kGap) - kGap};
+
+  UiButton* rate = Button("BtnRate", b, "RATE US", st::kPink, {0.5f, 1}, {0, -46}, {240, 58});
+  rate->onClick.AddListener([panel] { panel->RateUs(); });
+  return panel;
+}
+
+InsertNameUI* InsertName(GameObject* canvas) {
+  GameObject* obj = Modal("InsertNamePanel", canvas);
+  obj->AddComponent<InsertNameUIPanel>();
+  auto* logic = obj->AddComponent<InsertNameUI>();
+  UiImage* box = Box(obj, {620, 320}, st::kCyan);
+  GameObject* b = box->gameObject();
+  Title(b, "YOUR NAME", st::kCyan);
+  CloseButton(b, obj);
+  RectTransform* field = Node("InputName", b);
+  field->Place({0.5f, 0}, {0, 160}, {500, 64});
+  auto* bg = field->gameObject()->AddComponent<UiImage>();
+  bg->color = Color{8, 6, 24, 255};
+  bg->cornerRadius = 14;
+  bg->outline = 1.5f;
+  bg->glowColor = st::kCyan;
+  auto* input = field->gameObject()->AddComponent<UiTextInput>();
+  input->placeholder = "Enter your name";
+  input->characterLimit = 16;
+  logic->txtName = input;
+  UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {0, -50}, {240, 60});
+  save->onClick.AddListener([logic] { logic->OnClickSave(); });
+  input->onSubmit.AddListener([logic](const std::string&) { logic->OnClickSave(); });
+  return logic;
+}
+
+LoadingScene* Loading(GameObject* canvas) {
+  RectTransform* bgRt = Node("Background", canvas);
+  auto* bg = bgRt->gameObject()->AddComponent<UiImage>();
+  bg->color = Color{8, 5, 24, 255};
+  UiText* title = Label("Title", canvas, "VANTOREL", 96, st::kText);
+  RectOf(title->gameObject())->Place({0.5f, 0.42f}, {}, {900, 120});
+  title->bold = true;
+  title->glowColor = st::kPink;
+  RectTransform* track = Node("Track", canvas);
+  track->Place({0.5f, 0.62f}, {}, {640, 18});
+  auto* trackImg = track->gameObject()->AddComponent<UiImage>();
+  trackImg->color = st::kTrack;
+  trackImg->cornerRadius = 9;
+  RectTransform* fill = Node("Fill", track->gameObject());
+  auto* bar = fill->gameObject()->AddComponent<UiImage>();
+  bar->color = st::kCyan;
+  bar->cornerRadius = 9;
+  bar->glow = 10;
+  bar->glowColor = st::kCyan;
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillAmount = 0;
+  UiText* text = Label("TxtLoading", canvas, "", 26, st::kTextMuted);
+  RectOf(text->gameObject())->Place({0.5f, 0.62f}, {0, 48}, {600, 40});
+  auto* loading = canvas->AddComponent<LoadingScene>();
+  loading->imgLoading = bar;
+  loading->tmpLoading = text;
+  return loading;
+}
+
+}  // namespace vt::ui_prefabs

@@ -1,0 +1,230 @@
+// The settings popup: the switches read and store the settings and tell the
+// home music; the language buttons move the check mark and raise the language
+// change; the icon button group and the volume test slider.
+#include <gtest/gtest.h>
+
+#include "core/GameSetting.h"
+#include "platform/Localization.h"
+#include "platform/audio/SoundToolkit.h"
+#include "services/SoundManager.h"
+#include "ui/ButtonGroup.h"
+#include "ui/LanguageButton.h"
+#include "ui/LocalizedText.h"
+#include "ui/ManagerUI.h"
+#include "ui/MyButton.h"
+#include "ui/SettingUIPanel.h"
+#include "ui/TestVolume.h"
+#include "ui/UiBuild.h"
+#include "ui/UiPrefabs.h"
+#include "ui/UiRoot.h"
+#include "ui/UiSlider.h"
+#include "ui/UiWidgets.h"
+#include "UiWorld.h"
+
+namespace vt {
+namespace {
+
+class SettingsPanelTest : public testing::UiWorld {
+ protected:
+  void Open() {
+    Build([&] {
+      UiRoot* canvas = ui_prefabs::Canvas("Canvas");
+      panel = ui_prefabs::Settings(canvas->gameObject(), localization.Languages());
+      panel->localization = &localization;
+      for (LanguageButton* b : panel->setLanguages) b->localization = &localization;
+    });
+    GameEventManager::ActiveBGSound.AddListener([this](bool on) { music.push_back(on); });
+    langChanges = 0;
+    GameEventManager::ChangeLanguageEvent.AddListener([this] { ++langChanges; });
+  }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> out;
+    for (GameObject* o : {panel->goOnSound, panel->goOffSound, panel->goOnVibrate, panel->goOffVibrate})
+      if (o->activeSelf()) out.push_back(o->name);
+    return out;
+  }
+  std::vector<std::string> Checked() const {
+    std::vector<std::string> out;
+    for (LanguageButton* b : panel->setLanguages)
+      if (b->CheckMark()->activeSelf()) out.push_back(b->language);
+    return out;
+  }
+  LanguageButton* Button(const std::string& language) const {
+    for (LanguageButton* b : panel->setLanguages)
+      if (b->language == language) return b;
+    return nullptr;
+  }
+
+  Localization localization;
+  SettingUIPanel* panel = nullptr;
+  std::vector<bool> music;
+  int langChanges = 0;
+};
+
+TEST_F(SettingsPanelTest, AFreshInstallShowsBothSwitchesOn) {
+  Open();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"OnSound", "OnVibrate"}));
+  EXPECT_EQ(Checked(), (std::vector<std::string>{"English"}));
+  EXPECT_EQ(panel->setLanguages.size(), 17u);
+}
+
+TEST_F(SettingsPanelTest, StoredSettingsPickTheShownObjects) {
+  GameSetting::SetIsMute(true);
+  GameSetting::SetIsVibrate(false);
+  Open();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"OffSound", "OffVibrate"}));
+}
+
+TEST_F(SettingsPanelTest, SwitchClicksStoreTheSettingAndTellTheMusic) {
+  Open();
+  struct Step {
+    const char* click;
+    std::vector<std::string> shown;
+    bool muted, vibrate;
+    std::vector<bool> music;
+  };
+  const Step steps[] = {
+      {"OnSound", {"OffSound", "OnVibrate"}, true, true, {false}},
+      {"OffSound", {"OnSound", "OnVibrate"}, false, true, {false, true}},
+      {"OnVibrate", {"OnSound", "OffVibrate"}, false, false, {false, true}},
+      {"OffVibrate", {"OnSound", "OnVibrate"}, false, true, {false, true}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.click);
+    Tick(30);  // popped in, laid out
+    TapOn(GameObject::Find(s.click));
+    EXPECT_EQ(Shown(), s.shown);
+    EXPECT_EQ(GameSetting::isMute(), s.muted);
+    EXPECT_EQ(GameSetting::isVibrate(), s.vibrate);
+    EXPECT_EQ(music, s.music);
+  }
+}
+
+TEST_F(SettingsPanelTest, LanguageButtonsMoveTheMarkAndRedrawTexts) {
+  localization.SetSceneText("settings.music", "English", "Music");
+  localization.SetSceneText("settings.music", "German", "Musik");
+  Open();
+  UiText* label = nullptr;
+  Build([&] {
+    label = ui_build::Label("Label", GameObject::Find("Canvas"), "", 20, {});
+    auto* lt = label->gameObject()->AddComponent<LocalizedText>("settings.music");
+    lt->localization = &localization;
+  });
+  EXPECT_EQ(label->text, "Music");
+  Tick(30);
+  TapOn(Button("German")->gameObject());
+  EXPECT_EQ(localization.CurrentLanguage(), "German");
+  EXPECT_EQ(Checked(), (std::vector<std::string>{"German"}));
+  EXPECT_EQ(langChanges, 1);
+  EXPECT_EQ(label->text, "Musik");
+  TapOn(Button("German")->gameObject());
+  EXPECT_EQ(langChanges, 1) << "no change, no event";
+  // A language set elsewhere shows when the panel opens again.
+  panel->gameObject()->SetActive(false);
+  localization.SetCurrentLanguage("Korean");
+  panel->gameObject()->SetActive(true);
+  EXPECT_EQ(Checked(), (std::vector<std::string>{"Korean"}));
+}
+
+TEST_F(SettingsPanelTest, RateUsOpensTheRatePopup) {
+  Open();
+  ManagerUI* manager = nullptr;
+  PanelCore* rate = nullptr;
+  Build([&] {
+    GameObject* home = GameObject::Create("Home");
+    manager = home->AddComponent<ManagerUI>();
+    GameObject* r = GameObject::Create("RateUIPnl", home);
+    r->SetActive(false);
+    rate = r->AddComponent<PanelCore>();
+    manager->Panels.push_back(rate);
+  });
+  Tick(30);
+  TapOn(GameObject::Find("BtnRate"));
+  EXPECT_EQ(manager->currPopup, rate);
+  EXPECT_TRUE(rate->gameObject()->activeSelf());
+}
+
+class IconGroupTest : public testing::UiWorld {};
+
+TEST_F(IconGroupTest, ExactlyTheClickedButtonShowsItsActiveIcon) {
+  std::vector<MyButton*> buttons;
+  int clicks = 0;
+  Build([&] {
+    UiRoot* canvas = ui_prefabs::Canvas("Canvas");
+    GameObject* group = ui_build::Node("Group", canvas->gameObject())->gameObject();
+    group->AddComponent<ButtonGroup>();
+    for (int i = 0; i < 3; ++i) {
+      RectTransform* rt = ui_build::Node("Tab" + std::to_string(i), group);
+      rt->Place({0, 0}, {100.f + 200 * i, 100}, {150, 80});
+      auto* b = rt->gameObject()->AddComponent<MyButton>();
+      b->myGroup = group;
+      b->texture = {"icon"};
+      b->textureActive = {"icon_on"};
+      b->riIcon = rt->gameObject()->AddComponent<UiImage>(SpriteRef{"icon"});
+      b->isActive = i == 0;
+      b->onClick.AddListener([&] { ++clicks; });
+      buttons.push_back(b);
+    }
+  });
+  EXPECT_EQ(buttons[0]->riIcon->sprite.name, "icon_on");
+  TapOn(buttons[1]->gameObject());
+  EXPECT_EQ(clicks, 1);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(buttons[i]->isActive, i == 1);
+    EXPECT_EQ(buttons[i]->riIcon->sprite.name, i == 1 ? "icon_on" : "icon");
+  }
+  // Switching a button off and on again does not make it answer twice, and a
+  // destroyed button is no longer called.
+  buttons[2]->gameObject()->SetActive(false);
+  buttons[2]->gameObject()->SetActive(true);
+  GameObject::Destroy(buttons[0]->gameObject());
+  Tick();
+  TapOn(buttons[2]->gameObject());
+  EXPECT_TRUE(buttons[2]->isActive);
+  EXPECT_FALSE(buttons[1]->isActive);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(IconGroupTest, AButtonWithoutAGroupOnlyClicks) {
+  MyButton* b = nullptr;
+  Build([&] {
+    UiRoot* canvas = ui_prefabs::Canvas("Canvas");
+    RectTransform* rt = ui_build::Node("Lonely", canvas->gameObject());
+    b = rt->gameObject()->AddComponent<MyButton>();
+  });
+  int clicks = 0;
+  b->onClick.AddListener([&] { ++clicks; });
+  TapOn(b->gameObject());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(b->isActive);
+}
+
+TEST_F(IconGroupTest, VolumeSliderWritesItsValueAndSetsTheEnvironmentVolume) {
+  SoundToolkit toolkit(nullptr);
+  TestVolume* volume = nullptr;
+  Build([&] {
+    GameObject::Create("Sound")->AddComponent<SoundManager>(toolkit);
+    UiRoot* canvas = ui_prefabs::Canvas("Canvas");
+    GameObject* obj = ui_build::Node("Volume", canvas->gameObject())->gameObject();
+    volume = obj->AddComponent<TestVolume>();
+    volume->sliderVolume = obj->AddComponent<UiSlider>();
+    volume->tmp = ui_build::Label("Value", obj, "", 20, {});
+  });
+  for (float v : {0.25f, 0.5f, 1.0f, 0.1f}) {
+    volume->sliderVolume->SetValue(v);
+    EXPECT_FLOAT_EQ(toolkit.GetCategoryVolume("Environment"), v);
+  }
+  volume->sliderVolume->SetValue(0.25f);
+  EXPECT_EQ(volume->tmp->text, "0.25");
+  volume->sliderVolume->SetValue(0.1f);
+  EXPECT_EQ(volume->tmp->text, "0.1");
+  volume->sliderVolume->SetValue(1.0f);
+  EXPECT_EQ(volume->tmp->text, "1");
+  volume->gameObject()->SetActive(false);
+  volume->gameObject()->SetActive(true);
+  EXPECT_EQ(volume->sliderVolume->onValueChanged.listenerCount(), 1u);
+}
+
+}  // namespace
+}  // namespace vt
