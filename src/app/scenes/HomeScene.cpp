@@ -1,0 +1,331 @@
+#include "app/scenes/HomeScene.h"
+
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/scenes/HomeWidgets.h"
+#include "app/scenes/SongCellView.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "music/SongDownloadManager.h"
+#include "platform/DataDir.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "ui/AutoSelectGenal.h"
+#include "ui/GenalTable.h"
+#include "ui/HomeBackKey.h"
+#include "ui/MainUI.h"
+#include "ui/ManagerUI.h"
+#include "ui/MusicInfoUI.h"
+#include "ui/MusicListUI.h"
+#include "ui/MusicMapUIPanel.h"
+#include "ui/RectTransform.h"
+#include "ui/SettingUIPanel.h"
+#include "ui/SongSelector.h"
+#include "ui/UiButton.h"
+#include "ui/UiListView.h"
+#include "ui/UiPrefabs.h"
+#include "ui/UiRoot.h"
+#include "ui/UiScrollView.h"
+#include "ui/UiStyle.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+using namespace home_widgets;
+namespace st = ui_style;
+
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kCyanDeep{10, 90, 120, 255};
+constexpr Color kPinkDeep{120, 20, 96, 255};
+
+const char* kGenalCaptions[kGenalTabCount] = {"MY MUSIC", "POPULAR", "ALL SONGS", "EDM",
+                                              "POP",      "PIANO",   "ROCK",      "TRADITIONAL"};
+
+// The home music: decoded once per run off the main thread, then kept.
+class HomeMusicLoader : public Component {
+ public:
+  explicit HomeMusicLoader(MusicInfoUI* bar) : bar_(bar) {}
+  void Start() override {
+    if (Cached()) {
+      bar_->SetBgClip(Cached());
+      return;
+    }
+    const std::filesystem::path file = GeneratedDir() / "songs" / "rainy_window.ogg";
+    StartCoroutine(Load(file));
+  }
+
+ private:
+  static AudioClipPtr& Cached() {
+    static AudioClipPtr clip;
+    return clip;
+  }
+  Task Load(std::filesystem::path file) {
+    auto loading = std::async(std::launch::async, [file] {
+      std::string error;
+      AudioClipPtr clip = LoadAudioClip(file, &error);
+      if (!clip) LogInfo("No home music: " + error);
+      return clip;
+    });
+    co_await WaitUntil([&loading] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    Cached() = loading.get();
+    if (Cached()) bar_->SetBgClip(Cached());
+  }
+  MusicInfoUI* bar_;
+};
+
+UiText* Caption(GameObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
+                float fontSize, Color color, TextAlign align = TextAlign::Left, bool bold = false) {
+  return Label(Rt(name, parent, anchor, pos, size)->gameObject(), text, fontSize, color, align, bold);
+}
+
+void BuildBackground(GameObject* canvas) {
+  GameObject* bg = Fill("Background", canvas)->gameObject();
+  Panel(bg, {8, 4, 26, 255}, 0);
+  std::string sky = "background/1";
+  if (DataManager* dm = DataManager::GetInstance())
+    if (!dm->GameData().themes.empty()) sky = dm->GameData().themes.front()->textureBG.name;
+  Sprite(Fill("Sky", bg)->gameObject(), sky, {150, 140, 200, 255});
+  Panel(Fill("Shade", bg)->gameObject(), {6, 2, 22, 150}, 0);
+  // A neon horizon line across the lower screen.
+  UiImage* line = Panel(Rt("Horizon", bg, {0.5f, 1}, {0, -40}, {1400, 3})->gameObject(), st::kPink, 0, 14, st::kPink);
+  line->alpha = 0.55f;
+}
+
+UiButton* IconButton(GameObject* bar, const char* name, float x, const std::string& sprite, const char* caption,
+                     std::function<void()> onClick) {
+  RectTransform* rt = Rt(name, bar, {1, 0.5f}, {x, 0}, {76, 76});
+  UiImage* box = Panel(rt->gameObject(), st::kPanelLight, 16, 6, st::kCyan);
+  box->outline = 1.5f;
+  UiButton* b = Button(rt->gameObject(), std::move(onClick));
+  if (!sprite.empty()) Sprite(Rt("Icon", rt->gameObject(), {0.5f, 0.5f}, {0, -8}, {46, 46})->gameObject(), sprite);
+  Caption(rt->gameObject(), "Caption", {0.5f, 1}, {0, -10}, {76, 18}, caption, 13, st::kText, TextAlign::Center, true);
+  return b;
+}
+
+MusicInfoUI* BuildInfoBar(GameObject* canvas) {
+  RectTransform* barRt = Rt("MusicInfoUI", canvas, {0.5f, 0}, {0, 50}, {1240, 92});
+  GameObject* bar = barRt->gameObject();
+  Panel(bar, st::kPanel, 24, 10, st::kPink)->outline = 1.5f;
+  auto* info = bar->AddComponent<MusicInfoUI>();
+
+  RectTransform* avatar = Rt("Avatar", bar, {0, 0.5f}, {16, 0}, {70, 70});
+  UiImage* ring = Panel(avatar->gameObject(), st::kCyan, 0, 8, st::kCyan);
+  ring->shape = ImageShape::Circle;
+  Button(avatar->gameObject(), [info] { info->OnClickAvatar(); });
+  info->imgAvata = Sprite(Rt("Picture", avatar->gameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62})->gameObject(), "");
+  info->imgAvata->shape = ImageShape::Circle;
+  info->txtName = Caption(bar, "Name", {0, 0.5f}, {100, -14}, {210, 34}, "Player", 26, st::kText, TextAlign::Left, true);
+  Caption(bar, "Level", {0, 0.5f}, {100, 18}, {210, 24}, "NEON PILOT", 15, st::kCyan);
+
+  // Gold and total points in glowing pills.
+  RectTransform* gold = Rt("Gold", bar, {0, 0.5f}, {330, 0}, {170, 50});
+  Panel(gold->gameObject(), {40, 26, 10, 230}, 25, 6, st::kGold)->outline = 1.5f;
+  Button(gold->gameObject(), [info] { info->OnClickGemShop(); });
+  UiImage* coin = Panel(Rt("Coin", gold->gameObject(), {0, 0.5f}, {12, 0}, {30, 30})->gameObject(), st::kGold, 0, 4, st::kGold);
+  coin->shape = ImageShape::Circle;
+  info->txtGold = Caption(gold->gameObject(), "Amount", {0, 0.5f}, {50, 0}, {90, 36}, "0", 26, st::kGold,
+                          TextAlign::Left, true);
+  Caption(gold->gameObject(), "Plus", {1, 0.5f}, {-10, 0}, {24, 36}, "+", 28, st::kGold, TextAlign::Center, true);
+
+  RectTransform* points = Rt("Points", bar, {0, 0.5f}, {515, 0}, {190, 50});
+  Panel(points->gameObject(), {12, 30, 52, 230}, 25, 6, st::kCyan)->outline = 1.5f;
+  Caption(points->gameObject(), "Star", {0, 0.5f}, {12, 0}, {30, 36}, "\xE2\x98\x85", 28, st::kCyan, TextAlign::Center);
+  info->txtTotalPoint = Caption(points->gameObject(), "Amount", {0, 0.5f}, {50, 0}, {130, 36}, "0", 26, st::kText,
+                                TextAlign::Left, true);
+
+  IconButton(bar, "Settings", -12, "", "SETTINGS", [info] { info->OnClickSetting(); });
+  Caption(bar->FindChild("Settings"), "Gear", {0.5f, 0.5f}, {0, -8}, {46, 46}, "\xE2\x9A\x99", 40, st::kText,
+          TextAlign::Center);
+  IconButton(bar, "Leaderboard", -94, "", "RANKING", [info] { info->OnClickLeaderBoard(); });
+  Caption(bar->FindChild("Leaderboard"), "Cup", {0.5f, 0.5f}, {0, -8}, {46, 46}, "\xE2\x99\x9B", 38, st::kGold,
+          TextAlign::Center);
+  IconButton(bar, "Shop", -176, "aircraft/0", "SHOP", [info] { info->OnClickShop(0); });
+  IconButton(bar, "Spin", -258, "spin/0", "SPIN", [info] { info->OnClickSpin(); });
+  UiButton* quest = IconButton(bar, "Quest", -340, "quest/0", "QUESTS", [info] { info->OnClickQuest(); });
+  IconButton(bar, "DailyGift", -422, "reward/0", "DAILY", [info] { info->OnClickDailyGift(); });
+  UiImage* dot = Panel(Rt("QuestDot", quest->gameObject(), {1, 0}, {-8, 8}, {18, 18})->gameObject(), st::kPink, 0, 6, st::kPink);
+  dot->shape = ImageShape::Circle;
+  info->animQuest = dot->gameObject();
+  dot->gameObject()->SetActive(false);
+  return info;
+}
+
+AutoSelectGenal* BuildGenalBar(GameObject* map) {
+  RectTransform* barRt = Rt("AutoSelectGenal", map, {0.5f, 0}, {0, 140}, {1040, 64});
+  GameObject* bar = barRt->gameObject();
+  Panel(bar, {12, 8, 34, 200}, 32, 0);
+  auto* genal = bar->AddComponent<AutoSelectGenal>();
+  // Clips the strip to the bar; it scrolls nothing itself (the genre bar,
+  // added first, takes the drags).
+  auto* clip = bar->AddComponent<UiScrollView>();
+  clip->horizontal = clip->vertical = false;
+  // Tabs lie in a strip that moves; the marker stays in the middle.
+  RectTransform* marker = Rt("Select", bar, {0.5f, 0.5f}, {0, 0}, {170, 54});
+  UiImage* glow = Panel(marker->gameObject(), {40, 230, 255, 60}, 27, 12, st::kCyan);
+  glow->outline = 2;
+  RectTransform* strip = Rt("Content", bar, {0.5f, 0.5f}, {GenalStripX(2), 0}, {10, 64});
+  genal->tfSelect = marker;
+  genal->tfContent = strip;
+  for (int p = 0; p < kGenalTabCount; ++p) {
+    RectTransform* tab = Rt(("Tab" + std::to_string(p)).c_str(), strip->gameObject(), {0.5f, 0.5f},
+                            {-GenalStripX(p), 0}, {160, 54});
+    Button(tab->gameObject(), [genal, p] { genal->OnClickGenal(p); });
+    Label(tab->gameObject(), kGenalCaptions[p], 21, st::kText, TextAlign::Center, true);
+    genal->tfs.push_back(tab);
+  }
+  // The marker's glow is drawn under the tabs; its edges fade the strip's ends.
+  marker->gameObject()->SetParent(bar, false);
+  return genal;
+}
+
+SongSelector* BuildSongSelector(GameObject* canvas) {
+  GameObject* root = Fill("SongSelector", canvas)->gameObject();
+  Panel(root, st::kDim, 0)->raycastTarget = true;
+  auto* selector = root->AddComponent<SongSelector>();
+  RectTransform* boxRt = Rt("Box", root, {0.5f, 0.5f}, {0, 20}, {760, 560});
+  GameObject* box = boxRt->gameObject();
+  Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
+  Caption(box, "Heading", {0.5f, 0}, {0, 42}, {600, 28}, "CHOOSE YOUR MODE", 20, st::kCyan, TextAlign::Center, true);
+  selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 88}, {640, 50}, "", 40, kWhite, TextAlign::Center, true);
+  selector->tmpTitle->glowColor = st::kPink;
+  selector->tmpArtist = Caption(box, "Artist", {0.5f, 0}, {0, 130}, {640, 30}, "", 22, st::kTextMuted, TextAlign::Center);
+  PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
+             [selector] { selector->Close(); }, 24);
+  const Color rowGlow[4] = {st::kCyan, {120, 255, 140, 255}, st::kGold, st::kPink};
+  for (int i = 0; i < 4; ++i) {
+    RectTransform* rowRt = Rt(("Option" + std::to_string(i)).c_str(), box, {0.5f, 0}, {0, 200.0f + 86 * i}, {660, 74});
+    GameObject* row = rowRt->gameObject();
+    Panel(row, st::kPanelLight, 18, 6, rowGlow[i]);
+    auto* option = row->AddComponent<ItemSongSelect>();
+    UiImage* chip = Panel(Rt("Chip", row, {0, 0.5f}, {24, 0}, {10, 46})->gameObject(), rowGlow[i], 5, 6, rowGlow[i]);
+    (void)chip;
+    option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {130, 0}, {190, 40}, "", 28, kWhite, TextAlign::Left, true);
+    for (int s = 0; s < 3; ++s) {
+      RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {40.0f + 42 * s, 0}, {40, 40});
+      Caption(star->gameObject(), "Off", {0.5f, 0.5f}, {0, 0}, {40, 40}, "\xE2\x98\x86", 32, st::kTextMuted, TextAlign::Center);
+      GameObject* on = Rt("On", star->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40})->gameObject();
+      Label(on, "\xE2\x98\x85", 32, st::kGold, TextAlign::Center);
+      option->stars.push_back(on);
+    }
+    GameObject* gold = Rt("Gold", row, {1, 0.5f}, {-210, 0}, {80, 40})->gameObject();
+    option->goGold = gold;
+    option->tmpGold = Label(gold, "0", 22, st::kGold, TextAlign::Center);
+    GameObject* vid = Rt("Video", row, {1, 0.5f}, {-290, 0}, {60, 40})->gameObject();
+    Label(vid, "AD", 20, st::kPink, TextAlign::Center, true);
+    option->goVid = vid;
+    UiButton* play = PillButton("Play", row, {1, 0.5f}, {-80, 0}, {130, 52}, "PLAY", rowGlow[i], rowGlow[i],
+                                [option, i] { option->OnSelectThis(i); }, 24);
+    play->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = {10, 6, 28, 255};
+    option->goPlay = play->gameObject();
+    selector->itemOption.push_back(option);
+  }
+  root->SetActive(false);
+  return selector;
+}
+
+GameObject* BuildSpinner(GameObject* canvas) {
+  GameObject* root = Fill("Spinner", canvas)->gameObject();
+  Panel(root, {2, 0, 12, 150}, 0)->raycastTarget = true;
+  RectTransform* arc = Rt("Arc", root, {0.5f, 0.5f}, {0, -20}, {96, 96});
+  UiImage* track = Panel(Rt("Track", root, {0.5f, 0.5f}, {0, -20}, {96, 96})->gameObject(), {40, 34, 80, 200}, 0, 0);
+  track->shape = ImageShape::Circle;
+  arc->gameObject()->SetParent(root, false);
+  UiImage* sweep = Panel(arc->gameObject(), st::kCyan, 0, 0);
+  sweep->fillMethod = FillMethod::Radial360;
+  Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, "Loading song...", 26, st::kText, TextAlign::Center, true);
+  root->SetActive(false);
+  return root;
+}
+
+void BuildTitle(GameObject* panel, MainUI* main) {
+  UiText* title = Caption(panel, "Logo", {0.5f, 0.5f}, {0, -90}, {1000, 150}, "VANTOREL", 128, kWhite,
+                          TextAlign::Center, true);
+  title->glowColor = st::kPink;
+  Caption(panel, "Tagline", {0.5f, 0.5f}, {0, 10}, {900, 40}, "STEER  \xC2\xB7  SHOOT  \xC2\xB7  RIDE THE BEAT", 26,
+          st::kCyan, TextAlign::Center, true);
+  PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
+             [main] { main->OnClickPlay(); }, 40);
+}
+
+}  // namespace
+
+void BuildLoadingScene(Scene&) {
+  UiRoot* canvas = ui_prefabs::Canvas("Canvas");
+  ui_prefabs::Loading(canvas->gameObject());
+}
+
+void BuildHomeScene(Scene&, GameSession& session) {
+  // A play left frozen (paused, or the revive panel) does not freeze home.
+  Time::SetTimeScale(1);
+  if (!SongDownloadManager::GetInstance()) {
+    GameObject* downloads = GameObject::Create("SongDownloadManager");
+    GameObject::DontDestroyOnLoad(downloads);
+    downloads->AddComponent<SongDownloadManager>();
+  }
+  // The chosen clip goes to the in-game conductor through the session.
+  auto startPlay = [&session] {
+    if (SongDownloadManager* downloads = SongDownloadManager::GetInstance()) session.currentClip = downloads->GetCurrSong();
+    SceneManager::LoadScene(GameManager::INGAME_SCENE);
+  };
+
+  UiRoot* root = ui_prefabs::Canvas("Canvas");
+  GameObject* canvas = root->gameObject();
+  BuildBackground(canvas);
+
+  GameObject* manager = GameObject::Create("ManagerUI", canvas);
+  manager->AddComponent<HomeBackKey>();
+
+  GameObject* panels = Fill("Panels", canvas)->gameObject();
+  GameObject* titlePanel = Fill("MainUI", panels)->gameObject();
+  auto* main = titlePanel->AddComponent<MainUI>();
+  main->startPlay = startPlay;
+  BuildTitle(titlePanel, main);
+
+  GameObject* map = Fill("MusicMapUIPnl", panels)->gameObject();
+  auto* mapPanel = map->AddComponent<MusicMapUIPanel>();
+  BuildGenalBar(map);
+  RectTransform* listRt = Rt("MusicListUI", map, {0.5f, 0}, {0, 190}, {1040, 510});
+  listRt->pivot = {0.5f, 0};
+  GameObject* listObj = listRt->gameObject();
+  auto* list = listObj->AddComponent<MusicListUI>();
+  list->startPlay = startPlay;
+  GameObject* view = Fill("Songs", listObj)->gameObject();
+  auto* scroll = view->AddComponent<UiScrollView>();
+  scroll->content = Fill("Content", view)->gameObject()->GetComponent<RectTransform>();
+  auto* listView = view->AddComponent<UiListView>();
+  listView->padding = 6;
+  list->songsScroller = listView;
+  list->songCellView = [](GameObject* parent) { return BuildSongCell(parent); };
+  GameObject* own = Fill("OwnMusic", listObj)->gameObject();
+  Panel(own, st::kPanel, 24, 8, st::kCyan);
+  Caption(own, "Text", {0.5f, 0.5f}, {0, -20}, {900, 44}, "MY MUSIC", 34, kWhite, TextAlign::Center, true);
+  Caption(own, "Hint", {0.5f, 0.5f}, {0, 30}, {900, 34}, "Drop an audio file on the window to play your own song.",
+          22, st::kTextMuted, TextAlign::Center);
+  own->SetActive(false);
+  list->goOwnMusic = own;
+  map->SetActive(false);
+
+  MusicInfoUI* info = BuildInfoBar(canvas);
+  info->playLoop = [&session](const AudioClip* clip, float gain) { session.audio().mixer().PlayLoop(clip, gain); };
+  info->gameObject()->AddComponent<HomeMusicLoader>(info);
+  list->songSelector = BuildSongSelector(canvas);
+  manager->AddComponent<LoadingSpinner>()->goSpinner = BuildSpinner(canvas);
+
+  auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
+  settings->gameObject()->SetActive(false);  // popups open on their button
+  ui_prefabs::Alert(canvas);
+
+  auto* ui = manager->AddComponent<ManagerUI>();
+  ui->Panels = {main, mapPanel, settings};
+  ui->currPanel = main;
+}
+
+}  // namespace vt

@@ -1,0 +1,43 @@
+#pragma once
+// The genre bar of the song screen: a strip of eight tabs dragged sideways
+// under a fixed marker. Lifting any finger anywhere snaps the strip to the tab
+// nearest the marker; a tab's button snaps to that tab. Snapping stores the
+// position in GameManager.idGenalList, sets the strip's x from the genre
+// table and, when the position changed, raises GenalSelectEvent with the
+// tab's genre. Half a second after it starts it snaps to the stored position.
+// Positions are reference units of the canvas, so the bar scales with the window.
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "ui/UiElement.h"
+
+namespace vt {
+
+class RectTransform;
+
+class AutoSelectGenal : public Component, public UiPointerHandler {
+ public:
+  int currId = -1;
+  RectTransform* tfSelect = nullptr;      // the marker
+  std::vector<RectTransform*> tfs;        // tabs 0..7, children of tfContent
+  RectTransform* tfContent = nullptr;     // the strip
+
+  void OnClickGenal(int position) { SnapPanelByGenalId(position); }
+  void SnapPanelByGenalId(int position);
+  // The finger-up rule: the tab nearest the marker, or -1.
+  int NearestTab() const;
+  void OnFingerUp() {
+    if (int p = NearestTab(); p >= 0) SnapPanelByGenalId(p);
+  }
+
+  void Start() override;
+  void Update() override;
+
+  bool IsDragHandler() const override { return true; }
+  void OnDrag(const PointerEvent& e) override;
+
+ private:
+  Task FirstSnap();
+};
+
+}  // namespace vt

@@ -1,0 +1,28 @@
+#pragma once
+// Escape (and the Android Back key) on the home screen: a dialog that is open
+// (the alert, the mode picker) answers it itself; otherwise the open popup
+// closes first, then the top panel of the stack goes back, down to the first
+// panel, which stays.
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class HomeBackKey : public Component {
+ public:
+  void Update() override;
+  void LateUpdate() override;
+  // One press of the key, as the player gives it.
+  void OnBack();
+
+ private:
+  bool dialogOpen_ = false;
+};
+
+// A sweeping neon arc shown while the song download manager decodes a clip.
+class LoadingSpinner : public Component {
+ public:
+  GameObject* goSpinner = nullptr;  // shown while loading; its image's fill sweeps
+  void Update() override;
+};
+
+}  // namespace vt

@@ -1,0 +1,172 @@
+#include "ui/ItemSongUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/GameEventManager.h"
+#include "core/GameExtend.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "data/SongItemInfo.h"
+#include "music/SongDownloadManager.h"
+#include "platform/engine/GameObject.h"
+#include "ui/SongPlayStart.h"
+#include "ui/SongSelector.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+ItemSongUI::ItemSongUI() {
+  actionDownload = [this](const DownloadProgress& p) {
+    if (tmpDownloadStatus) tmpDownloadStatus->text = PercentText(p);
+  };
+}
+
+std::string ItemSongUI::PercentText(const DownloadProgress& p) {
+  const double percent = p.total > 0 ? static_cast<double>(p.bytes) / static_cast<double>(p.total) * 100.0 : 0.0;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", static_cast<int>(std::nearbyint(std::clamp(percent, 0.0, 100.0))));
+  return text;
+}
+
+std::string ItemSongUI::BestPointsText(SongItemInfo& info) {
+  int best = 0;
+  for (Song& mode : info.mode) best = std::max(best, mode.Point());
+  return best == 0 ? "--" : GameExtend::ToMoney(best);
+}
+
+ItemSongUI::AudioState ItemSongUI::State() const {
+  if (!songInfo) return AudioState::NotDownloaded;
+  if (songInfo->HasBuiltInClip()) return AudioState::BuiltIn;
+  SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+  if (downloads && downloads->CheckDownloadingStatus() && downloads->IdDownloading() == songInfo->id)
+    return AudioState::Downloading;
+  if (downloads ? downloads->CheckSongDownload(songInfo->fileName) : songInfo->IsDownloaded()) return AudioState::Cached;
+  return AudioState::NotDownloaded;
+}
+
+void ItemSongUI::SetData(SongItemInfo* info, SongSelector* selector) {
+  gameObject()->SetActive(true);
+  songInfo = info;
+  songSelector = selector;
+  if (!info) return;
+  if (goNew) goNew->SetActive(info->isNewSong);
+  if (tmpTitleSong) tmpTitleSong->text = info->title;
+  if (tmpSinger) tmpSinger->text = info->singer;
+  if (imgCover) imgCover->sprite = info->imgCover;
+  if (tmpPoint) tmpPoint->text = BestPointsText(*info);
+  for (std::size_t i = 0; i < medals.size(); ++i)
+    if (medals[i]) medals[i]->SetActive(i < info->mode.size() && info->mode[i].Star() > 2);
+  ShowDownloadState(State() == AudioState::Downloading);
+  ShowSource();
+}
+
+void ItemSongUI::ShowDownloadState(bool on) {
+  if (tmpDownloadStatus) {
+    tmpDownloadStatus->gameObject()->SetActive(on);
+    if (on) tmpDownloadStatus->text = "00";
+  }
+  if (goDownloadStatus) goDownloadStatus->SetActive(on);
+  if (goButtonPlay) goButtonPlay->SetActive(!on);
+}
+
+void ItemSongUI::ShowSource() {
+  if (!tmpSource) return;
+  switch (State()) {
+    case AudioState::BuiltIn:
+    case AudioState::Cached: tmpSource->text = ""; break;
+    case AudioState::NotDownloaded:
+      tmpSource->text = SongDownloadManager::GetInstance() ? "Tap to download" : MSG_NOT_DOWNLOADED;
+      break;
+    case AudioState::Downloading: tmpSource->text = "Downloading"; break;
+  }
+}
+
+void ItemSongUI::OnClickPlay() {
+  if (!songInfo) return;
+  const AudioState state = State();
+  if (state == AudioState::NotDownloaded || state == AudioState::Downloading) {
+    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+    if (!downloads) {
+      ShowHomeAlert("\"" + songInfo->title + "\" is " + MSG_NOT_DOWNLOADED + ".");
+      return;
+    }
+    if (!downloads->IsNetworkReachable()) {
+      ShowHomeAlert(MSG_NO_NETWORK);
+      return;
+    }
+    if (downloads->CheckDownloadingStatus()) {
+      ShowHomeAlert(SongDownloadManager::MSG_OTHER_TASK_DOWNLOADING);
+      return;
+    }
+    // One registration per cell, however often the player retries.
+    if (!successKey_)
+      successKey_ = GameEventManager::OnDownloadSuccess.AddListener(this, std::function<void(int)>([this](int id) { OnDownloadSuccess(id); }));
+    if (!failKey_)
+      failKey_ = GameEventManager::OnDownloadFail.AddListener(this, std::function<void(int)>([this](int id) { OnDownloadFail(id); }));
+    const int id = songInfo->id;
+    // Progress reaches whichever cell shows the song now.
+    ObjectHandle life = gameObject()->handle();
+    auto progress = [this, life, id](const DownloadProgress& p) {
+      if (life.IsAlive() && songInfo && songInfo->id == id && actionDownload) actionDownload(p);
+    };
+    if (!downloads->DownloadSong(songInfo->folder, songInfo->fileName, id, progress)) return;
+    ShowDownloadState(true);
+    ShowSource();
+    return;
+  }
+  if (songSelector) songSelector->Init([this](int mode) { OnSelectSong(mode); }, songInfo);
+}
+
+void ItemSongUI::OnDownloadSuccess(int id) {
+  if (songInfo && songInfo->id == id) {
+    ShowDownloadState(false);
+    ShowSource();
+  }
+  // The picker opens for the song that arrived, whichever song the cell shows now.
+  DataManager* data = DataManager::GetInstance();
+  SongItemInfo* arrived = data ? data->GetSongInfoByID(id) : nullptr;
+  if (!arrived || !songSelector) return;
+  songInfo = arrived;
+  songSelector->Init([this, arrived](int mode) {
+    songInfo = arrived;
+    OnSelectSong(mode);
+  }, arrived);
+}
+
+void ItemSongUI::OnDownloadFail(int id) {
+  if (songInfo && songInfo->id == id) {
+    ShowDownloadState(false);
+    ShowSource();
+  }
+  ShowHomeAlert(MSG_NO_NETWORK);
+}
+
+void ItemSongUI::Unlisten() {
+  GameEventManager::OnDownloadSuccess.RemoveListener(successKey_);
+  GameEventManager::OnDownloadFail.RemoveListener(failKey_);
+  successKey_ = failKey_ = 0;
+}
+
+void ItemSongUI::OnSelectSong(int modeId) {
+  if (!songInfo) return;
+  const AudioState state = State();
+  if (state != AudioState::BuiltIn && state != AudioState::Cached) return;
+  SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+  if (downloads && downloads->CheckDownloadingStatus()) {
+    ShowHomeAlert(SongDownloadManager::MSG_OTHER_TASK_DOWNLOADING);
+    return;
+  }
+  if (GameManager* gm = GameManager::GetInstance()) gm->idMode = modeId;
+  Unlisten();
+  PlaySong();
+}
+
+void ItemSongUI::PlaySong() {
+  if (songInfo) StartSongPlay(*songInfo, this, startPlay);
+}
+
+void ItemSongUI::OnDestroy() { Unlisten(); }
+
+}  // namespace vt

@@ -1,0 +1,48 @@
+#include "ui/MainUI.h"
+
+#include "core/GameManager.h"
+#include "core/PrefsKey.h"
+#include "data/DataManager.h"
+#include "platform/LocalClock.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
+#include "ui/ManagerUI.h"
+#include "ui/MusicMapUIPanel.h"
+#include "ui/SongPlayStart.h"
+
+namespace vt {
+
+void MainUI::Start() {
+  GameManager* gm = GameManager::GetInstance();
+  DataManager* data = DataManager::GetInstance();
+  if (gm && data && gm->FirstLogin()) {
+    LogError("First Login Setup");
+    data->FirstLogin();
+    gm->idMode = 0;
+    const auto songs = data->GetListSong();
+    if (!songs.empty()) PlaySong(*songs.front());
+    gm->FirstLogin(false);
+    return;
+  }
+  ManagerUI* ui = ManagerUI::GetInstance();
+  if (!ui) return;
+  ui->PushPanel(MusicMapUIPanel::PANEL_NAME);
+  const int today = gm && gm->dayOfMonth ? gm->dayOfMonth() : LocalDayOfMonth();
+  if (PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != today) {
+    // The daily reward screen is optional in a scene: ask only when it is there.
+    for (PanelCore* panel : ui->Panels)
+      if (panel && panel->gameObject()->name == LOGIN_REWARD_POPUP) {
+        ui->PushPopupPanel(LOGIN_REWARD_POPUP);
+        break;
+      }
+  }
+}
+
+void MainUI::PlaySong(const SongItemInfo& song) { StartSongPlay(song, this, startPlay); }
+
+void MainUI::OnClickPlay() {
+  if (ManagerUI* ui = ManagerUI::GetInstance()) ui->PushPanel(MusicMapUIPanel::PANEL_NAME);
+}
+
+}  // namespace vt

@@ -1,0 +1,29 @@
+#pragma once
+// The home scene's start logic and title panel. When the home scene starts:
+// on the very first start (GameManager.FirstLogin) it runs the first-login
+// set-up and plays the first catalogue song (lowest id) in mode 0 at once,
+// then clears the flag; on later starts it pushes the song map
+// "MusicMapUIPnl" and, once per day (the stored login day differs from
+// today), opens the daily reward popup "LoginRewardUIPnl" when the scene has one.
+// `startPlay` runs when the song's clip is ready (default: load "InGame").
+#include <functional>
+
+#include "ui/PanelCore.h"
+
+namespace vt {
+
+class SongItemInfo;
+
+class MainUI : public PanelCore {
+ public:
+  static constexpr const char* LOGIN_REWARD_POPUP = "LoginRewardUIPnl";
+
+  void Start() override;
+  void PlaySong(const SongItemInfo& song);
+  // The title panel's play button.
+  void OnClickPlay();
+
+  std::function<void()> startPlay;
+};
+
+}  // namespace vt

@@ -1,0 +1,55 @@
+#pragma once
+// The mode picker of the song screen: the song's title and artist and one
+// option per difficulty mode (at least four), each with its stars and its
+// play button. Init shows it for a song; choosing an option calls the
+// picker's action with the mode index and hides it. Escape closes it.
+// Every song mode counts as unlocked, so the video and gold marks stay hidden.
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "ui/UiElement.h"
+
+namespace vt {
+
+class GameObject;
+class Song;
+class SongItemInfo;
+class UiText;
+
+class ItemSongSelect : public Component {
+ public:
+  GameObject* goPlay = nullptr;
+  GameObject* goVid = nullptr;
+  GameObject* goGold = nullptr;
+  UiText* tmpGold = nullptr;
+  UiText* tmpStatus = nullptr;
+  std::vector<GameObject*> stars;
+  Song* song = nullptr;
+  std::function<void(int)> action;
+
+  void Init(std::function<void(int)> action, Song* song);
+  // The option's play button; option i passes i.
+  void OnSelectThis(int mode);
+};
+
+class SongSelector : public Component, public UiDialogKeys {
+ public:
+  UiText* tmpTitle = nullptr;
+  UiText* tmpArtist = nullptr;
+  std::vector<ItemSongSelect*> itemOption;
+  std::function<void(int)> selectMode;
+  SongItemInfo* songItemInfo = nullptr;
+
+  void Init(std::function<void(int)> action, SongItemInfo* songItemInfo);
+  void Selected(int mode);
+  void Close();
+
+  void OnDialogSubmit() override {}
+  void OnDialogCancel() override { Close(); }
+};
+
+// "Easy", "Normal", "Hard", "All" or "Legend".
+const char* SongLevelName(int level);
+
+}  // namespace vt
