@@ -8,19 +8,98 @@
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "data/HandleJson.h"
 #include "ingame/HealthController.h"
 #include "ingame/Node.h"
 #include "ingame/NoteController.h"
+#include "ingame/Song.h"
 #include "ingame/shooting/ShootingControllerV2.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/render/SceneView.h"
+#include "rewards/EndGameUI.h"
+#include "rewards/GetRewardAlertUI.h"
+#include "rewards/ReviveUI.h"
+#include "rewards/RewardPanelUI.h"
+#include "ui/AlertInGame.h"
 
 namespace vt {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr Vec2 kScreen{1280, 720};
+// The end flow is over once the reward panel has had no offer open for this long.
+constexpr double kQuietSeconds = 6.0;
+
+// The end-of-play screens of the scene being played, found once it is built.
+struct EndScreens {
+  ReviveUI* revive = nullptr;
+  EndGameUI* end = nullptr;
+  RewardPanelUI* reward = nullptr;
+  GetRewardAlertUI* popup = nullptr;
+  AlertInGame* alert = nullptr;
+
+  bool Find(Engine& engine) {
+    engine.ForEachObject([this](GameObject& obj) {
+      if (auto* c = obj.GetComponent<ReviveUI>()) revive = c;
+      if (auto* c = obj.GetComponent<EndGameUI>()) end = c;
+      if (auto* c = obj.GetComponent<RewardPanelUI>()) reward = c;
+      if (auto* c = obj.GetComponent<GetRewardAlertUI>()) popup = c;
+      if (auto* c = obj.GetComponent<AlertInGame>(); c && !alert) alert = c;
+    });
+    return revive && end;
+  }
+};
+
+bool Shown(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+
+// The bot's answer to an open revive panel, once per death.
+void AnswerRevive(EndScreens& s, AutoplayRevive revive) {
+  switch (revive) {
+    case AutoplayRevive::None:
+      return;  // the decision time runs out
+    case AutoplayRevive::Gold:
+      s.revive->OnclickCashRevive();
+      if (Shown(s.alert)) s.alert->OnClickCancel();  // not enough gold: the play ends
+      return;
+    case AutoplayRevive::Video:
+      s.revive->OnClickVideoRevive();
+      if (Shown(s.alert)) s.alert->OnClickOk();  // no video: the time runs out
+      return;
+  }
+}
+
+// Answers the open offers; true while one is open.
+bool AnswerOffers(EndScreens& s, AutoplayOffers offers) {
+  if (!Shown(s.popup)) return false;
+  GetRewardAlertUI& p = *s.popup;
+  const bool take = offers == AutoplayOffers::Take;
+  if (Shown(p.goAlertAirCraft) && p.actionAirCraft) {
+    if (take) p.ClickGetAirCraft();
+    else if (Shown(p.goLoseAirCraft)) p.ClickLoseAirCraft();
+  }
+  if (Shown(p.goAlertNode) && p.actionNode) {
+    if (take) p.ClickGetNode();
+    else if (Shown(p.goLoseNode)) p.ClickLoseNode();
+  }
+  return true;
+}
+
+void ReadStored(AutoplayResult& result) {
+  GameManager* gm = GameManager::GetInstance();
+  if (gm->gameType == ModePlay::LocalFile) {
+    result.storedStars = 0;  // own songs keep no stars
+    result.storedPoints = HandleJson::GetScoreByPath(gm->pathCurrMyMusicSong);
+    return;
+  }
+  DataManager* dm = DataManager::GetInstance();
+  if (Song* mode = dm ? dm->GetDataMode(gm->idMode) : nullptr) {
+    result.storedStars = mode->Star();
+    result.storedPoints = mode->Point();
+  }
+}
 
 }  // namespace
 
@@ -35,6 +114,10 @@ std::string AutoplayResult::ToJson() const {
   j["hearts"] = hearts;
   j["died"] = died;
   j["seconds"] = std::round(seconds * 100) / 100;
+  j["goldBefore"] = goldBefore;
+  j["goldAfter"] = goldAfter;
+  j["revives"] = revives;
+  j["stored"] = {{"stars", storedStars}, {"points", storedPoints}};
   return j.dump();
 }
 
@@ -51,29 +134,53 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   Input::InjectWindowEvent({WindowEventKind::Resized, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y)});
   engine.Tick(0);
 
+  GameManager* gm = GameManager::GetInstance();
+  result.goldBefore = gm->GetCurrGold();
   if (!options.choice.Start(*session, error)) return false;
 
-  bool died = false;
-  const ListenerKey dieKey = GameEventManager::OnPlayerDie.AddListener([&died] { died = true; });
+  bool finished = false;
+  int revives = 0;
+  const ListenerKey finishKey = GameEventManager::FinishSong.AddListener([&finished] { finished = true; });
+  const ListenerKey reviveKey = GameEventManager::OnPlayerRevive.AddListener([&revives](bool) { ++revives; });
 
   SceneView view;
   AutoplayBot bot(options.skill, options.seed, kScreen);
-  GameManager* gm = GameManager::GetInstance();
+  EndScreens screens;
   double seconds = 0;
+  double lastBusy = 0;
   bool touched = false;
+  bool answered = false;  // the open revive panel has had the bot's answer
   // Wait for the scene, then touch the start prompt once the clip is ready.
   for (int frame = 0; seconds < options.maxSeconds; ++frame) {
     if (!touched && NoteController::GetInstance() && frame > 2) {
       bot.Touch();
       touched = true;
+      screens.Find(engine);
     }
-    if (touched) bot.Step(engine);
+    if (touched && !finished) bot.Step(engine);
     engine.Tick(kFrameSeconds);
     view.UpdateVisibility(engine, kScreen);
     seconds += kFrameSeconds;
-    if (died || gm->EndlessLevel >= options.passes) break;
+
+    const bool reviving = Shown(screens.revive);
+    if (reviving && !answered && !finished) {
+      AnswerRevive(screens, options.revive);
+      answered = true;
+    }
+    if (!reviving) answered = false;
+    if (!finished) {
+      lastBusy = seconds;
+      if (!reviving && gm->EndlessLevel >= options.passes) break;
+      continue;
+    }
+    const bool offerOpen = AnswerOffers(screens, options.offers);
+    const bool panelUp = screens.reward && screens.reward->isOpened();
+    const bool buttonsUp = screens.end && screens.end->buttonsShown();
+    if (offerOpen || !panelUp || !buttonsUp) lastBusy = seconds;
+    if (seconds - lastBusy >= kQuietSeconds) break;
   }
-  GameEventManager::OnPlayerDie.RemoveListener(dieKey);
+  GameEventManager::FinishSong.RemoveListener(finishKey);
+  GameEventManager::OnPlayerRevive.RemoveListener(reviveKey);
 
   result.points = gm->GetPlayerPoint();
   result.stars = gm->starHandle ? gm->starHandle->StarCount() : 0;
@@ -86,8 +193,11 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
     if (!health) health = obj.GetComponent<HealthController>();
   });
   result.hearts = health ? health->currHearth() : 0;
-  result.died = died;
+  result.died = finished;
   result.seconds = seconds;
+  result.goldAfter = gm->GetCurrGold();
+  result.revives = revives;
+  ReadStored(result);
   return true;
 }
 

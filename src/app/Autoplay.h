@@ -4,6 +4,12 @@
 // towards the node due next. Skill 1 goes for every node; a lower skill lets
 // a share of them go by (1 - skill), chosen by the seed, so the same seed
 // always gives the same play.
+//
+// A play that loses its last heart goes on to its end as a player's would:
+// the bot answers the revive panel (no revive, gold or a video), the end
+// panel stores the result and pays the star bonus, and the reward tracks run
+// with their offers taken or refused; the run stops once the reward panel has
+// been quiet for a few seconds.
 #include <cstdint>
 #include <string>
 
@@ -11,12 +17,17 @@
 
 namespace vt {
 
+enum class AutoplayRevive { None, Gold, Video };
+enum class AutoplayOffers { Refuse, Take };
+
 struct AutoplayOptions {
   PlayChoice choice;
   double skill = 1.0;
   int passes = 1;           // stop once this many passes through the song are done
   std::uint64_t seed = 1;
   double maxSeconds = 3600;  // of game time, a safety stop
+  AutoplayRevive revive = AutoplayRevive::None;
+  AutoplayOffers offers = AutoplayOffers::Refuse;
 };
 
 struct AutoplayResult {
@@ -27,8 +38,14 @@ struct AutoplayResult {
   int nodes = 0;
   int passes = 0;
   int hearts = 0;
-  bool died = false;
+  bool died = false;   // the play ended with the last heart (no revive left or taken)
   double seconds = 0;  // game seconds played
+  int goldBefore = 0;
+  int goldAfter = 0;
+  int revives = 0;
+  // The song mode's stored best after the play (own music: its stored score).
+  int storedStars = 0;
+  int storedPoints = 0;
 
   std::string ToJson() const;
 };

@@ -1,6 +1,9 @@
 // `vantorel autoplay`: the real play, headless and as fast as it runs, with a
-// bot for the player; prints the result as one JSON object.
+// bot for the player, through the end panel and the reward tracks when the
+// bot dies (--revive none|gold|video, --offers refuse|take); prints the
+// result as one JSON object.
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "app/Autoplay.h"
@@ -20,6 +23,15 @@ CommandRegistration reg{Command{
           ->check(CLI::Range(0.0, 1.0));
       sub.add_option("--passes", args->passes, "Passes through the song before the bot stops")->check(CLI::PositiveNumber);
       sub.add_option("--seed", args->seed, "Seed of every random draw; the same seed plays the same game");
+      sub.add_option("--revive", args->revive, "How the bot answers the revive panel: none, gold or video")
+          ->transform(CLI::CheckedTransformer(
+              std::map<std::string, AutoplayRevive>{
+                  {"none", AutoplayRevive::None}, {"gold", AutoplayRevive::Gold}, {"video", AutoplayRevive::Video}},
+              CLI::ignore_case));
+      sub.add_option("--offers", args->offers, "What the bot does with the reward offers: refuse or take")
+          ->transform(CLI::CheckedTransformer(
+              std::map<std::string, AutoplayOffers>{{"refuse", AutoplayOffers::Refuse}, {"take", AutoplayOffers::Take}},
+              CLI::ignore_case));
       return [args]() {
         SetLogToStderr(false);
         AutoplayResult result;

@@ -1,18 +1,25 @@
 // The real play end to end with the bot: a perfect bot clears a pass of a
 // generated song without a miss, a bot that never aims dies after three hearts,
-// and the same seed plays the same game.
+// the same seed plays the same game, and a play that dies goes through the
+// revive panel, the end panel and the reward tracks.
 #include <gtest/gtest.h>
 
 #include "app/AppFixture.h"
 #include "app/Autoplay.h"
+#include "core/PrefsKey.h"
+#include "data/HandleJson.h"
+#include "platform/PlayerPrefs.h"
 
 namespace vt {
 namespace {
 
 class AutoplayTest : public AppFixture {
  protected:
-  AutoplayResult Play(double skill, int passes, std::uint64_t seed = 5) {
+  AutoplayResult Play(double skill, int passes, std::uint64_t seed = 5,
+                      AutoplayRevive revive = AutoplayRevive::None, AutoplayOffers offers = AutoplayOffers::Refuse) {
     AutoplayOptions options;
+    options.revive = revive;
+    options.offers = offers;
     options.choice.file = song_.string();
     options.choice.level = "easy";
     options.skill = skill;
@@ -49,8 +56,44 @@ TEST_F(AutoplayTest, BotThatNeverAimsDiesAfterThreeHearts) {
   EXPECT_EQ(result.points, 0);
 }
 
+TEST_F(AutoplayTest, GoldRevivesThreeTimesThenTheEndStoresTheScoreAndPaysTheStars) {
+  PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, 1000);
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(LocalItemInfo("beats", song_.string())));  // as an import does
+  AutoplayResult result = Play(0.5, 20, 5, AutoplayRevive::Gold, AutoplayOffers::Take);
+  EXPECT_TRUE(result.died);
+  EXPECT_EQ(result.revives, 3);
+  EXPECT_EQ(result.hearts, 0);
+  EXPECT_EQ(result.goldBefore, 1000);
+  // Three revives at 100 gold, then 20 gold a star.
+  EXPECT_EQ(result.goldAfter, 1000 - 300 + 20 * result.stars);
+  EXPECT_GT(result.points, 0);
+  EXPECT_EQ(result.storedPoints, result.points);
+  EXPECT_EQ(HandleJson::GetScoreByPath(song_.string()), result.points);
+  const std::string json = result.ToJson();
+  EXPECT_NE(json.find("\"revives\":3"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"stored\":{\"stars\":"), std::string::npos) << json;
+}
+
+TEST_F(AutoplayTest, NoReviveEndsAtTheFirstDeathAndRefusedOffersGoOnTheLoseList) {
+  AutoplayResult result = Play(0.0, 5);
+  EXPECT_TRUE(result.died);
+  EXPECT_EQ(result.revives, 0);
+  EXPECT_EQ(result.goldAfter, result.goldBefore + 20 * result.stars);
+  // The star went into the store, which offered the first aircraft: refused.
+  ASSERT_GE(result.stars, 1);
+  EXPECT_FALSE(PlayerPrefs::GetString(PrefsKey::LIST_LOSE_ITEM).empty());
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COUNT_TAKE_FROM_STORE_STAR), 1);
+}
+
 TEST_F(AutoplayTest, SameSeedSamePlay) {
-  EXPECT_EQ(Play(0.6, 1, 11).ToJson(), Play(0.6, 1, 11).ToJson());
+  // Each play from the same fresh store: the end flow pays gold and fills
+  // the reward tracks, which the next play would start from.
+  auto fresh = [this] {
+    PlayerPrefs::OpenInMemory();
+    HandleJson::Unload();
+    return Play(0.6, 1, 11).ToJson();
+  };
+  EXPECT_EQ(fresh(), fresh());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "app/scenes/InGameHud.h"
 #include "app/scenes/InGameLayout.h"
 #include "app/scenes/PlayControls.h"
 #include "core/GameManager.h"
@@ -164,10 +165,7 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   GameObject* manager = Make("IngameManager", root, {});
   auto* ingame = manager->AddComponent<IngameManager>();
   ingame->shadowPoint = shadowPlane;
-  GameObject* hearts = Make("Hearts", root, {});
-  std::vector<GameObject*> heartIcons;
-  for (int i = 0; i < 3; ++i) heartIcons.push_back(Make(("Heart" + std::to_string(i)).c_str(), hearts, {}));
-  hearts->AddComponent<HealthController>(heartIcons);
+  GameObject* hearts = Make("Hearts", root, {});  // its icons are the interface's
 
   // The aim: a canvas at the goal depth carries the cross-hair and the aircraft.
   GameObject* canvasObject = Make("AimCanvas", root, {0, kLaneHeight, kCameraDepth + CameraInGame::kGoalOffset});
@@ -207,6 +205,10 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   shooter->fxShoots = {gun->ShootPivoit};
   shooter->fxExplosions = {Effect(root, "Explosion", "explosion")};
 
+  // The interface: overlay, pause, revive, end and reward panels.
+  InGameHud hud = BuildInGameHud(root, shooter);
+  hearts->AddComponent<HealthController>(hud.heartIcons);
+
   // The goal marker follows the camera's goal depth.
   GameObject* goal = Make("Goal", root, {});
   GameObject* goalMarker = Make("GoalMarker", goal, {0, kLaneHeight, 0});
@@ -228,9 +230,7 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   ready->imgHand = hand;
   ready->imgCrossHair = hintCross;
   ready->imgCrossHairReal = crossHair;
-  GameObject* hud = Make("InGameUI", root, {});
-  hud->SetActive(false);
-  ready->goInGame = hud;
+  ready->goInGame = hud.overlay;
   prompt->AddComponent<StartOnTouch>(ready);
 
   // The endless banner.
@@ -242,7 +242,6 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   banner->SetActive(false);
   ingame->endlessShower = endless;
 
-  root->AddComponent<PlayControls>(conductor);
 }
 
 }  // namespace vt

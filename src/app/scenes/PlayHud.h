@@ -1,7 +1,6 @@
 #pragma once
-// The play's small overlay until the full in-game interface exists: points,
-// combo, hearts, the song's progress, the start hint and the endless banner,
-// read from the game manager and the scene each frame.
+// What the in-game interface does not draw: the start hint until the player
+// touches the screen, and the endless banner, read from the scene each frame.
 namespace vt {
 
 class Renderer;
