@@ -42,13 +42,13 @@ UiImage* Box(GameObject* parent, Vec2 size, Color glow, Vec2 anchor = {0.5f, 0.5
 
 UiText* Title(GameObject* box, const std::string& text, Color glow) {
   UiText* t = Label("Title", box, text, 38, st::kText);
-  RectOf(t->gameObject())->Place({0.5f, 0}, {0, 48}, {560, 60});
+  RectOf(t->gameObject())->Place({0.5f, 0}, {0, 22}, {560, 56});
   t->bold = true;
   t->glowColor = glow;
   t->wrap = false;
   // The accent rule under the title.
   RectTransform* rule = Node("Rule", box);
-  rule->Place({0.5f, 0}, {0, 86}, {200, 3});
+  rule->Place({0.5f, 0}, {0, 84}, {160, 3});
   auto* line = rule->gameObject()->AddComponent<UiImage>();
   line->color = glow;
   line->glow = 6;
@@ -96,19 +96,19 @@ AlertUIPanel* Alert(GameObject* canvas) {
   alert->txtTitle = Title(b, "Alert", st::kPink);
 
   alert->txtContent = Label("TxtContent", b, "", 28, st::kText);
-  RectOf(alert->txtContent->gameObject())->Stretch(48, 110, 48, 110);
+  RectOf(alert->txtContent->gameObject())->Stretch(48, 100, 48, 108);
   alert->txtContent->bestFit = true;
 
   alert->icon = Node("Icon", b)->gameObject()->AddComponent<UiImage>();
-  RectOf(alert->icon->gameObject())->Place({0.5f, 0}, {0, 160}, {110, 110});
+  RectOf(alert->icon->gameObject())->Place({0.5f, 0}, {0, 100}, {100, 100});
   alert->icon->color = st::kCyan;
   alert->icon->cornerRadius = 22;
   alert->icon->glow = 12;
   alert->icon->glowColor = st::kCyan;
   alert->icon1 = Node("Icon1", b)->gameObject()->AddComponent<UiImage>();
-  RectOf(alert->icon1->gameObject())->Place({0.5f, 0}, {-80, 160}, {110, 110});
+  RectOf(alert->icon1->gameObject())->Place({0.5f, 0}, {-70, 100}, {100, 100});
   alert->icon2 = Node("Icon2", b)->gameObject()->AddComponent<UiImage>();
-  RectOf(alert->icon2->gameObject())->Place({0.5f, 0}, {80, 160}, {110, 110});
+  RectOf(alert->icon2->gameObject())->Place({0.5f, 0}, {70, 100}, {100, 100});
   for (UiImage* i : {alert->icon1, alert->icon2}) {
     i->color = st::kGold;
     i->cornerRadius = 22;
@@ -116,14 +116,14 @@ AlertUIPanel* Alert(GameObject* canvas) {
     i->glowColor = st::kGold;
   }
   alert->txtContent2 = Label("TxtContent2", b, "", 26, st::kText);
-  RectOf(alert->txtContent2->gameObject())->Stretch(48, 222, 48, 100);
+  RectOf(alert->txtContent2->gameObject())->Stretch(48, 206, 48, 108);
   alert->txtContent2->bestFit = true;
 
-  alert->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {0.5f, 1}, {-130, -58}, {220, 62});
+  alert->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {0.5f, 1}, {-130, -34}, {220, 62});
   alert->btnCancel->targetGraphic->glowColor = st::kPink;
   alert->btnCancel->targetGraphic->outline = 1.5f;
-  alert->btnOK = Button("BtnOK", b, "OK", st::kCyan, {0.5f, 1}, {130, -58}, {220, 62});
-  alert->btnOnlyOK = Button("BtnOnlyOK", b, "OK", st::kCyan, {0.5f, 1}, {0, -58}, {240, 62});
+  alert->btnOK = Button("BtnOK", b, "OK", st::kCyan, {0.5f, 1}, {130, -34}, {220, 62});
+  alert->btnOnlyOK = Button("BtnOnlyOK", b, "OK", st::kCyan, {0.5f, 1}, {0, -34}, {240, 62});
   alert->btnOK->onClick.AddListener([alert] { alert->OnClickOK(); });
   alert->btnOnlyOK->onClick.AddListener([alert] { alert->OnClickOK(); });
   alert->btnCancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
@@ -166,10 +166,10 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   Title(b, "SETTINGS", st::kCyan);
   CloseButton(b, obj);
 
-  GameObject* music = Row(b, "RowMusic", "Music", 140);
+  GameObject* music = Row(b, "RowMusic", "Music", 112);
   panel->goOnSound = Switch(music, "OnSound", "ON", st::kCyan)->gameObject();
   panel->goOffSound = Switch(music, "OffSound", "OFF", st::kTrack)->gameObject();
-  GameObject* vibrate = Row(b, "RowVibrate", "Vibration", 216);
+  GameObject* vibrate = Row(b, "RowVibrate", "Vibration", 188);
   panel->goOnVibrate = Switch(vibrate, "OnVibrate", "ON", st::kCyan)->gameObject();
   panel->goOffVibrate = Switch(vibrate, "OffVibrate", "OFF", st::kTrack)->gameObject();
   panel->goOnSound->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickButtonOnSound(); });
@@ -178,11 +178,11 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   panel->goOffVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOffVibrate(); });
 
   UiText* langTitle = Label("LanguageTitle", b, "Language", 26, st::kTextMuted, TextAlign::Left);
-  RectOf(langTitle->gameObject())->Place({0.5f, 0}, {0, 282}, {620, 36});
+  RectOf(langTitle->gameObject())->Place({0.5f, 0}, {0, 266}, {620, 36});
 
   // The language buttons, three a row, in a scroll view.
   RectTransform* view = Node("Languages", b);
-  view->Place({0.5f, 0}, {0, 418}, {620, 220});
+  view->Place({0.5f, 0}, {0, 308}, {620, 236});
   auto* scroll = view->gameObject()->AddComponent<UiScrollView>();
   RectTransform* content = Node("Content", view->gameObject());
   content->anchorMin = {0, 0};
@@ -223,7 +223,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   }
   content->sizeDelta = {0, ((i + 2) / 3) * (kCellH + kGap) - kGap};
 
-  UiButton* rate = Button("BtnRate", b, "RATE US", st::kPink, {0.5f, 1}, {0, -46}, {240, 58});
+  UiButton* rate = Button("BtnRate", b, "RATE US", st::kPink, {0.5f, 1}, {0, -22}, {240, 56});
   rate->onClick.AddListener([panel] { panel->RateUs(); });
   return panel;
 }
@@ -237,7 +237,7 @@ InsertNameUI* InsertName(GameObject* canvas) {
   Title(b, "YOUR NAME", st::kCyan);
   CloseButton(b, obj);
   RectTransform* field = Node("InputName", b);
-  field->Place({0.5f, 0}, {0, 160}, {500, 64});
+  field->Place({0.5f, 0}, {0, 112}, {500, 64});
   auto* bg = field->gameObject()->AddComponent<UiImage>();
   bg->color = Color{8, 6, 24, 255};
   bg->cornerRadius = 14;
@@ -247,7 +247,7 @@ InsertNameUI* InsertName(GameObject* canvas) {
   input->placeholder = "Enter your name";
   input->characterLimit = 16;
   logic->txtName = input;
-  UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {0, -50}, {240, 60});
+  UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {0, -36}, {240, 60});
   save->onClick.AddListener([logic] { logic->OnClickSave(); });
   input->onSubmit.AddListener([logic](const std::string&) { logic->OnClickSave(); });
   return logic;

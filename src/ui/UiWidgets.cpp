@@ -10,6 +10,10 @@
 namespace vt {
 namespace {
 
+// A glow is a stack of faint, growing copies of the shape; more steps band less.
+constexpr int kGlowSteps = 8;
+constexpr float kGlowStepAlpha = 0.055f;
+
 Color Multiply(Color a, Color b, float alpha) {
   auto m = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x * y / 255); };
   Color c{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
@@ -113,17 +117,18 @@ void UiImage::Draw(UiDrawContext& ctx, const RectTransform& rt) {
     if (!whole) return;
     const Vec2 c{body.x + body.w * 0.5f, body.y + body.h * 0.5f};
     const float radius = std::min(body.w, body.h) * 0.5f;
-    for (int k = 4; k >= 1 && glow > 0; --k)
-      r.FillCircle(c, radius + glow * s * k / 4, WithAlpha(glowColor, a * 0.12f), BlendMode::Additive);
+    for (int k = kGlowSteps; k >= 1 && glow > 0; --k)
+      r.FillCircle(c, radius + glow * s * k / kGlowSteps, WithAlpha(glowColor, a * kGlowStepAlpha),
+                   BlendMode::Additive);
     if (outline > 0) r.FillCircle(c, radius + outline * s, WithAlpha(glowColor, a));
     r.FillCircle(c, radius, col);
     return;
   }
   const float radius = std::min(cornerRadius * s, std::min(body.w, body.h) * 0.5f);
   if (whole) {
-    for (int k = 4; k >= 1 && glow > 0; --k) {
-      const float g = glow * s * k / 4;
-      r.FillRoundedRect(Grow(body, g), radius + g, WithAlpha(glowColor, a * 0.10f), BlendMode::Additive);
+    for (int k = kGlowSteps; k >= 1 && glow > 0; --k) {
+      const float g = glow * s * k / kGlowSteps;
+      r.FillRoundedRect(Grow(body, g), radius + g, WithAlpha(glowColor, a * kGlowStepAlpha), BlendMode::Additive);
     }
     if (outline > 0) r.FillRoundedRect(Grow(body, outline * s), radius + outline * s, WithAlpha(glowColor, a));
   }
@@ -172,8 +177,8 @@ void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
     if (align == TextAlign::Right) x += box.w - line.width;
     for (const RichPiece& p : line.pieces) {
       if (glowColor.a > 0) {
-        const Color g = WithAlpha(glowColor, a * 0.35f);
-        const float o = std::max(1.0f, size * 0.06f);
+        const Color g = WithAlpha(glowColor, a * 0.22f);
+        const float o = std::max(1.0f, size * 0.035f);
         for (Vec2 d : {Vec2{-o, 0}, Vec2{o, 0}, Vec2{0, -o}, Vec2{0, o}})
           r.DrawText(p.text, {x + p.x + d.x, top + d.y}, TextStyle(size, g, TextAlign::Left, p.bold));
       }

@@ -18,6 +18,10 @@ std::vector<FontFace> FindFontFallbacks(bool bold) {
   const Candidate chain[] = {
       {bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", dejavu},
       {bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc", noto},
+      // The scripts of the Hindi, Thai and Arabic language names and texts.
+      {bold ? "NotoSansDevanagari-Bold.ttf" : "NotoSansDevanagari-Regular.ttf", noto},
+      {bold ? "NotoSansThai-Bold.ttf" : "NotoSansThai-Regular.ttf", noto},
+      {bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf", noto},
   };
   std::vector<FontFace> faces;
   for (const Candidate& c : chain) {
