@@ -216,6 +216,9 @@ void UiRoot::Update() {
   Layout(Input::screenSize());
   RoutePointer();
   RouteKeys();
+  // The wheel goes out once a frame, by the topmost canvas, to whichever is under it.
+  const Vec2 wheel = Input::wheelDelta();
+  if ((wheel.x != 0 || wheel.y != 0) && ActiveRoots().back() == this) RouteScroll(Input::wheelPosition(), wheel);
 }
 
 bool UiRoot::HigherRootHits(Vec2 p) const {

@@ -399,8 +399,10 @@ TEST_F(ListTest, DragScrollsGlidesAndStopsAtTheEdge) {
   EXPECT_NEAR(scroll->offset().y, 100 * 125 - 500, 0.01);
   GameExtend::ScrollToTop(*scroll);
   EXPECT_EQ(scroll->offset().y, 0);
-  EXPECT_TRUE(UiRoot::RouteScroll({300, 250}, {0, -2}));
+  Input::InjectWheel({300, 250}, {0, -2});  // two notches towards the player: down the list
+  Tick();
   EXPECT_FLOAT_EQ(scroll->offset().y, 2 * scroll->scrollSensitivity);
+  EXPECT_FALSE(UiRoot::RouteScroll({900, 650}, {0, 1})) << "nothing under the pointer takes it";
 }
 
 TEST_F(ListTest, ADragOverAButtonScrollsInsteadOfClicking) {

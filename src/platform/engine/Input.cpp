@@ -36,6 +36,7 @@ void InputState::BeginFrame() {
   text_.clear();
   drops_.clear();
   windowEvents_.clear();
+  wheel_ = {};
 
   applying_.swap(queued_);
   for (InputEvent& e : applying_) {
@@ -77,6 +78,10 @@ void InputState::BeginFrame() {
       }
       case InputEvent::Type::Text: text_ += e.text; break;
       case InputEvent::Type::Drop: drops_.push_back(std::move(e.text)); break;
+      case InputEvent::Type::Wheel:
+        wheel_ = wheel_ + e.wheel;
+        wheelPosition_ = e.position;
+        break;
       case InputEvent::Type::Window:
         windowEvents_.push_back(e.window);
         if (e.window.kind == WindowEventKind::Quit) quit_ = true;
@@ -143,6 +148,13 @@ void Input::InjectText(const std::string& utf8) {
   e.text = utf8;
   Push(std::move(e));
 }
+void Input::InjectWheel(Vec2 screenPosition, Vec2 notches) {
+  auto e = Make(InputEvent::Type::Wheel);
+  e.position = screenPosition;
+  e.wheel = notches;
+  Push(std::move(e));
+}
+
 void Input::InjectDroppedFile(const std::string& path) {
   auto e = Make(InputEvent::Type::Drop);
   e.text = path;
@@ -161,6 +173,8 @@ bool Input::GetKeyDown(Key k) { return Read().GetKeyDown(k); }
 bool Input::GetKeyUp(Key k) { return Read().GetKeyUp(k); }
 const std::string& Input::text() { return Read().text(); }
 const std::vector<std::string>& Input::droppedFiles() { return Read().droppedFiles(); }
+Vec2 Input::wheelDelta() { return Read().wheelDelta(); }
+Vec2 Input::wheelPosition() { return Read().wheelPosition(); }
 const std::vector<WindowEvent>& Input::windowEvents() { return Read().windowEvents(); }
 bool Input::quitRequested() { return Read().quitRequested(); }
 Vec2 Input::screenSize() { return Read().screenSize(); }

@@ -40,13 +40,14 @@ struct WindowEvent {
 };
 
 struct InputEvent {
-  enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Text, Drop, Window };
+  enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Text, Drop, Window, Wheel };
   Type type = Type::FingerDown;
   int id = 0;
   Vec2 position;
   Key key = Key::Unknown;
   std::string text;
   WindowEvent window;
+  Vec2 wheel;  // Wheel: notches, x to the right, y away from the player (up)
 };
 
 class InputState {
@@ -64,6 +65,9 @@ class InputState {
   const std::string& text() const { return text_; }
   const std::vector<std::string>& droppedFiles() const { return drops_; }
   const std::vector<WindowEvent>& windowEvents() const { return windowEvents_; }
+  // The mouse wheel this frame (summed) and where the pointer was for it.
+  Vec2 wheelDelta() const { return wheel_; }
+  Vec2 wheelPosition() const { return wheelPosition_; }
   bool quitRequested() const { return quit_; }
   bool hasFocus() const { return focus_; }
   Vec2 screenSize() const { return screenSize_; }
@@ -79,6 +83,8 @@ class InputState {
   std::string text_;
   std::vector<std::string> drops_;
   std::vector<WindowEvent> windowEvents_;
+  Vec2 wheel_;
+  Vec2 wheelPosition_;
   bool quit_ = false;
   bool focus_ = true;
   Vec2 screenSize_{1080, 1920};
@@ -94,6 +100,7 @@ class Input {
   static void InjectKeyUp(Key key);
   static void InjectText(const std::string& utf8);
   static void InjectDroppedFile(const std::string& path);
+  static void InjectWheel(Vec2 screenPosition, Vec2 notches);
   static void InjectWindowEvent(WindowEvent event);
 
   static const std::vector<Finger>& fingers();
@@ -104,6 +111,8 @@ class Input {
   static const std::string& text();
   static const std::vector<std::string>& droppedFiles();
   static const std::vector<WindowEvent>& windowEvents();
+  static Vec2 wheelDelta();
+  static Vec2 wheelPosition();
   static bool quitRequested();
   static Vec2 screenSize();
 };

@@ -118,6 +118,19 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       out.push_back(FingerEvent(Type::FingerMove, 0, mousePosition_));
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      const SDL_MouseWheelEvent& w = event.wheel;
+      if (w.which == SDL_TOUCH_MOUSEID) return;
+      const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      InputEvent e;
+      e.type = Type::Wheel;
+      e.position = MouseToPixels(static_cast<float>(mx), static_cast<float>(my));
+      e.wheel = {flip * static_cast<float>(w.x), flip * static_cast<float>(w.y)};
+      out.push_back(e);
+      return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

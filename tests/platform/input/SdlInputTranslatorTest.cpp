@@ -129,6 +129,8 @@ bool Matches(const InputEvent& got, const Want& want) {
     case Type::Window:
       return got.window.kind == want.window && got.window.width == want.width &&
              got.window.height == want.height;
+    case Type::Wheel:
+      return got.position == want.position;
   }
   return false;
 }
