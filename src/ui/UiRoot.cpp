@@ -336,7 +336,16 @@ void UiRoot::RouteKeys() {
   }
   if (auto* field = dynamic_cast<UiTextInput*>(focus)) {
     if (!Input::text().empty()) field->InsertText(Input::text());
-    if (Input::GetKeyDown(Key::Backspace)) field->Backspace();
+    // A held Backspace repeats, as it does in every text box (the platform
+    // reports a key's press once, so the repeat is timed here on real time).
+    const double now = Time::unscaledTime();
+    if (Input::GetKeyDown(Key::Backspace)) {
+      field->Backspace();
+      backspaceRepeatAt_ = now + kRepeatDelay;
+    } else if (Input::GetKey(Key::Backspace) && now >= backspaceRepeatAt_) {
+      field->Backspace();
+      backspaceRepeatAt_ = now + kRepeatInterval;
+    }
     if (Input::GetKeyDown(Key::Left)) field->MoveCaretLeft();
     if (Input::GetKeyDown(Key::Right)) field->MoveCaretRight();
   }

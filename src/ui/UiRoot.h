@@ -89,6 +89,8 @@ class UiRoot : public Component {
   ObjectHandle hoverLife_;
   UiSelectable* focused_ = nullptr;
   ObjectHandle focusLife_;
+  static constexpr double kRepeatDelay = 0.45, kRepeatInterval = 0.05;
+  double backspaceRepeatAt_ = 0;
 };
 
 }  // namespace vt

@@ -492,6 +492,16 @@ TEST_F(WidgetTest, TypingGoesToTheFocusedFieldAndTabMovesFocus) {
   Tick();
   Key(Key::Backspace);
   EXPECT_EQ(first->text, "Nguyễ");
+  // Held down, Backspace repeats after a short delay.
+  Input::InjectKeyDown(Key::Backspace);
+  Tick(20);  // a third of a second: the press only
+  EXPECT_EQ(first->text, "Nguy");
+  Tick(12);  // past the delay: one more every few frames
+  EXPECT_EQ(first->text, "Ng");
+  Input::InjectKeyUp(Key::Backspace);
+  Tick(30);
+  EXPECT_EQ(first->text, "Ng");
+  first->SetText("Nguyễ");
   Key(Key::Tab);
   EXPECT_TRUE(second->focused);
   EXPECT_FALSE(first->focused);
