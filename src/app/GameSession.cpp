@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/scenes/HomeScene.h"
+#include "app/scenes/InGameLayout.h"
 #include "app/scenes/InGameScene.h"
 #include "app/scenes/PlayExit.h"
 #include "core/GameEventManager.h"
@@ -13,6 +14,7 @@
 #include "platform/DataDir.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/audio/MusicVoice.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -48,6 +50,7 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   session->catalogue_ = LoadGameCatalogue();
   if (!session->catalogue_) return nullptr;
 
+  SetFastMusicResampling(options.headlessAudio);
   session->audio_ = options.headlessAudio ? AudioOutput::OpenNull(44100) : AudioOutput::Open();
   if (!session->audio_) {
     LogWarning("no audio device could be opened; playing silently");
@@ -71,6 +74,7 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   GameObject* managers = GameObject::Create("Managers");
   GameObject::DontDestroyOnLoad(managers);
   GameObject* themePlace = GameObject::Create("ThemePlace", managers);
+  themePlace->transform().SetPosition({0, ingame_layout::kGroundHeight, ingame_layout::kThemeDepth});
   managers->AddComponent<GameSetting>(&Localization::GetInstance());
   auto* data = managers->AddComponent<DataManager>(session->catalogue_, random);
   auto* game = managers->AddComponent<GameManager>(session->catalogue_);

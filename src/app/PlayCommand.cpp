@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/AutoplayBot.h"
 #include "app/CommandRegistry.h"
 #include "app/GameSession.h"
 #include "app/PlayChoice.h"
@@ -24,10 +25,14 @@ namespace {
 struct PlayArgs {
   PlayChoice choice;
   RunOptions run;
+  bool bot = false;  // the autoplay bot plays in the window (demos, window tests)
+  std::uint64_t seed = 0;
 };
 
 int RunPlay(const PlayArgs& args) {
-  auto session = GameSession::Start({});
+  GameSessionOptions options;
+  options.seed = args.seed;
+  auto session = GameSession::Start(options);
   if (!session) return 1;
   if (args.choice.songId || !args.choice.file.empty()) {
     std::string error;
@@ -40,7 +45,17 @@ int RunPlay(const PlayArgs& args) {
     SceneManager::LoadScene(session->engine().HasScene(LOADING_SCENE) ? LOADING_SCENE : HOME_SCENE);
   }
   GameFrame frame(*session);
-  const int code = RunWindowedLoop(args.run, [&frame](FrameContext& context) { frame(context); });
+  std::unique_ptr<AutoplayBot> bot;
+  const int code = RunWindowedLoop(args.run, [&](FrameContext& context) {
+    if (args.bot) {
+      if (!bot) {
+        bot = std::make_unique<AutoplayBot>(1.0, args.seed, context.renderer.OutputSize());
+        bot->Touch();
+      }
+      bot->Step(session->engine());
+    }
+    frame(context);
+  });
   session.reset();
   PlayerPrefs::Close();
   return code;
@@ -50,6 +65,8 @@ std::function<int()> Setup(CLI::App& app, GlobalOptions&) {
   auto args = std::make_shared<PlayArgs>();
   args->choice.AddOptions(app);
   AddRunFlags(app, args->run);
+  app.add_flag("--bot", args->bot, "Let the autoplay bot play while you watch");
+  app.add_option("--seed", args->seed, "Seed of the play's random draws (0: a new one each time)");
   return [args]() { return RunPlay(*args); };
 }
 

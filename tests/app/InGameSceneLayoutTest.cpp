@@ -7,7 +7,10 @@
 #include "app/scenes/InGameLayout.h"
 #include "core/GameManager.h"
 #include "ingame/GoalBeat.h"
+#include "ingame/Node.h"
 #include "ingame/NoteController.h"
+#include "platform/engine/Input.h"
+#include "platform/render/SceneView.h"
 #include "platform/engine/GameObject.h"
 
 namespace vt {
@@ -45,6 +48,58 @@ TEST_F(InGameSceneLayout, NodesMeetTheGoalOnTheirFrameAtEverySpeedAndPitch) {
       EXPECT_NEAR(framesToGoal, ingame_layout::kTargetOffset, 0.5f) << "scale " << scale << " pitch " << pitch;
     }
   }
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The same promise in the running scene. Nodes fly in 20 ms physics steps
+// and are sent off on 60 Hz frames, so a node may gain up to one step (0.6 of
+// a frame) on its schedule: every node that reaches its frame is at the goal
+// marker then within one frame of travel. The node's depth is read when the
+// frame is reported and carried forward from the last physics step to that
+// moment.
+TEST_F(InGameSceneLayout, RunningNodesReachTheGoalOnTheirFrame) {
+  const auto song = WriteSong("run.wav", 14.0, 0.45);
+  auto session = GameSession::Start({true, 9});
+  ASSERT_NE(session, nullptr);
+  std::string error;
+  ASSERT_TRUE(session->StartOwnMusicPlay(song, 2, &error)) << error;
+  Engine& engine = session->engine();
+  Input::InjectWindowEvent({WindowEventKind::Resized, 1280, 720});
+  engine.Step(4, 1.0 / 60);
+  Input::InjectFingerDown(0, {640, 600});
+  engine.Step(60, 1.0 / 60);
+  NoteController* conductor = NoteController::GetInstance();
+  ASSERT_TRUE(conductor && conductor->isPlaying);
+  const float goal = GoalDepth(engine);
+  const float unitsPerFrame = std::abs(conductor->currSpeedNode) * kSamplesPerAnalysisFrame / 44100.0f;
+
+  int checked = 0;
+  float worst = 0;
+  const int id = conductor->musicAnalyzer->onTimingUpdate.Subscribe([&](int frame, float interpolation) {
+    const double sinceStep = engine.clock().time - engine.clock().fixedTime;
+    engine.ForEachObject([&](GameObject& obj) {
+      const Node* node = obj.GetComponent<Node>();
+      if (!node || !node->inPlay() || !node->isMove || node->index != frame) return;
+      const float depthNow = obj.transform().position().z + node->cacheSpeed.z * static_cast<float>(sinceStep);
+      // On schedule a node is `interpolation` frames of travel past the goal.
+      const float framesLate = (depthNow - goal) / unitsPerFrame + interpolation;
+      worst = std::max(worst, std::abs(framesLate));
+      ++checked;
+    });
+  });
+  SceneView view;  // nodes start their glide once the camera sees them
+  for (int i = 0; i < 60 * 9; ++i) {
+    engine.Tick(1.0 / 60);
+    view.UpdateVisibility(engine, {1280, 720});
+  }
+  conductor->musicAnalyzer->onTimingUpdate.Unsubscribe(id);
+  EXPECT_GT(checked, 10);
+  EXPECT_LT(worst, 1.0f);
 }
 
 }  // namespace

@@ -11,11 +11,17 @@
 namespace vt::ingame_layout {
 
 inline constexpr int kTargetOffset = 60;          // look-ahead of charts and onsets, frames
-inline constexpr float kReferenceDepth = 0.0f;    // the camera reference's z
+// The play stands far down the world's z axis. Nodes glide into their lanes
+// by spherical interpolation about the world origin, which bends their path
+// towards or away from the origin; a kilometre away that bend is a few
+// hundredths of a unit, so a node's depth stays on its frame's schedule.
+inline constexpr float kReferenceDepth = 1000.0f;  // the camera reference's z
 inline constexpr float kUnitsPerFrameAtScale1 = 5.8f / 30.0f;
 inline constexpr float kCameraDepth =
-    kReferenceDepth - kTargetOffset * kUnitsPerFrameAtScale1 * 1.185f - 0.9f;  // −14.646
-inline constexpr float kSpawnDepth = kReferenceDepth + 3.46f - kTargetOffset * kUnitsPerFrameAtScale1 * 0.185f;  // 1.314
+    kReferenceDepth - kTargetOffset * kUnitsPerFrameAtScale1 * 1.185f - 0.9f;  // r − 14.646
+inline constexpr float kSpawnDepth = kReferenceDepth + 3.46f - kTargetOffset * kUnitsPerFrameAtScale1 * 0.185f;  // r + 1.314
+// Where the theme's scenery stands, behind the lanes.
+inline constexpr float kThemeDepth = kReferenceDepth + 40.0f;
 inline constexpr float kCameraHeight = 3.0f;
 inline constexpr float kCameraPitchDegrees = 9.0f;  // looking down the lanes
 inline constexpr float kCameraFieldOfView = 60.0f;

@@ -6,6 +6,7 @@
 #include "app/scenes/InGameHud.h"
 #include "app/scenes/InGameLayout.h"
 #include "app/scenes/PlayControls.h"
+#include "core/AudioOffset.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "ingame/CameraInGame.h"
@@ -73,7 +74,7 @@ void BuildLanes(GameObject* root, std::vector<GameObject*>& anchors) {
     GameObject* anchor = Make(name.c_str(), lanes, {LaneX(i), kLaneHeight, kSpawnDepth});
     anchors.push_back(anchor);
     // The strip on the ground, from behind the camera to the horizon.
-    GameObject* strip = Make((name + "Strip").c_str(), lanes, {LaneX(i), kGroundHeight, 20.0f});
+    GameObject* strip = Make((name + "Strip").c_str(), lanes, {LaneX(i), kGroundHeight, kReferenceDepth + 20.0f});
     strip->AddComponent<Visual>(VisualShape::Lane, Vec3{kLaneSpacing * 0.82f, 0.02f, 110.0f}, Color{14, 10, 34, 235},
                                 i == kLaneCount / 2 ? Color{120, 240, 255, 255} : edge);
   }
@@ -125,12 +126,13 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   GameObject* camera = BuildCamera(root);
   std::vector<GameObject*> lanes;
   BuildLanes(root, lanes);
-  GameObject* shadowPlane = Make("ShadowPoint", root, {0, kGroundHeight, 0});
+  GameObject* shadowPlane = Make("ShadowPoint", root, {0, kGroundHeight, kReferenceDepth});
 
   // Music and the conductor.
   GameObject* music = Make("Music", root, {});
   auto* analysis = music->AddComponent<MusicAnalysisComponent>(session.audio());
   analysis->SetTargetOffset(kTargetOffset);
+  analysis->analyzer().SetHeardOffset(AudioOffsetMs() / 1000.0);  // the player's calibration
   analysis->driveOutput = session.audio().nullDevice() != nullptr;  // a silent device moves only when driven
   analysis->analyzer().SetWaitForAnalysis(session.headlessAudio());
   auto* conductor = music->AddComponent<NoteController>();
