@@ -564,5 +564,30 @@ TEST_F(WidgetTest, DrawsInOrderClipsAndSkipsHiddenObjects) {
   EXPECT_NEAR(r.CallsOf(DrawKind::Text)[0].rect.h, 2 * texts[0].rect.h, 1);
 }
 
+TEST_F(WidgetTest, LongMessagesShrinkToFitTheirBox) {
+  UiText* text = nullptr;
+  Build([&] {
+    text = ui_build::Label("Message", C(),
+                           "<color=white>To play your song, we need to access the phone's storage. After closing "
+                           "this pop-up, we request a permission.</color>",
+                           28, kWhite);
+    ui_build::RectOf(text->gameObject())->Place({0.5f, 0.5f}, {}, {400, 90});
+    text->bestFit = true;
+  });
+  HeadlessRenderer r(1280, 720);
+  r.Clear({});
+  UiRoot::DrawAll(r);
+  const Rect box = text->gameObject()->GetComponent<RectTransform>()->rect;
+  const auto lines = r.CallsOf(DrawKind::Text);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_LT(text->drawnPixelSize, 28);
+  for (const DrawCall& line : lines) {
+    EXPECT_GE(line.rect.x, box.x - 0.5f) << line.text;
+    EXPECT_LE(line.rect.x + line.rect.w, box.x + box.w + 0.5f) << line.text;
+    EXPECT_GE(line.rect.y, box.y - 0.5f) << line.text;
+    EXPECT_LE(line.rect.y + line.rect.h, box.y + box.h + 0.5f) << line.text;
+  }
+}
+
 }  // namespace
 }  // namespace vt
