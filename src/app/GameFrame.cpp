@@ -1,6 +1,7 @@
 #include "app/GameFrame.h"
 
 #include "app/GameSession.h"
+#include "app/ScreenCapture.h"
 #include "core/GameManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/EngineFrame.h"
@@ -31,6 +32,7 @@ void GameFrame::operator()(FrameContext& frame) {
     if (!root->sprites)
       root->sprites = [this](const std::string& name) { return renderer_ ? art_.Get(*renderer_, name) : ImageId{}; };
   UiRoot::DrawAll(frame.renderer);
+  ServeScreenCaptures(frame.renderer);  // the frame as drawn, before it is shown
 }
 
 }  // namespace vt

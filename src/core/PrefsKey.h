@@ -87,6 +87,10 @@ class PrefsKey {
   static constexpr const char* ACTIVE_VIBRATE = "activeVibrate";        // int, 0: inverted, 1 = vibration off
   static constexpr const char* VALUE_SENSITIVE = "valuesensitive";      // float, 1.0: steering sensitivity
   static constexpr const char* IS_MUTE = "ismute";                      // int, 0: 1 = music muted
+  // Ours, beside the game's own: milliseconds the player hears the music
+  // after the clock reports it (positive) or before (negative); the play's
+  // frame clock runs that much behind so nodes meet the goal on the beat heard.
+  static constexpr const char* AUDIO_OFFSET_MS = "audiooffsetms";       // int, 0: -500..500
 
   // A key that carries an id: the prefix directly followed by the decimal id.
   static std::string WithId(std::string_view prefix, long long id) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ScreenCapture.h"
 #include "ingame/NoteController.h"
 #include "ingame/shooting/ShootingControllerV2.h"
 #include "platform/engine/GameObject.h"
@@ -171,7 +172,7 @@ GetRewardAlertUI* BuildOfferPopup(GameObject* canvas) {
 }
 
 RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, AlertInGame* alert) {
-  GameObject* panelObject = Place("RewardPanel", canvas, kBottom, {0, -110}, {900, 200});
+  GameObject* panelObject = Place("RewardPanel", canvas, kBottom, {0, -16}, {900, 200});
   Box(panelObject, st::kPanelLight, st::kPink);
   auto* panel = panelObject->AddComponent<RewardPanelUI>();
   panel->alert = alert;
@@ -237,8 +238,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   Label("BestLabel", scorePanel, kTopLeft, {16, 68}, {70, 30}, "BEST", 18, st::kTextMuted)->align = TextAlign::Left;
   ui->tmpBestPoint = Label("Best", scorePanel, kTopLeft, {86, 68}, {170, 30}, "0", 22, st::kGold);
   ui->tmpBestPoint->align = TextAlign::Left;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
+    Circle("StarSlot" + std::to_string(i), overlay, kTop, {-50.0f + 50 * i, 40}, 38, st::kTrack);
     ui->Stars.push_back(Circle("Star" + std::to_string(i), overlay, kTop, {-50.0f + 50 * i, 40}, 34, st::kGold)->gameObject());
+  }
   for (int i = 0; i < 2; ++i)
     ui->otherStars.push_back(
         Circle("StarDeco" + std::to_string(i), overlay, kTop, {-100.0f + 200 * i, 40}, 14, st::kPink)->gameObject());
@@ -257,8 +260,9 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   ui->imgTimer->raycastTarget = false;
   ui->imgTimer->fillMethod = FillMethod::Horizontal;
   ui->imgTimer->fillAmount = 0;
-  ui->goTutorial = Label("Tutorial", overlay, kBottom, {0, -50}, {600, 30}, "P or Esc: pause", 18, st::kTextMuted)
+  ui->goTutorial = Label("Tutorial", overlay, kBottom, {-500, -14}, {240, 30}, "P or Esc: pause", 18, st::kTextMuted)
                        ->gameObject();
+  ui->captureScreen = RequestScreenCapture;
   ui->txtResumeCounter = Label("ResumeCounter", overlay, kCenter, {0, -40}, {300, 200}, "3", 140, st::kCyan);
 
   // The pause panel.
@@ -301,11 +305,13 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   GameObject* endPanel = Full("EndPanel", canvasObject);
   Box(endPanel, st::kDim, Color{0, 0, 0, 0}, 0);
   auto* end = endPanel->AddComponent<EndGameUI>();
-  GameObject* endBox = Place("Box", endPanel, kTop, {0, 250}, {700, 400});
+  GameObject* endBox = Place("Box", endPanel, kTop, {0, 24}, {700, 460});
   Box(endBox, st::kPanel, st::kPink);
   end->txtTitleSong = Label("Title", endBox, kTop, {0, 45}, {640, 50}, "", 32);
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
+    Circle("StarSlot" + std::to_string(i), endBox, kTop, {-90.0f + 90 * i, 120}, 70, st::kTrack);
     end->Stars.push_back(Circle("Star" + std::to_string(i), endBox, kTop, {-90.0f + 90 * i, 120}, 64, st::kGold)->gameObject());
+  }
   end->txtPoint = Label("Points", endBox, kTop, {0, 195}, {400, 60}, "0", 52);
   end->txtCombo = Label("Combo", endBox, kTop, {0, 245}, {400, 36}, "", 24, st::kTextMuted);
   GameObject* bonusObject = Place("Bonus", endBox, kTop, {0, 285}, {300, 36});

@@ -106,15 +106,23 @@ void MusicAnalyzer::Stop() { player_.Stop(); }
 void MusicAnalyzer::Pause() { player_.Pause(); }
 void MusicAnalyzer::UnPause() { player_.UnPause(); }
 
+double MusicAnalyzer::HeardPosition() const {
+  const double position = player_.Position();
+  if (heardOffset_ == 0.0 || !clip_) return position;
+  // Real seconds of the song at its pitch, in clip sample frames.
+  const double shift = heardOffset_ * clip_->sampleRate * static_cast<double>(player_.Pitch());
+  return std::max(0.0, position - shift);
+}
+
 int MusicAnalyzer::currentFrame() const {
   const int total = totalFrames();
   if (total <= 0) return 0;
-  const int frame = static_cast<int>(player_.Position() / kSamplesPerAnalysisFrame);
+  const int frame = static_cast<int>(HeardPosition() / kSamplesPerAnalysisFrame);
   return std::clamp(frame, 0, total - 1);
 }
 
 float MusicAnalyzer::interpolation() const {
-  const double frames = player_.Position() / kSamplesPerAnalysisFrame;
+  const double frames = HeardPosition() / kSamplesPerAnalysisFrame;
   const double into = frames - currentFrame();
   return static_cast<float>(std::clamp(into, 0.0, 1.0));
 }

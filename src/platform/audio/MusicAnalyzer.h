@@ -57,6 +57,12 @@ class MusicAnalyzer {
   bool isPaused() const { return player_.IsPaused(); }
   int currentFrame() const;
   float interpolation() const;   // 0..1 within currentFrame
+  // The player's audio offset: the frame clock (currentFrame, interpolation,
+  // the timing and onset reports) follows the song `seconds` of real time
+  // later than the output reports it heard (earlier when negative), never
+  // before the song's start. The one place the offset applies.
+  void SetHeardOffset(double seconds) { heardOffset_ = seconds; }
+  double heardOffset() const { return heardOffset_; }
   int totalFrames() const { return clip_ ? clip_->TotalAnalysisFrames() : 0; }
   // Analysis of the loaded clip, null before.
   const SongAnalysis* analysis() const { return loaded_ ? analysis_.get() : nullptr; }
@@ -88,6 +94,8 @@ class MusicAnalyzer {
   bool loaded_ = false;
   bool loadedPending_ = false;
   bool waitForAnalysis_ = false;
+  double heardOffset_ = 0.0;
+  double HeardPosition() const;
   std::uint64_t endedPass_ = 0;
   std::vector<std::unique_ptr<Job>> jobs_;  // the last one is the current clip's
   std::vector<AnalysisEvents*> events_;
