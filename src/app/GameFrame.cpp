@@ -11,9 +11,23 @@
 
 namespace vt {
 
+namespace {
+
+// The song list's pictures come first, then the home bar's, then the rest.
+int WarmRank(const std::string& name) {
+  static const char* first[] = {"cover/", "avatar/", "reward/", "quest/", "spin/", "aircraft/", "background/"};
+  for (int i = 0; i < 7; ++i)
+    if (name.rfind(first[i], 0) == 0) return i;
+  return 7;
+}
+
+}  // namespace
+
 GameFrame::GameFrame(GameSession& session) : session_(session) {
   RegisterCatalogueArt(session.catalogue(), art_);
-  for (const auto& [name, spec] : art_.Specs()) warm_.push_back(name);
+  std::multimap<int, std::pair<std::string, ArtSpec>> order;
+  for (const auto& [name, spec] : art_.Specs()) order.emplace(WarmRank(name), std::make_pair(name, spec));
+  for (auto& [rank, picture] : order) warmer_.Prepare(picture.first, picture.second);
 }
 
 void GameFrame::operator()(FrameContext& frame) {
@@ -23,14 +37,19 @@ void GameFrame::operator()(FrameContext& frame) {
   TickEngine(engine, frame);
   view_.Draw(engine, frame.renderer);
   if (engine.activeScene().name() == GameManager::INGAME_SCENE) hud_.Draw(frame.renderer);
+  if (renderer_ != &frame.renderer) prepared_.clear();  // images belong to their renderer
   renderer_ = &frame.renderer;
-  if (!warm_.empty() && engine.activeScene().name() != GameManager::INGAME_SCENE) {
-    art_.Get(frame.renderer, warm_.back());
-    warm_.pop_back();
-  }
+  // Uploading a finished picture takes well under a millisecond.
+  warmer_.Drain(frame.renderer, 4, [this](const std::string& name, ImageId image) {
+    if (image && !prepared_.count(name)) prepared_.emplace(name, image);
+  });
   for (UiRoot* root : UiRoot::ActiveRoots())
     if (!root->sprites)
-      root->sprites = [this](const std::string& name) { return renderer_ ? art_.Get(*renderer_, name) : ImageId{}; };
+      root->sprites = [this](const std::string& name) {
+        if (!renderer_) return ImageId{};
+        if (auto it = prepared_.find(name); it != prepared_.end()) return it->second;
+        return art_.Get(*renderer_, name);
+      };
   UiRoot::DrawAll(frame.renderer);
   ServeScreenCaptures(frame.renderer);  // the frame as drawn, before it is shown
 }

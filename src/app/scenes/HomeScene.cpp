@@ -193,10 +193,10 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
   RectTransform* boxRt = Rt("Box", root, {0.5f, 0.5f}, {0, 20}, {760, 560});
   GameObject* box = boxRt->gameObject();
   Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
-  Caption(box, "Heading", {0.5f, 0}, {0, 42}, {600, 28}, "CHOOSE YOUR MODE", 20, st::kCyan, TextAlign::Center, true);
-  selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 88}, {640, 50}, "", 40, kWhite, TextAlign::Center, true);
+  Caption(box, "Heading", {0.5f, 0}, {0, 30}, {600, 28}, "CHOOSE YOUR MODE", 20, st::kCyan, TextAlign::Center, true);
+  selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 68}, {640, 50}, "", 40, kWhite, TextAlign::Center, true);
   selector->tmpTitle->glowColor = st::kPink;
-  selector->tmpArtist = Caption(box, "Artist", {0.5f, 0}, {0, 130}, {640, 30}, "", 22, st::kTextMuted, TextAlign::Center);
+  selector->tmpArtist = Caption(box, "Artist", {0.5f, 0}, {0, 124}, {640, 30}, "", 22, st::kTextMuted, TextAlign::Center);
   PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
              [selector] { selector->Close(); }, 24);
   const Color rowGlow[4] = {st::kCyan, {120, 255, 140, 255}, st::kGold, st::kPink};
@@ -209,7 +209,7 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     (void)chip;
     option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {130, 0}, {190, 40}, "", 28, kWhite, TextAlign::Left, true);
     for (int s = 0; s < 3; ++s) {
-      RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {40.0f + 42 * s, 0}, {40, 40});
+      RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {-40.0f + 42 * s, 0}, {40, 40});
       Caption(star->gameObject(), "Off", {0.5f, 0.5f}, {0, 0}, {40, 40}, "\xE2\x98\x86", 32, st::kTextMuted, TextAlign::Center);
       GameObject* on = Rt("On", star->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40})->gameObject();
       Label(on, "\xE2\x98\x85", 32, st::kGold, TextAlign::Center);
