@@ -1,0 +1,65 @@
+// The play in a real window: the bot's scripted drags steer the cross-hair
+// for a few seconds of a song and take nodes out of play, and what the window
+// shows is a drawn frame, not a blank one.
+#include <gtest/gtest.h>
+
+#include "app/AppFixture.h"
+#include "app/AutoplayBot.h"
+#include "app/GameFrame.h"
+#include "app/GameSession.h"
+#include "core/GameManager.h"
+#include "ingame/NoteController.h"
+#include "platform/app/AppRunner.h"
+#include "support/Xvfb.h"
+
+namespace vt {
+namespace {
+
+class WindowPlayTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    if (!xvfb_.Started()) GTEST_SKIP() << xvfb_.Problem();
+  }
+  test::ScopedXvfb xvfb_{1280, 720};
+};
+
+TEST_F(WindowPlayTest, ScriptedDragsHitNodesInTheRealWindow) {
+  const auto song = WriteSong("window.wav", 12.0, 0.4);
+  GameSessionOptions options;
+  options.headlessAudio = true;  // CI has no sound card; the silent device follows the frames
+  options.seed = 4;
+  auto session = GameSession::Start(options);
+  ASSERT_NE(session, nullptr);
+  std::string error;
+  ASSERT_TRUE(session->StartOwnMusicPlay(song, 0, &error)) << error;
+
+  GameFrame frame(*session);
+  AutoplayBot bot(1.0, 4, {1280, 720});
+  bool touched = false;
+  RunOptions run;
+  run.window.width = 1280;
+  run.window.height = 720;
+  run.quitAfterSeconds = 9;
+  run.screenshotPath = (dir_ / "play.png").string();
+  run.screenshotAfterSeconds = 8;
+  const int code = RunWindowedLoop(run, [&](FrameContext& context) {
+    if (context.frameIndex > 3 && !touched) {
+      bot.Touch();
+      touched = true;
+    }
+    if (touched) bot.Step(session->engine());
+    frame(context);
+  });
+  EXPECT_EQ(code, 0);
+  GameManager* gm = GameManager::GetInstance();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_NE(NoteController::GetInstance(), nullptr);
+  EXPECT_TRUE(NoteController::GetInstance()->isPlaying);
+  EXPECT_GT(gm->GetPlayerPoint(), 5);
+  EXPECT_GT(gm->totalNode, 5);
+  EXPECT_GT(std::filesystem::file_size(dir_ / "play.png"), 20000u);  // a drawn frame compresses far less than a blank one
+}
+
+}  // namespace
+}  // namespace vt
