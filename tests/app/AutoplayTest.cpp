@@ -3,6 +3,11 @@
 // the same seed plays the same game, and a play that dies goes through the
 // revive panel, the end panel and the reward tracks.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "app/AppFixture.h"
 #include "app/Autoplay.h"
@@ -83,6 +88,35 @@ TEST_F(AutoplayTest, NoReviveEndsAtTheFirstDeathAndRefusedOffersGoOnTheLoseList)
   ASSERT_GE(result.stars, 1);
   EXPECT_FALSE(PlayerPrefs::GetString(PrefsKey::LIST_LOSE_ITEM).empty());
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COUNT_TAKE_FROM_STORE_STAR), 1);
+}
+
+TEST_F(AutoplayTest, CommandLineAnswersTheRevivePanelWithVideosAndTakesTheOffers) {
+  const auto out = dir_ / "out.json";
+  const std::vector<std::string> args = {VT_APP_PATH, "--data-dir", (dir_ / "cli").string(), "autoplay", "--file",
+                                         song_.string(), "--level", "easy", "--skill", "0", "--passes", "9",
+                                         "--revive", "video", "--offers", "take"};
+  pid_t child = fork();
+  if (child == 0) {
+    if (!freopen(out.c_str(), "w", stdout)) _exit(127);
+    std::vector<char*> raw;
+    for (const auto& a : args) raw.push_back(const_cast<char*>(a.c_str()));
+    raw.push_back(nullptr);
+    execv(raw[0], raw.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_FALSE(json.is_discarded()) << text.str();
+  EXPECT_EQ(json["revives"], 3);  // desktop videos count as watched
+  EXPECT_EQ(json["died"], true);
+  EXPECT_EQ(json["goldAfter"].get<int>(), json["goldBefore"].get<int>() + 20 * json["stars"].get<int>());
+  ASSERT_TRUE(json.contains("stored"));
+  EXPECT_TRUE(json["stored"].contains("stars") && json["stored"].contains("points"));
 }
 
 TEST_F(AutoplayTest, SameSeedSamePlay) {

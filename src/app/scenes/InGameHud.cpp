@@ -195,6 +195,7 @@ RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, Ale
   store->btnTakeReward->interactable = false;
   store->btnTakeReward->onClick.AddListener([store] { store->ClickGetGift(); });
   store->riHalo = Circle("Halo", storeObject, kTopRight, {-60, 10}, 120, Color{255, 200, 80, 90})->gameObject();
+  store->riHalo->SetActive(false);
   store->popupAlert = popup;
   store->alert = alert;
   panel->storeStarRewardUi = store;
@@ -212,6 +213,7 @@ RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, Ale
   marks->btnGetItem = Button("Get", marksObject, kTopLeft, {250, 110}, {140, 44}, "GET", st::kCyan);
   marks->btnGetItem->interactable = false;
   marks->btnGetItem->onClick.AddListener([marks] { marks->ClickGetItem(); });
+  marks->goFxFinish->SetActive(false);
   marks->popupAlert = popup;
   marks->alert = alert;
   panel->slashRewardUi = marks;
@@ -330,10 +332,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   GameObject* revivePanel = Full("RevivePanel", canvasObject);
   Box(revivePanel, st::kDim, Color{0, 0, 0, 0}, 0);
   auto* revive = revivePanel->AddComponent<ReviveUI>();
-  revive->goMain = Place("Main", revivePanel, kCenter, {0, 0}, {560, 420});
+  revive->goMain = Place("Main", revivePanel, kCenter, {0, 0}, {560, 480});
   Box(revive->goMain, st::kPanel, st::kPink);
   Label("Title", revive->goMain, kTop, {0, 50}, {500, 50}, "CONTINUE?", 36);
-  revive->txtCounter = Label("Counter", revive->goMain, kTop, {0, 140}, {200, 110}, "5", 90, st::kGold);
+  revive->txtCounter = Label("Counter", revive->goMain, kTop, {0, 110}, {200, 110}, "5", 90, st::kGold);
   revive->btnReviveVid = Button("Video", revive->goMain, kBottom, {0, -130}, {380, 60}, "REVIVE: WATCH A VIDEO", st::kCyan);
   revive->btnReviveVid->onClick.AddListener([revive] { revive->OnClickVideoRevive(); });
   revive->btnReviveCash = Button("Cash", revive->goMain, kBottom, {0, -55}, {380, 60}, "REVIVE: 100 GOLD", st::kGold);
