@@ -1,6 +1,8 @@
 #include "app/scenes/HomeScene.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 
@@ -79,6 +81,24 @@ class HomeMusicLoader : public Component {
     if (Cached()) bar_->SetBgClip(Cached());
   }
   MusicInfoUI* bar_;
+};
+
+// Tabs fade out towards the bar's ends, so the strip reads as sliding under
+// the bar rather than spilling past it.
+class GenalTabFade : public Component {
+ public:
+  explicit GenalTabFade(AutoSelectGenal* bar) : bar_(bar) {}
+  void LateUpdate() override {
+    if (!bar_->tfContent) return;
+    for (RectTransform* tab : bar_->tfs) {
+      const float x = std::fabs(bar_->tfContent->anchoredPosition.x + tab->anchoredPosition.x);
+      const float alpha = std::clamp(1.0f - (x - 360.0f) / 150.0f, 0.0f, 1.0f);
+      if (auto* label = tab->gameObject()->GetComponent<UiText>()) label->alpha = alpha;
+    }
+  }
+
+ private:
+  AutoSelectGenal* bar_;
 };
 
 UiText* Caption(GameObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
@@ -181,8 +201,7 @@ AutoSelectGenal* BuildGenalBar(GameObject* map) {
     Label(tab->gameObject(), kGenalCaptions[p], 21, st::kText, TextAlign::Center, true);
     genal->tfs.push_back(tab);
   }
-  // The marker's glow is drawn under the tabs; its edges fade the strip's ends.
-  marker->gameObject()->SetParent(bar, false);
+  bar->AddComponent<GenalTabFade>(genal);
   return genal;
 }
 
@@ -307,8 +326,8 @@ void BuildHomeScene(Scene&, GameSession& session) {
   GameObject* own = Fill("OwnMusic", listObj)->gameObject();
   Panel(own, st::kPanel, 24, 8, st::kCyan);
   Caption(own, "Text", {0.5f, 0.5f}, {0, -20}, {900, 44}, "MY MUSIC", 34, kWhite, TextAlign::Center, true);
-  Caption(own, "Hint", {0.5f, 0.5f}, {0, 30}, {900, 34}, "Drop an audio file on the window to play your own song.",
-          22, st::kTextMuted, TextAlign::Center);
+  Caption(own, "Hint", {0.5f, 0.5f}, {0, 30}, {900, 34}, "Your own songs show here.", 22, st::kTextMuted,
+          TextAlign::Center);
   own->SetActive(false);
   list->goOwnMusic = own;
   map->SetActive(false);
