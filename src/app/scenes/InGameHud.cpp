@@ -271,7 +271,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   GameObject* pausePanel = Full("PausePanel", canvasObject);
   Box(pausePanel, st::kDim, Color{0, 0, 0, 0}, 0);
   auto* pause = pausePanel->AddComponent<PauseUI>();
-  GameObject* pauseBox = Place("Box", pausePanel, kCenter, {0, 0}, {680, 560});
+  GameObject* pauseBox = Place("Box", pausePanel, kCenter, {0, 0}, {680, 540});
   Box(pauseBox, st::kPanel);
   Label("Title", pauseBox, kTop, {0, 50}, {400, 60}, "PAUSED", 44);
   Label("SensitiveLabel", pauseBox, kTop, {-190, 130}, {240, 40}, "Sensitivity", 24);
@@ -283,11 +283,11 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   pause->slider->fillImage = Box(Place("Fill", sliderObject, kTopLeft, {0, 0}, {260, 30}), st::kCyan, Color{0, 0, 0, 0}, 15);
   pause->slider->fillImage->fillMethod = FillMethod::Horizontal;
   pause->txtSensitiveValue = Label("Value", pauseBox, kTop, {250, 130}, {80, 40}, "1.0", 26, st::kCyan);
-  UiButton* slash = Switch("SlashSound", pauseBox, {0, -90}, "Slash sound", pause->goFXOn, pause->goFXOff);
+  UiButton* slash = Switch("SlashSound", pauseBox, {0, -50}, "Slash sound", pause->goFXOn, pause->goFXOff);
   slash->onClick.AddListener([pause] { pause->OnSwitchFXSlice(); });
-  UiButton* hiFx = Switch("HighEffects", pauseBox, {0, -20}, "High effects", pause->goEffectOn, pause->goEffectOff);
+  UiButton* hiFx = Switch("HighEffects", pauseBox, {0, 20}, "High effects", pause->goEffectOn, pause->goEffectOff);
   hiFx->onClick.AddListener([pause] { pause->OnSwitchHiFX(); });
-  pause->pnlButtons = Place("Buttons", pauseBox, kBottom, {0, -120}, {640, 160});
+  pause->pnlButtons = Place("Buttons", pauseBox, kBottom, {0, -20}, {640, 180});
   UiButton* resume = Button("Resume", pause->pnlButtons, kTop, {0, 30}, {300, 60}, "RESUME", st::kCyan);
   resume->onClick.AddListener([ui, shooter] {
     if (shooter) shooter->OnCloseSettingSensitive();
@@ -295,7 +295,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   });
   pause->btnReplay = Button("Replay", pause->pnlButtons, kTop, {-200, 110}, {180, 52}, "REPLAY", st::kPink);
   pause->btnReplay->onClick.AddListener([ui] { ui->OnClickReplay(); });
-  Button("Home", pause->pnlButtons, kTop, {0, 110}, {180, 52}, "HOME", st::kTrack)
+  Button("Home", pause->pnlButtons, kTop, {0, 110}, {180, 52}, "HOME", st::kTextMuted)
       ->onClick.AddListener([ui] { ui->OnClickHome(); });
   Button("Share", pause->pnlButtons, kTop, {200, 110}, {180, 52}, "SHARE", st::kGold)
       ->onClick.AddListener([ui] { ui->OnClickShare(); });
