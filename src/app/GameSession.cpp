@@ -18,6 +18,9 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "music/CloudEnvironmentInit.h"
+#include "music/MusicImporter.h"
+#include "music/SongDownloadManager.h"
 #include "services/AdsManager.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
@@ -81,6 +84,9 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   game->themePlace = themePlace->handle();
   managers->AddComponent<SoundManager>(*session->sounds_);
   managers->AddComponent<AdsManager>(nullptr);
+  managers->AddComponent<SongDownloadManager>();
+  managers->AddComponent<MusicImporter>();
+  managers->AddComponent<CloudEnvironmentInit>();
   session->engine_->EndBatch();
   session->engine_->Step(1, 0.0);
   EnsureStartingEquipment(*data);
@@ -129,8 +135,11 @@ bool GameSession::StartOwnMusicPlay(const std::filesystem::path& file, int level
     *error = loadError;
     return false;
   }
-  GameEventManager::PlayMyMusicEvent.Invoke(file.string());
-  GameEventManager::PlayMyMusicEvent2.Invoke(file.stem().string());
+  // The clip is already decoded here, so the game manager hears of the song
+  // directly rather than through PlayMyMusicEvent, which would make the
+  // importer decode it a second time.
+  game->OnPlayMyMusic(file.string());
+  game->OnPlayMyMusic2(file.stem().string());
   game->CustomLevel = static_cast<CustomLevel>(level);
   GameEventManager::ImportSuccess.Invoke();  // the game manager starts the play and loads the scene
   return true;

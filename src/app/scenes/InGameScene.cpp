@@ -26,6 +26,8 @@
 #include "ingame/shooting/CrossHair.h"
 #include "ingame/shooting/CrossHairCanvas.h"
 #include "ingame/shooting/ShootingControllerV2.h"
+#include "music/AnalysisCache.h"
+#include "music/MusicImporter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PoolManager.h"
@@ -130,7 +132,8 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
 
   // Music and the conductor.
   GameObject* music = Make("Music", root, {});
-  auto* analysis = music->AddComponent<MusicAnalysisComponent>(session.audio());
+  // Analyses are cached by content, so a song's second play starts at once.
+  auto* analysis = music->AddComponent<MusicAnalysisComponent>(session.audio(), CachedAnalyzeFunction());
   analysis->SetTargetOffset(kTargetOffset);
   analysis->analyzer().SetHeardOffset(AudioOffsetMs() / 1000.0);  // the player's calibration
   analysis->driveOutput = session.audio().nullDevice() != nullptr;  // a silent device moves only when driven
@@ -139,7 +142,12 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   conductor->musicAnalyzer = analysis;
   conductor->listPosLane = lanes;
   conductor->songClip = [&session] { return session.currentClip; };
-  conductor->localClip = [&session] { return session.currentClip; };
+  // Own music: the clip the importer loaded from the song list, else the one
+  // a command-line play handed to the session.
+  conductor->localClip = [&session, imported = MusicImporter::ImportClipSource()] {
+    AudioClipPtr clip = imported ? imported() : nullptr;
+    return clip ? clip : session.currentClip;
+  };
 
   // Nodes.
   NodePlay& play = holder->play;
