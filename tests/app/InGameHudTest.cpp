@@ -1,0 +1,116 @@
+// The interface in the real in-game scene: pausing holds the song and every
+// node where it is, resuming counts 3, 2, 1 in real time before they go on;
+// the last heart opens the revive panel over a frozen play.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/AppFixture.h"
+#include "app/GameSession.h"
+#include "ingame/Node.h"
+#include "ingame/NoteController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "rewards/ReviveUI.h"
+#include "ui/GameUI.h"
+
+namespace vt {
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+class InGameHudTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    GameSessionOptions options;
+    options.headlessAudio = true;
+    options.seed = 3;
+    session_ = GameSession::Start(options);
+    ASSERT_NE(session_, nullptr);
+    Input::InjectWindowEvent({WindowEventKind::Resized, 1280, 720});
+    engine().Tick(0);
+    std::string error;
+    ASSERT_TRUE(session_->StartOwnMusicPlay(WriteSong("beats.wav", 20.0, 0.5), 0, &error)) << error;
+    for (int i = 0; i < 10 && !NoteController::GetInstance(); ++i) engine().Tick(kDt);
+    ASSERT_NE(NoteController::GetInstance(), nullptr);
+    Input::InjectKeyDown(Key::Space);  // the start prompt
+    engine().Tick(kDt);
+    Input::InjectKeyUp(Key::Space);
+    engine().ForEachObject([this](GameObject& obj) {
+      if (auto* c = obj.GetComponent<GameUI>()) ui_ = c;
+      if (auto* c = obj.GetComponent<ReviveUI>()) revive_ = c;
+    });
+    ASSERT_NE(ui_, nullptr);
+    ASSERT_NE(revive_, nullptr);
+  }
+  void TearDown() override {
+    session_.reset();
+    AppFixture::TearDown();
+  }
+  Engine& engine() { return session_->engine(); }
+  int Frame() const { return NoteController::GetInstance()->musicAnalyzer->currentFrame(); }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds; t += kDt) engine().Tick(kDt);
+  }
+  std::map<const Node*, Vec3> NodesInFlight() {
+    std::map<const Node*, Vec3> nodes;
+    engine().ForEachObject([&nodes](GameObject& obj) {
+      if (auto* n = obj.GetComponent<Node>(); n && n->inPlay()) nodes[n] = obj.transform().position();
+    });
+    return nodes;
+  }
+
+  std::unique_ptr<GameSession> session_;
+  GameUI* ui_ = nullptr;
+  ReviveUI* revive_ = nullptr;
+};
+
+TEST_F(InGameHudTest, PauseHoldsSongAndNodesAndResumeCountsDownInRealTime) {
+  Run(6.0);
+  ASSERT_TRUE(ui_->gameObject()->activeInHierarchy());
+  ASSERT_FALSE(NodesInFlight().empty());
+  Input::InjectKeyDown(Key::Escape);
+  engine().Tick(kDt);
+  Input::InjectKeyUp(Key::Escape);
+  ASSERT_TRUE(ui_->isPaused());
+  EXPECT_TRUE(ui_->goPausePanel->activeInHierarchy());
+  const auto nodes = NodesInFlight();
+  Run(0.3);  // the sound already on its way to the speaker plays out
+  EXPECT_EQ(NodesInFlight(), nodes);
+  const int frame = Frame();
+  Run(2.0);
+  EXPECT_EQ(Frame(), frame);
+  EXPECT_EQ(NodesInFlight(), nodes);
+
+  ui_->OnClickResume();
+  EXPECT_FALSE(ui_->goPausePanel->activeInHierarchy());
+  Run(2.9);
+  EXPECT_TRUE(ui_->isCountingDown());
+  EXPECT_EQ(Frame(), frame);
+  EXPECT_EQ(NodesInFlight(), nodes);
+  Run(0.3);
+  EXPECT_FALSE(ui_->isPaused());
+  Run(0.5);
+  EXPECT_GT(Frame(), frame);
+}
+
+TEST_F(InGameHudTest, LastHeartOpensTheRevivePanelOverAFrozenPlay) {
+  Run(3.0);
+  GameEventManager::OnPlayerDie.Invoke();
+  EXPECT_TRUE(revive_->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  Run(0.3);
+  const int frame = Frame();
+  Run(1.0);
+  EXPECT_EQ(Frame(), frame);
+  // Escape does not pause a frozen play.
+  Input::InjectKeyDown(Key::Escape);
+  engine().Tick(kDt);
+  Input::InjectKeyUp(Key::Escape);
+  EXPECT_FALSE(ui_->isPaused());
+}
+
+}  // namespace
+}  // namespace vt
