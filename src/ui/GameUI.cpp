@@ -72,6 +72,7 @@ void GameUI::Start() {
   }
   if (NoteController* nc = NoteController::GetInstance(); nc && nc->musicAnalyzer) {
     timingSource_ = nc->musicAnalyzer;
+    if (auto* component = dynamic_cast<Component*>(timingSource_)) timingLife_ = component->gameObject()->handle();
     timingId_ = timingSource_->onTimingUpdate.Subscribe([this](int index, float) {
       const int total = timingSource_->totalFrames();
       if (imgTimer && total > 0) imgTimer->fillAmount = static_cast<float>(index) / static_cast<float>(total);
@@ -81,9 +82,9 @@ void GameUI::Start() {
 }
 
 void GameUI::OnDestroy() {
-  // The timing source lives in the same scene; a handler left behind would
-  // outlive this object if the source were kept.
-  if (timingSource_ && timingId_) timingSource_->onTimingUpdate.Unsubscribe(timingId_);
+  // The source may go first when the scene ends; a plain source is trusted to outlive the HUD.
+  const bool sourceAlive = timingLife_.IsBound() ? timingLife_.IsAlive() : timingSource_ != nullptr;
+  if (sourceAlive && timingId_) timingSource_->onTimingUpdate.Unsubscribe(timingId_);
   timingSource_ = nullptr;
 }
 

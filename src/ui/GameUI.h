@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectHandle.h"
 
 namespace vt {
 
@@ -96,6 +97,7 @@ class GameUI : public Component {
   CoroutineId countdown_ = 0;
   int timingId_ = 0;
   IMusicAnalyzer* timingSource_ = nullptr;
+  ObjectHandle timingLife_;
 };
 
 }  // namespace vt
