@@ -243,6 +243,10 @@ void ReadItems(Reader& r, const json& root, GameDataScriptable& data) {
       n->prefabFx = "nodefx/" + std::to_string(*id);
       n->nodeColor = ParseColor(r, ji, "color", entry, n->nodeColor);
       n->glowColor = ParseColor(r, ji, "accent", entry, n->glowColor);
+      const std::string shape = r.FieldOr<std::string>(ji, "shape", entry, "orb");
+      if (shape == "diamond") n->shape = NodeItemInfo::Shape::Diamond;
+      else if (shape == "cube") n->shape = NodeItemInfo::Shape::Cube;
+      else if (shape != "orb") r.Problem(entry, "unknown node shape \"" + shape + "\" (orb, diamond or cube)");
       item = n.get();
       data.nodesSkin.push_back(std::move(n));
     } else if (*kindName == "theme") {

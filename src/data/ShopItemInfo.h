@@ -64,6 +64,7 @@ class NodeItemInfo : public EquipItemInfo {
   std::string prefabFx;    // template name of the node's hit effect
   unsigned nodeColor = 0x59f3ff;
   unsigned glowColor = 0x2a7fff;
+  enum class Shape { Orb, Diamond, Cube } shape = Shape::Orb;  // how the play draws the node
   ItemKind Kind() const override { return ItemKind::NodeSkin; }
 };
 

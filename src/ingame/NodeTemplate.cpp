@@ -21,6 +21,7 @@ Color FromRgb(unsigned rgb, std::uint8_t alpha = 255) {
 struct SkinColours {
   Color node{89, 243, 255, 255};
   Color glow{42, 127, 255, 160};
+  VisualShape shape = VisualShape::Orb;
 };
 
 SkinColours EquippedSkin() {
@@ -29,6 +30,8 @@ SkinColours EquippedSkin() {
     if (const NodeItemInfo* skin = data->GetCurrNodeSkin()) {
       colours.node = FromRgb(skin->nodeColor);
       colours.glow = FromRgb(skin->glowColor, 160);
+      if (skin->shape == NodeItemInfo::Shape::Diamond) colours.shape = VisualShape::Diamond;
+      if (skin->shape == NodeItemInfo::Shape::Cube) colours.shape = VisualShape::Cube;
     }
   }
   return colours;
@@ -43,7 +46,7 @@ PoolTemplate MakeNodeTemplate(NodePlay& play, NodeType kind) {
     obj.tag = "Node";
     GameObject* shape = GameObject::Create("Renderer", &obj);
     const float size = bead ? 0.45f : 0.9f;
-    shape->AddComponent<Visual>(bead ? VisualShape::Bead : VisualShape::Orb, Vec3{size, size, size}, colours.node,
+    shape->AddComponent<Visual>(bead ? VisualShape::Bead : colours.shape, Vec3{size, size, size}, colours.node,
                                 colours.glow);
     GameObject* shadow = GameObject::Create("Shadow", &obj);
     shadow->AddComponent<Visual>(VisualShape::Shadow, Vec3{size, 0.05f, size}, Color{0, 0, 0, 110});
