@@ -12,8 +12,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "core/GameManager.h"
+#include "rewards/EndGameUI.h"
 #include "rewards/ReviveUI.h"
 #include "ui/GameUI.h"
+#include "ui/UiWidgets.h"
 
 namespace vt {
 namespace {
@@ -110,6 +113,36 @@ TEST_F(InGameHudTest, LastHeartOpensTheRevivePanelOverAFrozenPlay) {
   engine().Tick(kDt);
   Input::InjectKeyUp(Key::Escape);
   EXPECT_FALSE(ui_->isPaused());
+}
+
+TEST_F(InGameHudTest, ReplayFromTheEndPanelPlaysTheSameOwnSongAfresh) {
+  Run(3.0);
+  const AudioClipPtr clip = session_->currentClip;
+  GameEventManager::OnPlayerDie.Invoke();
+  EndGameUI* end = nullptr;
+  engine().ForEachObject([&end](GameObject& obj) {
+    if (auto* c = obj.GetComponent<EndGameUI>()) end = c;
+  });
+  ASSERT_NE(end, nullptr);
+  for (int i = 0; i < 60 * 20 && !end->buttonsShown(); ++i) engine().Tick(kDt);  // no revive: the time runs out
+  ASSERT_TRUE(end->buttonsShown());
+  EXPECT_EQ(end->txtTitleSong->text, "beats");
+  ui_->OnClickReplay();
+  engine().Tick(kDt);
+  engine().Tick(kDt);
+  ReviveUI* revive = nullptr;
+  engine().ForEachObject([&revive](GameObject& obj) {
+    if (auto* c = obj.GetComponent<ReviveUI>()) revive = c;
+  });
+  ASSERT_NE(revive, nullptr);
+  EXPECT_NE(revive, revive_);
+  EXPECT_EQ(revive->numRevive, 3);
+  GameManager* gm = GameManager::GetInstance();
+  EXPECT_EQ(gm->gameType, ModePlay::LocalFile);
+  EXPECT_EQ(gm->GetPlayerPoint(), 0);
+  EXPECT_EQ(gm->comboStreak, 0);
+  EXPECT_EQ(session_->currentClip, clip);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace
