@@ -145,23 +145,45 @@ void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
   if (a <= 0.004f || text.empty()) return;
   Renderer& r = ctx.renderer;
   const Rect box = rt.rect;
-  const std::vector<RichRun> runs =
-      richText ? ParseRichText(text, color, bold) : std::vector<RichRun>{{text, color, bold}};
-  float size = std::max(1.0f, fontSize * rt.scale.y);
-  const float minSize = std::min(size, minFontSize * rt.scale.y);
-  std::vector<RichLine> lines;
-  for (;;) {
-    const float px = size;
-    MeasureFn measure = [&r, px](std::string_view t, bool b) {
-      return r.MeasureText(t, TextStyle(px, {}, TextAlign::Left, b)).x;
-    };
-    lines = LayoutRichText(runs, wrap ? box.w : 0, measure);
-    if (!bestFit || size <= minSize) break;
-    float widest = 0;
-    for (const RichLine& l : lines) widest = std::max(widest, l.width);
-    if (lines.size() * size * lineSpacing <= box.h + 0.5f && widest <= box.w + 0.5f) break;
-    size = std::max(minSize, size * 0.92f);
+  const float fontPx = std::max(1.0f, fontSize * rt.scale.y);
+  const float minPx = std::min(fontPx, minFontSize * rt.scale.y);
+  Layout& l = layout_;
+  const bool same = l.valid && l.renderer == &r && l.text == text && l.color == color && l.bold == bold &&
+                    l.richText == richText && l.wrap == wrap && l.bestFit == bestFit && l.fontPx == fontPx &&
+                    l.minPx == minPx && l.lineSpacing == lineSpacing && l.width == box.w && l.height == box.h;
+  if (!same) {
+    const std::vector<RichRun> runs =
+        richText ? ParseRichText(text, color, bold) : std::vector<RichRun>{{text, color, bold}};
+    float size = fontPx;
+    for (;;) {
+      const float px = size;
+      MeasureFn measure = [&r, px](std::string_view t, bool b) {
+        return r.MeasureText(t, TextStyle(px, {}, TextAlign::Left, b)).x;
+      };
+      l.lines = LayoutRichText(runs, wrap ? box.w : 0, measure);
+      if (!bestFit || size <= minPx) break;
+      float widest = 0;
+      for (const RichLine& line : l.lines) widest = std::max(widest, line.width);
+      if (l.lines.size() * size * lineSpacing <= box.h + 0.5f && widest <= box.w + 0.5f) break;
+      size = std::max(minPx, size * 0.92f);
+    }
+    l.text = text;
+    l.color = color;
+    l.bold = bold;
+    l.richText = richText;
+    l.wrap = wrap;
+    l.bestFit = bestFit;
+    l.fontPx = fontPx;
+    l.minPx = minPx;
+    l.lineSpacing = lineSpacing;
+    l.width = box.w;
+    l.height = box.h;
+    l.renderer = &r;
+    l.size = size;
+    l.valid = true;
   }
+  const float size = l.size;
+  const std::vector<RichLine>& lines = l.lines;
   drawnPixelSize = size;
   const float lineH = size * lineSpacing;
   const float total = lineH * static_cast<float>(lines.size());

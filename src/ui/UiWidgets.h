@@ -6,10 +6,12 @@
 // themselves into the rect of the object's RectTransform when a UiRoot draws
 // its subtree; without a RectTransform they are never drawn.
 #include <string>
+#include <vector>
 
 #include "data/ShopItemInfo.h"
 #include "platform/engine/AlphaTarget.h"
 #include "platform/engine/Component.h"
+#include "ui/RichText.h"
 #include "ui/UiElement.h"
 
 namespace vt {
@@ -69,6 +71,21 @@ class UiText : public Component, public AlphaTarget, public UiGraphic {
 
   // The font size actually used by the last draw (after best fit), in pixels.
   float drawnPixelSize = 0;
+
+ private:
+  // The last draw's lines, reused while the text and its box stay the same,
+  // so a steady label neither parses nor lays out (nor allocates) each frame.
+  struct Layout {
+    std::string text;
+    Color color{};
+    bool bold = false, richText = false, wrap = false, bestFit = false;
+    float fontPx = 0, minPx = 0, lineSpacing = 0, width = 0, height = 0;
+    const Renderer* renderer = nullptr;
+    std::vector<RichLine> lines;
+    float size = 0;
+    bool valid = false;
+  };
+  Layout layout_;
 };
 
 class UiCanvasGroup : public Component, public AlphaTarget {

@@ -32,7 +32,10 @@ inline constexpr float kLaneSpacing = 1.25f;
 // How far the cross-hair reaches sideways at the goal depth, world units:
 // just past the outer lanes.
 inline constexpr float kAimReach = (kLaneCount / 2) * kLaneSpacing + 0.3f;
-inline constexpr int kNodePoolSize = 48;
+// Each node pool holds a play's worst case, so no node object is made during
+// play: a long node's trail puts a bead on every frame of the look-ahead, and
+// nodes stay out a few frames past the goal.
+inline constexpr int kNodePoolSize = kTargetOffset + 24;
 inline constexpr int kFxPoolSize = 6;
 
 inline float LaneX(int lane) { return (lane - kLaneCount / 2) * kLaneSpacing; }

@@ -141,8 +141,8 @@ void MusicAnalyzer::Tick(double /*realDeltaSeconds*/) {
   if (!isPlaying() && !ended) return;
   const int frame = currentFrame();
   const float into = interpolation();
-  const auto events = events_;  // a handler may drop a provider
-  for (AnalysisEvents* provider : events) {
+  dispatching_.assign(events_.begin(), events_.end());  // a handler may drop a provider
+  for (AnalysisEvents* provider : dispatching_) {
     if (std::find(events_.begin(), events_.end(), provider) == events_.end()) continue;
     provider->Dispatch(frame, into);
     if (player_.Pass() != pass) return;  // a handler stopped or restarted the song

@@ -99,6 +99,7 @@ class MusicAnalyzer {
   std::uint64_t endedPass_ = 0;
   std::vector<std::unique_ptr<Job>> jobs_;  // the last one is the current clip's
   std::vector<AnalysisEvents*> events_;
+  std::vector<AnalysisEvents*> dispatching_;  // this tick's providers, kept to spare an allocation
 };
 
 }  // namespace vt

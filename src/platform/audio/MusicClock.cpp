@@ -27,8 +27,9 @@ void MusicClock::Add(const MixBlock& block) {
     offset_ += (observed - offset_) * kSmoothing;
   }
   if (!blocks_.empty() && block.outStart < blocks_.back().outStart) blocks_.clear();
+  if (blocks_.capacity() < kKeptBlocks + 1) blocks_.reserve(kKeptBlocks + 1);
   blocks_.push_back(block);
-  while (blocks_.size() > kKeptBlocks) blocks_.pop_front();
+  if (blocks_.size() > kKeptBlocks) blocks_.erase(blocks_.begin(), blocks_.end() - kKeptBlocks);
 }
 
 MusicClock::Reading MusicClock::Read(double now) {

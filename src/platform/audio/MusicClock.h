@@ -6,7 +6,7 @@
 // that is sounding now. Pitch changes and pauses thus show up exactly when
 // they are heard, not when they were asked for. Main thread.
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "platform/audio/MixBlock.h"
 
@@ -30,7 +30,7 @@ class MusicClock {
 
  private:
   int outputRate_;
-  std::deque<MixBlock> blocks_;
+  std::vector<MixBlock> blocks_;  // oldest first; its storage is kept, so Add allocates once
   bool synced_ = false;
   double offset_ = 0.0;   // audible output frame = now * rate + offset_
   double lastOut_ = 0.0;

@@ -172,7 +172,8 @@ std::size_t Scheduler::Count() const {
 
 void Scheduler::Compact() {
   // Frames are destroyed after leaving the list: their destructors may start or stop tasks.
-  std::vector<std::unique_ptr<Entry>> doomed;
+  // The list of the doomed keeps its storage between calls, so finishing tasks allocates nothing.
+  std::vector<std::unique_ptr<Entry>> doomed = std::move(doomed_);
   std::size_t keep = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i]->stopped && !entries_[i]->running)
@@ -184,6 +185,7 @@ void Scheduler::Compact() {
   ++phaseDepth_;
   doomed.clear();
   --phaseDepth_;
+  doomed_ = std::move(doomed);
 }
 
 }  // namespace vt

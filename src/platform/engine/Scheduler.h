@@ -60,6 +60,7 @@ class Scheduler {
   void Compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> doomed_;  // empty; storage for Compact
   std::uint64_t nextId_ = 1;
   Entry* current_ = nullptr;
   const Clock& clock_;
