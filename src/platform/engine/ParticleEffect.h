@@ -8,7 +8,7 @@
 
 namespace vt {
 
-class ParticleEffect : public Component {
+class ParticleEffect final : public Component {
  public:
   explicit ParticleEffect(std::string effectName = "") : effect(std::move(effectName)) {}
 

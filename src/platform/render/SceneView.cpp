@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
@@ -125,14 +126,19 @@ void SceneView::Gather(Engine& engine) {
   effects_.clear();
   engine.ForEachObject([this](GameObject& obj) {
     const bool active = obj.activeInHierarchy() && !obj.isPendingDestroy();
+    // Both classes are final: a type check is far cheaper than a cast through
+    // every component's bases, and this runs for every component every frame.
     for (const auto& c : obj.components()) {
-      if (auto* v = dynamic_cast<Visual*>(c.get())) {
+      const std::type_info& type = typeid(*c);
+      if (type == typeid(Visual)) {
+        auto* v = static_cast<Visual*>(c.get());
         if (active && v->enabled()) {
           visuals_.push_back(v);
         } else {
           v->isVisible = false;  // a pooled node is never seen while put away
         }
-      } else if (auto* fx = dynamic_cast<ParticleEffect*>(c.get())) {
+      } else if (type == typeid(ParticleEffect)) {
+        auto* fx = static_cast<ParticleEffect*>(c.get());
         if (active && fx->enabled()) effects_.push_back(fx);
       }
     }

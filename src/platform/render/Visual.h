@@ -28,7 +28,7 @@ enum class VisualShape {
 
 enum class VisualLayer { Background, World, Overlay };
 
-class Visual : public Component, public AlphaTarget {
+class Visual final : public Component, public AlphaTarget {
  public:
   Visual() = default;
   Visual(VisualShape shape, Vec3 size, Color color, Color glow = {0, 0, 0, 0})
