@@ -8,6 +8,7 @@
 
 #include "data/Catalogue.h"
 #include "data/CatalogueLoader.h"
+#include "support/RunCommand.h"
 
 namespace vt {
 namespace {
@@ -141,14 +142,9 @@ TEST_F(CatalogueLoaderTest, CheckCommandPrintsEveryProblem) {
   doc["items"][0]["kind"] = "spaceship";
   doc["spinPrizes"][1]["startRate"] = 55;
   std::ofstream(dir_ / "catalogue.json") << doc.dump();
-  std::string cmd = std::string(VT_APP_PATH) + " catalogue --check " + dir_.string() + " 2>/dev/null";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buf[512];
-  while (fgets(buf, sizeof buf, pipe)) out += buf;
-  int status = pclose(pipe);
-  EXPECT_NE(WEXITSTATUS(status), 0);
+  const test::CommandRun run = test::RunApp({"catalogue", "--check", dir_.string()});
+  const std::string& out = run.out;
+  EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(out.find("item 1: unknown item kind"), std::string::npos) << out;
   EXPECT_NE(out.find("spinPrizes: the prize slices leave a gap before 55"), std::string::npos) << out;
 }

@@ -1,10 +1,7 @@
 // Runs the built `vantorel download` against a stand-in generated folder (the
 // catalogue's built-in songs and the local bucket) and a local HTTP server.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <map>
 #include <filesystem>
 #include <string>
@@ -14,21 +11,14 @@
 #include "data/CatalogueLoader.h"
 #include "music/DownloadFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/RunCommand.h"
 
 namespace vt::test {
 namespace {
 
-struct CommandRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
 class DownloadCommandTest : public ::testing::Test {
  protected:
   DownloadCommandTest() {
-    std::string pattern = (fs::temp_directory_path() / "vt-download-cmd-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
     CatalogueLoadResult catalogue = LoadCatalogue(CatalogueDir(), {});
     EXPECT_TRUE(catalogue.data);
     // Built-in songs only need to exist; bucket songs get distinct bytes.
@@ -43,33 +33,15 @@ class DownloadCommandTest : public ::testing::Test {
       }
     }
   }
-  ~DownloadCommandTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
   CommandRun Run(std::vector<std::string> args) {
-    const fs::path outFile = root_ / "out", errFile = root_ / "err";
-    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", (root_ / "data").string(), "download"};
+    std::vector<std::string> argv = {"--data-dir", (root_ / "data").string(), "download"};
     argv.insert(argv.end(), args.begin(), args.end());
-    const std::string generated = (root_ / "generated").string();
-    pid_t child = fork();
-    if (child == 0) {
-      setenv("VANTOREL_GENERATED", generated.c_str(), 1);
-      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
-      std::vector<char*> raw;
-      for (auto& a : argv) raw.push_back(a.data());
-      raw.push_back(nullptr);
-      execv(raw[0], raw.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outFile), Slurp(errFile)};
+    return RunApp(argv, {{"VANTOREL_GENERATED", (root_ / "generated").string()}});
   }
   fs::path Cached(int id) { return root_ / "data" / "GameMusic" / fileOf_[id]; }
 
-  fs::path root_;
+  ScopedTempDir dir_{"vt-download-cmd"};
+  const fs::path root_ = dir_.path();
   std::vector<int> download_, builtIn_;
   std::map<int, std::string> fileOf_;
 };

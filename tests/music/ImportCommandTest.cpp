@@ -1,17 +1,12 @@
 // Runs the built `vantorel import` in a temporary data dir.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "SongFiles.h"
+#include "support/RunCommand.h"
 
 namespace vt {
 namespace {
@@ -19,36 +14,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::SongFiles;
 
-struct CommandRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::CommandRun;
 
 class ImportCommandTest : public ::testing::Test {
  protected:
   // Runs `vantorel --data-dir DIR ARGS...` without a shell.
   CommandRun Run(const std::vector<std::string>& args) {
-    const fs::path outFile = files.dir() / "out", errFile = files.dir() / "err";
-    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", (files.dir() / "data").string()};
+    std::vector<std::string> argv = {"--data-dir", (files.dir() / "data").string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_t child = fork();
-    if (child == 0) {
-      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
-      std::vector<char*> raw;
-      for (auto& a : argv) raw.push_back(a.data());
-      raw.push_back(nullptr);
-      execv(raw[0], raw.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outFile), Slurp(errFile)};
+    return test::RunApp(argv);
   }
   SongFiles files;
 };

@@ -1,63 +1,30 @@
 // Runs the built `vantorel analyze` and `vantorel chart` on generated songs.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ingame/SongNodeData.h"
 #include "platform/audio/AudioWriter.h"
+#include "support/RunCommand.h"
 
 namespace vt {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::CommandRun;
 
 class AnalyzeCommandTest : public ::testing::Test {
  protected:
-  AnalyzeCommandTest() {
-    std::string pattern = (fs::temp_directory_path() / "vt-analyze-cmd-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-  }
-  ~AnalyzeCommandTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
   CommandRun Run(const std::vector<std::string>& args) {
-    const fs::path outFile = root_ / "out", errFile = root_ / "err";
-    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", (root_ / "data").string()};
+    std::vector<std::string> argv = {"--data-dir", (root_ / "data").string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_t child = fork();
-    if (child == 0) {
-      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
-      std::vector<char*> raw;
-      for (auto& a : argv) raw.push_back(a.data());
-      raw.push_back(nullptr);
-      execv(raw[0], raw.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outFile), Slurp(errFile)};
+    return test::RunApp(argv);
   }
 
   // Eight seconds of clicks every half second, from 2 s on, at 48 kHz stereo.
@@ -79,7 +46,8 @@ class AnalyzeCommandTest : public ::testing::Test {
     return path;
   }
 
-  fs::path root_;
+  test::ScopedTempDir dir_{"vt-analyze-cmd"};
+  const fs::path root_ = dir_.path();
 };
 
 TEST_F(AnalyzeCommandTest, JsonCarriesEveryBandInTheGamesFrames) {

@@ -1,9 +1,6 @@
 // Runs the built `vantorel prefs` in a temporary data dir.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,16 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "support/RunCommand.h"
+
 namespace vt {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using test::CommandRun;
 
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -30,37 +25,11 @@ std::string Slurp(const fs::path& path) {
 
 class PrefsCommandTest : public ::testing::Test {
  protected:
-  PrefsCommandTest() {
-    std::string pattern = (fs::temp_directory_path() / "vt-prefs-cmd-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    dataDir_ = root_ / "data";
-  }
-  ~PrefsCommandTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
   // Runs `vantorel --data-dir DIR prefs ARGS...` without a shell.
   CommandRun Prefs(const std::vector<std::string>& args) {
-    const fs::path outFile = root_ / "out", errFile = root_ / "err";
-    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", dataDir_.string(), "prefs"};
+    std::vector<std::string> argv = {"--data-dir", dataDir_.string(), "prefs"};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_t child = fork();
-    if (child == 0) {
-      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
-      std::vector<char*> raw;
-      for (auto& a : argv) raw.push_back(a.data());
-      raw.push_back(nullptr);
-      execv(raw[0], raw.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    CommandRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(outFile);
-    run.err = Slurp(errFile);
-    return run;
+    return test::RunApp(argv);
   }
 
   nlohmann::json Dump() {
@@ -69,8 +38,8 @@ class PrefsCommandTest : public ::testing::Test {
     return nlohmann::json::parse(run.out);
   }
 
-  fs::path root_;
-  fs::path dataDir_;
+  test::ScopedTempDir root_{"vt-prefs-cmd"};
+  const fs::path dataDir_ = root_.path() / "data";
 };
 
 TEST_F(PrefsCommandTest, SetValuesReadBackThroughGetAndDump) {

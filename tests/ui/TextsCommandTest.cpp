@@ -1,16 +1,12 @@
 // Runs the built `vantorel texts` in a temporary data dir.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "support/RunCommand.h"
 #include "ui/StringDictionary.h"
 
 namespace vt {
@@ -18,52 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::CommandRun;
 
 class TextsCommandTest : public testing::Test {
  protected:
-  TextsCommandTest() {
-    std::string pattern = (fs::temp_directory_path() / "vt-texts-cmd-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-  }
-  ~TextsCommandTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
   // Runs `vantorel --data-dir DIR ARGS...` without a shell.
   CommandRun App(const std::vector<std::string>& args) {
-    const fs::path outFile = root_ / "out", errFile = root_ / "err";
-    std::vector<std::string> argv = {VT_APP_PATH, "--data-dir", (root_ / "data").string()};
+    std::vector<std::string> argv = {"--data-dir", (root_.path() / "data").string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_t child = fork();
-    if (child == 0) {
-      if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
-      std::vector<char*> raw;
-      for (auto& a : argv) raw.push_back(a.data());
-      raw.push_back(nullptr);
-      execv(raw[0], raw.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    CommandRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(outFile);
-    run.err = Slurp(errFile);
-    return run;
+    return test::RunApp(argv);
   }
 
-  fs::path root_;
+  test::ScopedTempDir root_{"vt-texts-cmd"};
 };
 
 TEST_F(TextsCommandTest, ReadsKeysInAChosenLanguageWithTheFallbacks) {

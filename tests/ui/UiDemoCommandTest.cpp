@@ -2,11 +2,11 @@
 // settings popup with an alert over it and writes a screenshot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "support/RunCommand.h"
 #include "support/Xvfb.h"
 
 namespace vt {
@@ -20,9 +20,9 @@ TEST(UiDemoCommandTest, DrawsThePanelsAndSavesAScreenshot) {
   for (const char* show : {"all", "list"}) {
     SCOPED_TRACE(show);
     std::filesystem::remove(png);
-    const std::string cmd = std::string(VT_APP_PATH) + " ui-demo --show " + show + " --screenshot " + png.string() +
-                            " --after 0.3 --quit-after 0.5 >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    const test::CommandRun run =
+        test::RunApp({"ui-demo", "--show", show, "--screenshot", png.string(), "--after", "0.3", "--quit-after", "0.5"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(std::filesystem::exists(png));
     // A drawn frame of panels and text compresses far worse than a blank one.
     EXPECT_GT(std::filesystem::file_size(png), 20000u);
