@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <system_error>
 
+#include "platform/LocalTimeStamp.h"
 #include "platform/Log.h"
 
 namespace vt {
@@ -37,15 +37,6 @@ Statement Prepare(sqlite3* db, const char* sql, int* rc) {
 bool IsDamage(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
 }
 
 enum class OpenResult { Ok, Damaged, Unavailable };
@@ -221,10 +212,10 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path) {
     database.reset();  // close before moving the file
     values_.clear();
     std::filesystem::path aside = path;
-    aside += ".corrupt-" + Timestamp();
+    aside += ".corrupt-" + LocalTimeStamp();
     for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
       aside = path;
-      aside += ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+      aside += ".corrupt-" + LocalTimeStamp() + "-" + std::to_string(n);
     }
     std::filesystem::rename(path, aside, ec);
     if (ec) {

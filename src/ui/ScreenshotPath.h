@@ -5,15 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/LocalTimeStamp.h"  // the stamp callers pass in
+
 namespace vt {
 
 std::filesystem::path PicturesFolder();
 // `stamp` is the time text in the file name ("20261222-201530").
 std::filesystem::path ScreenshotPath(const std::string& stamp);
 
-}  // namespace vt
-
-namespace vt {
-// The local time as "YYYYMMDD-HHMMSS" (file names only; play never reads it).
-std::string LocalTimeStamp();
 }  // namespace vt
