@@ -9,9 +9,7 @@
 #include "platform/engine/TweenAnimation.h"
 #include "rewards/GetRewardAlertUI.h"
 #include "rewards/RewardItems.h"
-#include "services/AdsManager.h"
 #include "ui/AlertInGame.h"
-#include "ui/StringDictionary.h"
 #include "ui/UiButton.h"
 #include "ui/UiWidgets.h"
 
@@ -65,10 +63,7 @@ Task CheckMarkRewardUI::OfferAfter(int milliseconds) {
 }
 
 void CheckMarkRewardUI::ClickGetItem() {
-  if (isNetworkReachable && !isNetworkReachable()) {
-    if (alert) alert->ShowText(StringDictionary::STRING_503(), nullptr, false, false);
-    return;
-  }
+  if (!reward_items::NetworkAllowsOffer(isNetworkReachable, alert)) return;
   if (!popupAlert || !itemInfo) return;
   popupAlert->OpenSkinNode([this, life = gameObject()->handle()](bool take) {
     if (life.IsAlive()) PlayerAction(take);
@@ -80,14 +75,7 @@ void CheckMarkRewardUI::PlayerAction(bool isShowVideo) {
     LoseIt();
     return;
   }
-  AdsManager* ads = AdsManager::GetInstance();
-  if (!ads || !ads->CheckNLoadVideoReward() || inEditor) {
-    RewardItem();
-    return;
-  }
-  GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
-  videoAnswer_.Listen(this, [this] { RewardSuccess(); }, [this] { OnSkippedVideo(); });
-  ads->ShowVideoReward();
+  reward_items::TakeWithVideo(videoAnswer_, this, inEditor, [this] { RewardSuccess(); }, [this] { OnSkippedVideo(); });
 }
 
 void CheckMarkRewardUI::RewardSuccess() { RewardItem(); }

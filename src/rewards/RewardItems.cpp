@@ -6,6 +6,10 @@
 #include "data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "rewards/VideoAnswer.h"
+#include "services/AdsManager.h"
+#include "ui/AlertInGame.h"
+#include "ui/StringDictionary.h"
 
 namespace vt::reward_items {
 
@@ -65,6 +69,26 @@ void SetCount(const char* key, int value) {
   if (value < 0) return;
   PlayerPrefs::SetInt(key, value);
   PlayerPrefs::Save();
+}
+
+bool NetworkAllowsOffer(const std::function<bool()>& isNetworkReachable, AlertInGame* alert) {
+  if (!isNetworkReachable || isNetworkReachable()) return true;
+  if (alert) alert->ShowText(StringDictionary::STRING_503(), nullptr, false, false);
+  return false;
+}
+
+void TakeWithVideo(VideoAnswer& answer, Component* owner, bool inEditor, std::function<void()> reward,
+                   std::function<void()> skipped) {
+  AdsManager* ads = AdsManager::GetInstance();
+  if (!ads || !ads->CheckNLoadVideoReward() || inEditor) {
+    reward();
+    return;
+  }
+  // The skip listener goes once the video has answered, so a later skipped
+  // video of another screen cannot refuse the next item on offer.
+  GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
+  answer.Listen(owner, std::move(reward), std::move(skipped));
+  ads->ShowVideoReward();
 }
 
 }  // namespace vt::reward_items

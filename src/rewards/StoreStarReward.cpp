@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/ShopItemInfo.h"
@@ -11,9 +10,7 @@
 #include "platform/engine/Time.h"
 #include "rewards/GetRewardAlertUI.h"
 #include "rewards/RewardItems.h"
-#include "services/AdsManager.h"
 #include "ui/AlertInGame.h"
-#include "ui/StringDictionary.h"
 #include "ui/UiButton.h"
 #include "ui/UiWidgets.h"
 
@@ -101,10 +98,7 @@ Task StoreStarReward::ActiveTakeReward() {
 }
 
 void StoreStarReward::ClickGetGift() {
-  if (isNetworkReachable && !isNetworkReachable()) {
-    if (alert) alert->ShowText(StringDictionary::STRING_503(), nullptr, false, false);
-    return;
-  }
+  if (!reward_items::NetworkAllowsOffer(isNetworkReachable, alert)) return;
   if (!popupAlert || !itemInfo) return;
   popupAlert->OpenAirCraft([this, life = gameObject()->handle()](bool take) {
     if (life.IsAlive()) PlayerAction(take);
@@ -116,16 +110,7 @@ void StoreStarReward::PlayerAction(bool isGetEquip) {
     LoseItem();
     return;
   }
-  AdsManager* ads = AdsManager::GetInstance();
-  if (!ads || !ads->CheckNLoadVideoReward() || inEditor) {
-    RewardItem();
-    return;
-  }
-  // The skip listener goes once the video has answered, so a later skipped
-  // video of another screen cannot refuse the next item on offer.
-  GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();
-  videoAnswer_.Listen(this, [this] { RewardItem(); }, [this] { OnSkippedVideo(); });
-  ads->ShowVideoReward();
+  reward_items::TakeWithVideo(videoAnswer_, this, inEditor, [this] { RewardItem(); }, [this] { OnSkippedVideo(); });
 }
 
 void StoreStarReward::RewardItem() {
