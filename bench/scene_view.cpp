@@ -4,11 +4,9 @@
 // (expected 0) and the triangles sent to the renderer.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "HeapCounter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
@@ -16,17 +14,6 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/Visual.h"
-
-// (GCC misreads the malloc/free pair of a replaced operator new as a mismatch.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> gAllocations{0};
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
