@@ -12,14 +12,10 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/audio/SongFileOpen.h"
 
 namespace vt {
 namespace {
-
-struct SndfileCloser {
-  void operator()(SNDFILE* file) const { sf_close(file); }
-};
-using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
 AudioClipPtr Fail(std::string* error, const std::string& message) {
   LogWarning(message);
@@ -52,9 +48,6 @@ bool LooksCutShort(SNDFILE* file) {
   return claimed > actual && claimed != 0 && claimed < 0xFFFFFF00LL;
 }
 
-// Some decoders (mp3 without a length tag) announce no frame count.
-bool HasKnownLength(const SF_INFO& info) { return info.frames > 0 && info.frames < SF_COUNT_MAX / 2; }
-
 }  // namespace
 
 AudioClipPtr LoadAudioClip(const std::filesystem::path& path, std::string* error) {
@@ -65,26 +58,10 @@ namespace {
 
 AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, double maxSeconds) {
   const std::string name = path.filename().string();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return Fail(error, "Cannot find the song file " + path.string());
-  if (std::filesystem::is_directory(path, ec)) return Fail(error, name + " is a folder, not an audio file");
-  const auto bytes = std::filesystem::file_size(path, ec);
-  if (ec) return Fail(error, "Cannot read the song file " + path.string());
-  if (bytes == 0) return Fail(error, name + " is empty");
-
   SF_INFO info{};
-  SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
-  if (!file) {
-    switch (sf_error(nullptr)) {
-      case SF_ERR_MALFORMED_FILE:
-        return Fail(error, name + " is damaged or incomplete; copy or download it again");
-      case SF_ERR_UNSUPPORTED_ENCODING:
-        return Fail(error, name + " uses an audio encoding the game cannot play");
-      default:
-        return Fail(error, name + " is not an audio file the game can play (wav, flac, ogg, opus or mp3)");
-    }
-  }
-  if (info.channels <= 0 || info.samplerate <= 0) return Fail(error, name + " has no usable audio stream");
+  std::string problem;
+  SndfileHandle file = OpenSongFile(path, info, problem);
+  if (!file) return Fail(error, problem);
   const bool knownLength = HasKnownLength(info);
   const double limitFrames = maxSeconds * info.samplerate;
   if (knownLength && static_cast<double>(info.frames) > limitFrames) {

@@ -1,0 +1,36 @@
+#include "platform/audio/SongFileOpen.h"
+
+#include <system_error>
+
+namespace vt {
+
+SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem) {
+  const std::string name = path.filename().string();
+  std::error_code ec;
+  auto refuse = [&problem](std::string message) {
+    problem = std::move(message);
+    return SndfileHandle();
+  };
+  if (!std::filesystem::exists(path, ec)) return refuse("Cannot find the song file " + path.string());
+  if (std::filesystem::is_directory(path, ec)) return refuse(name + " is a folder, not an audio file");
+  const auto bytes = std::filesystem::file_size(path, ec);
+  if (ec) return refuse("Cannot read the song file " + path.string());
+  if (bytes == 0) return refuse(name + " is empty");
+
+  info = SF_INFO{};
+  SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+  if (!file) {
+    switch (sf_error(nullptr)) {
+      case SF_ERR_MALFORMED_FILE:
+        return refuse(name + " is damaged or incomplete; copy or download it again");
+      case SF_ERR_UNSUPPORTED_ENCODING:
+        return refuse(name + " uses an audio encoding the game cannot play");
+      default:
+        return refuse(name + " is not an audio file the game can play (wav, flac, ogg, opus or mp3)");
+    }
+  }
+  if (info.channels <= 0 || info.samplerate <= 0) return refuse(name + " has no usable audio stream");
+  return file;
+}
+
+}  // namespace vt

@@ -1,0 +1,26 @@
+#pragma once
+// Opening a song file for reading with libsndfile, for the engine's audio
+// code only (it names libsndfile's types): a missing file, a folder, an empty
+// or unreadable file, one libsndfile cannot open and one with no usable audio
+// stream are refused with a sentence the player can act on.
+#include <sndfile.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vt {
+
+struct SndfileCloser {
+  void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
+
+// Null with `problem` set (not logged) when the file cannot be played;
+// otherwise the open file with `info` filled in.
+SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem);
+
+// Some decoders (mp3 without a length tag) announce no frame count.
+inline bool HasKnownLength(const SF_INFO& info) { return info.frames > 0 && info.frames < SF_COUNT_MAX / 2; }
+
+}  // namespace vt
