@@ -11,16 +11,17 @@
 #include "core/GameSetting.h"
 #include "data/Catalogue.h"
 #include "data/DataManager.h"
-#include "platform/DataDir.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/audio/MusicVoice.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
+#include "data/HandleJson.h"
 #include "music/CloudEnvironmentInit.h"
 #include "music/MusicImporter.h"
 #include "music/SongDownloadManager.h"
+#include "platform/DataDir.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/audio/MusicVoice.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "services/AdsManager.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
@@ -135,11 +136,18 @@ bool GameSession::StartOwnMusicPlay(const std::filesystem::path& file, int level
     *error = loadError;
     return false;
   }
+  // A file played from the command line joins the own-music list like an
+  // import, so its best score is kept and shown in the own-music tab.
+  MusicImporter::SaveLocalSong(file.string());
+  const std::string location = MusicImporter::LocationOf(file.string());
+  std::string title = file.stem().string();
+  for (const LocalItemInfo& song : HandleJson::GetListLocalSong())
+    if (song.url == location) title = song.title;
   // The clip is already decoded here, so the game manager hears of the song
   // directly rather than through PlayMyMusicEvent, which would make the
   // importer decode it a second time.
-  game->OnPlayMyMusic(file.string());
-  game->OnPlayMyMusic2(file.stem().string());
+  game->OnPlayMyMusic(location);
+  game->OnPlayMyMusic2(title);
   game->CustomLevel = static_cast<CustomLevel>(level);
   GameEventManager::ImportSuccess.Invoke();  // the game manager starts the play and loads the scene
   return true;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/GameEventManager.h"
+#include "data/HandleJson.h"
 #include "platform/DataDir.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/audio/AudioWriter.h"
@@ -39,11 +40,13 @@ class AppFixture : public ::testing::Test {
     previousDataDir_ = DataDir();
     SetDataDir(dir_ / "data");
     PlayerPrefs::OpenInMemory();
+    HandleJson::Unload();  // the own-song list is cached beside the store
   }
   void TearDown() override {
 #define VT_CLEAR_EVENT(name, kind) GameEventManager::name.RemoveAllListeners();
     VT_GAME_EVENTS(VT_CLEAR_EVENT)
 #undef VT_CLEAR_EVENT
+    HandleJson::Unload();
     PlayerPrefs::Close();
     SetDataDir(previousDataDir_);
     std::filesystem::remove_all(dir_);

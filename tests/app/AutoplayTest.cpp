@@ -11,6 +11,7 @@
 
 #include "app/AppFixture.h"
 #include "app/Autoplay.h"
+#include "music/MusicImporter.h"
 #include "core/PrefsKey.h"
 #include "data/HandleJson.h"
 #include "platform/PlayerPrefs.h"
@@ -63,7 +64,6 @@ TEST_F(AutoplayTest, BotThatNeverAimsDiesAfterThreeHearts) {
 
 TEST_F(AutoplayTest, GoldRevivesThreeTimesThenTheEndStoresTheScoreAndPaysTheStars) {
   PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, 1000);
-  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(LocalItemInfo("beats", song_.string())));  // as an import does
   AutoplayResult result = Play(0.5, 20, 5, AutoplayRevive::Gold, AutoplayOffers::Take);
   EXPECT_TRUE(result.died);
   EXPECT_EQ(result.revives, 3);
@@ -73,7 +73,8 @@ TEST_F(AutoplayTest, GoldRevivesThreeTimesThenTheEndStoresTheScoreAndPaysTheStar
   EXPECT_EQ(result.goldAfter, 1000 - 300 + 20 * result.stars);
   EXPECT_GT(result.points, 0);
   EXPECT_EQ(result.storedPoints, result.points);
-  EXPECT_EQ(HandleJson::GetScoreByPath(song_.string()), result.points);
+  // A file played from the command line joins the own-music list, where its score is kept.
+  EXPECT_EQ(HandleJson::GetScoreByPath(MusicImporter::LocationOf(song_.string())), result.points);
   const std::string json = result.ToJson();
   EXPECT_NE(json.find("\"revives\":3"), std::string::npos) << json;
   EXPECT_NE(json.find("\"stored\":{\"stars\":"), std::string::npos) << json;

@@ -5,7 +5,7 @@
 #include "app/GameSession.h"
 #include "app/scenes/InGameHud.h"
 #include "app/scenes/InGameLayout.h"
-#include "app/scenes/PlayControls.h"
+#include "app/scenes/StartOnTouch.h"
 #include "core/AudioOffset.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"

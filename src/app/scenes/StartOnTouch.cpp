@@ -1,10 +1,7 @@
-#include "app/scenes/PlayControls.h"
+#include "app/scenes/StartOnTouch.h"
 
-#include "ingame/NoteController.h"
 #include "ingame/ReadyPlay.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
 
 namespace vt {
 
@@ -17,21 +14,6 @@ void StartOnTouch::Update() {
     }
   }
   if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter)) ready_->StartGame();
-}
-
-void PlayControls::Update() {
-  if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P)) SetPaused(!paused_);
-  for (const WindowEvent& event : Input::windowEvents())
-    if (event.kind == WindowEventKind::FocusLost) SetPaused(true);
-}
-
-void PlayControls::SetPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  Time::SetTimeScale(paused ? 0.0f : 1.0f);
-  if (!conductor_) return;
-  if (paused) conductor_->PauseSong();
-  else conductor_->UnPauseSong();
 }
 
 }  // namespace vt
