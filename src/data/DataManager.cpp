@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentInstance.h"
 
 namespace vt {
 namespace {
@@ -59,12 +60,7 @@ DataManager::~DataManager() {
 }
 
 void DataManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  GameObject::DontDestroyOnLoad(gameObject());
+  if (!ClaimPersistentInstance(instance, *this)) return;
 
   equipments.clear();
   for (const auto& a : data_->airCraftShips) equipments.push_back(a.get());

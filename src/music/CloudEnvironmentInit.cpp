@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentInstance.h"
 
 namespace vt {
 
@@ -13,12 +14,7 @@ CloudEnvironmentInit::~CloudEnvironmentInit() {
 }
 
 void CloudEnvironmentInit::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  GameObject::DontDestroyOnLoad(gameObject());
+  if (!ClaimPersistentInstance(instance, *this)) return;
   if (!sink_) sink_ = JsonLinesAnalytics::FromDataDir();
   sink_->SetAnalyticsCollectionEnabled(true);
   sink_->SetUserProperty("sign_up_method", SIGN_UP_METHOD);

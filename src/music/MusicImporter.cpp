@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentInstance.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/StringDictionary.h"
 
@@ -42,12 +43,7 @@ std::function<AudioClipPtr()> MusicImporter::ImportClipSource() {
 }
 
 void MusicImporter::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  GameObject::DontDestroyOnLoad(gameObject());
+  ClaimPersistentInstance(instance, *this);
 }
 
 void MusicImporter::Start() {

@@ -10,6 +10,7 @@
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentInstance.h"
 
 namespace vt {
 
@@ -33,12 +34,7 @@ std::function<AudioClipPtr()> SongDownloadManager::CurrSongSource() {
 }
 
 void SongDownloadManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  GameObject::DontDestroyOnLoad(gameObject());
+  ClaimPersistentInstance(instance, *this);
 }
 
 void SongDownloadManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentInstance.h"
 #include "platform/engine/Time.h"
 
 namespace vt {
@@ -18,12 +19,7 @@ SoundManager::~SoundManager() {
 SoundManager* SoundManager::GetInstance() { return instance; }
 
 void SoundManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  GameObject::DontDestroyOnLoad(gameObject());
+  ClaimPersistentInstance(instance, *this);
 }
 
 void SoundManager::OnEnable() {
