@@ -4,10 +4,6 @@
 // revive panel, the end panel and the reward tracks.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
 
 #include "app/AppFixture.h"
 #include "app/Autoplay.h"
@@ -15,6 +11,7 @@
 #include "core/PrefsKey.h"
 #include "data/HandleJson.h"
 #include "platform/PlayerPrefs.h"
+#include "support/RunCommand.h"
 
 namespace vt {
 namespace {
@@ -92,27 +89,13 @@ TEST_F(AutoplayTest, NoReviveEndsAtTheFirstDeathAndRefusedOffersGoOnTheLoseList)
 }
 
 TEST_F(AutoplayTest, CommandLineAnswersTheRevivePanelWithVideosAndTakesTheOffers) {
-  const auto out = dir_ / "out.json";
-  const std::vector<std::string> args = {VT_APP_PATH, "--data-dir", (dir_ / "cli").string(), "autoplay", "--file",
+  const std::vector<std::string> args = {"--data-dir", (dir_ / "cli").string(), "autoplay", "--file",
                                          song_.string(), "--level", "easy", "--skill", "0", "--passes", "9",
                                          "--revive", "video", "--offers", "take"};
-  pid_t child = fork();
-  if (child == 0) {
-    if (!freopen(out.c_str(), "w", stdout)) _exit(127);
-    std::vector<char*> raw;
-    for (const auto& a : args) raw.push_back(const_cast<char*>(a.c_str()));
-    raw.push_back(nullptr);
-    execv(raw[0], raw.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  ASSERT_FALSE(json.is_discarded()) << text.str();
+  const test::CommandRun run = test::RunApp(args);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(json.is_discarded()) << run.out;
   EXPECT_EQ(json["revives"], 3);  // desktop videos count as watched
   EXPECT_EQ(json["died"], true);
   EXPECT_EQ(json["goldAfter"].get<int>(), json["goldBefore"].get<int>() + 20 * json["stars"].get<int>());
