@@ -2,9 +2,13 @@
 
 #include "core/GameEventManager.h"
 #include "data/DataManager.h"
+#include "data/HandleJson.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "ui/ItemSongUI.h"
+#include "ui/LocalItemUI.h"
+#include "ui/StringDictionary.h"
+#include "ui/UiWidgets.h"
 #include "ui/UiScrollView.h"
 
 namespace vt {
@@ -29,9 +33,33 @@ void MusicListUI::OnGenalSelected(int genal) {
     case MusicGenal::MyMusic:
       if (goOwnMusic) goOwnMusic->SetActive(true);
       if (songsScroller) songsScroller->gameObject()->SetActive(false);
+      InitLocalMusic();
       break;
     case MusicGenal::All: LoadList(dm->GetListSong()); break;
     default: LoadList(dm->GetListSongByGenal(static_cast<MusicGenal>(genal))); break;
+  }
+}
+
+void MusicListUI::InitLocalMusic() {
+  if (!tfParent2) return;
+  for (std::size_t i = 0; i < tfParent2->childCount(); ++i) GameObject::Destroy(tfParent2->GetChild(i));
+  if (txtAlert) txtAlert->text = StringDictionary::STRING_304();
+  if (!itemLocalSong) {
+    LogError("The own-music list has no row template");
+    return;
+  }
+  // Copied: a row's handlers may change the stored list while rows are made.
+  const std::vector<LocalItemInfo> songs = HandleJson::GetListLocalSong();
+  for (std::size_t i = 0; i < songs.size(); ++i) {
+    const LocalItemInfo& song = songs[i];
+    GameObject* row = itemLocalSong(tfParent2, static_cast<int>(i));
+    auto* item = row ? row->GetComponent<LocalItemUI>() : nullptr;
+    if (!item) {
+      LogError("The own-music row template makes no LocalItemUI");
+      return;
+    }
+    item->selector = selectorCustomLevel;
+    item->Init(song);
   }
 }
 

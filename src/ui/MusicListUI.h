@@ -4,6 +4,9 @@
 // or one genre, or shows the own-music view instead (MyMusic). Every cell is
 // 125 units tall; cells are made by `makeCell` (an object carrying an
 // ItemSongUI) and rebound with SetData as they scroll into view.
+// The own-music view lists one LocalItemUI row per own-song record, made by
+// `itemLocalSong` under `tfParent2`, rebuilt each time MyMusic is chosen and on
+// OnChangeLocalSongList; every row shares the one difficulty picker.
 #include <functional>
 #include <vector>
 
@@ -13,8 +16,10 @@
 namespace vt {
 
 class GameObject;
+class SelectorCustomLevel;
 class SongItemInfo;
 class SongSelector;
+class UiText;
 
 class MusicListUI : public Component, public UiListDataSource {
  public:
@@ -32,7 +37,16 @@ class MusicListUI : public Component, public UiListDataSource {
   void OnEnable() override;
   void OnDisable() override;
   void OnGenalSelected(int genal);
-  void OnChangeLocalSongList() {}
+  void OnChangeLocalSongList() { InitLocalMusic(); }
+  void InitLocalMusic();
+
+  // Own-music members: the hint label, the rows' container, the row template
+  // (an object carrying a LocalItemUI, placed by its index in the list) and the
+  // difficulty picker of every row.
+  UiText* txtAlert = nullptr;
+  GameObject* tfParent2 = nullptr;
+  std::function<GameObject*(GameObject* parent, int index)> itemLocalSong;
+  SelectorCustomLevel* selectorCustomLevel = nullptr;
   void LoadList(std::vector<SongItemInfo*> songs);
 
   int GetNumberOfCells(UiListView&) override { return static_cast<int>(data.size()); }

@@ -8,9 +8,11 @@
 
 #include "app/GameSession.h"
 #include "app/scenes/HomeWidgets.h"
+#include "app/scenes/OwnMusicView.h"
 #include "app/scenes/SongCellView.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "music/DroppedFileImporter.h"
 #include "music/SongDownloadManager.h"
 #include "platform/DataDir.h"
 #include "platform/Localization.h"
@@ -301,6 +303,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   GameObject* manager = GameObject::Create("ManagerUI", canvas);
   manager->AddComponent<HomeBackKey>();
+  manager->AddComponent<DroppedFileImporter>();
 
   GameObject* panels = Fill("Panels", canvas)->gameObject();
   GameObject* titlePanel = Fill("MainUI", panels)->gameObject();
@@ -323,19 +326,14 @@ void BuildHomeScene(Scene&, GameSession& session) {
   listView->padding = 6;
   list->songsScroller = listView;
   list->songCellView = [](GameObject* parent) { return BuildSongCell(parent); };
-  GameObject* own = Fill("OwnMusic", listObj)->gameObject();
-  Panel(own, st::kPanel, 24, 8, st::kCyan);
-  Caption(own, "Text", {0.5f, 0.5f}, {0, -20}, {900, 44}, "MY MUSIC", 34, kWhite, TextAlign::Center, true);
-  Caption(own, "Hint", {0.5f, 0.5f}, {0, 30}, {900, 34}, "Your own songs show here.", 22, st::kTextMuted,
-          TextAlign::Center);
-  own->SetActive(false);
-  list->goOwnMusic = own;
+  list->goOwnMusic = BuildOwnMusicView(listObj, list, nullptr);
   map->SetActive(false);
 
   MusicInfoUI* info = BuildInfoBar(canvas);
   info->playLoop = [&session](const AudioClip* clip, float gain) { session.audio().mixer().PlayLoop(clip, gain); };
   info->gameObject()->AddComponent<HomeMusicLoader>(info);
   list->songSelector = BuildSongSelector(canvas);
+  list->selectorCustomLevel = BuildCustomLevelSelector(canvas);
   manager->AddComponent<LoadingSpinner>()->goSpinner = BuildSpinner(canvas);
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());

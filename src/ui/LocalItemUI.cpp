@@ -1,0 +1,52 @@
+#include "ui/LocalItemUI.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameExtend.h"
+#include "data/HandleJson.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "ui/SelectorCustomLevel.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+std::string LocalItemUI::PointText(int points) { return points <= 0 ? "--" : GameExtend::ToMoney(points); }
+
+void LocalItemUI::Awake() {
+  GameEventManager::UpdatePointLocalSongEvent.AddListener(this, &LocalItemUI::OnUpdatePoint);
+}
+
+void LocalItemUI::OnDestroy() {
+  GameEventManager::UpdatePointLocalSongEvent.RemoveListener(this, &LocalItemUI::OnUpdatePoint);
+}
+
+void LocalItemUI::Init(const LocalItemInfo& newInfo) {
+  info = newInfo;
+  if (title) title->text = info.title;
+  if (point) point->text = PointText(info.point);
+  gameObject()->SetActive(true);
+  for (std::size_t i = 0; i < stars.size(); ++i)
+    if (stars[i]) stars[i]->SetActive(static_cast<std::int32_t>(i) < info.star);
+}
+
+void LocalItemUI::OnUpdatePoint(const std::string& location) {
+  if (location != info.url) return;
+  info.point = HandleJson::GetScoreByPath(location);
+  if (point) point->text = PointText(info.point);
+}
+
+void LocalItemUI::OnClickPlay() {
+  if (!selector) {
+    LogError("The own song \"" + info.title + "\" has no difficulty picker");
+    return;
+  }
+  // The action keeps the record by value: the row may be rebuilt before it runs.
+  selector->Init(
+      [url = info.url, songTitle = info.title] {
+        GameEventManager::PlayMyMusicEvent.Invoke(url);
+        GameEventManager::PlayMyMusicEvent2.Invoke(songTitle);
+      },
+      info.title);
+}
+
+}  // namespace vt
