@@ -15,6 +15,7 @@
 #include "data/MusicGenal.h"
 #include "music/SongFiles.h"
 #include "platform/engine/Input.h"
+#include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/SelectorCustomLevel.h"
@@ -134,6 +135,31 @@ TEST_F(OwnMusicTabTest, AFileDroppedOnTheHomeSceneJoinsTheList) {
   Step(2);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"First Song|--", "Second Song|" + GameExtend::ToMoney(12500),
                                               "Dropped Song.wav|--"}));
+}
+
+TEST_F(OwnMusicTabTest, TheImportButtonOpensTheBrowserAndAChosenFileJoinsTheList) {
+  testing::SongFiles files;
+  const std::string song = files.Wav("Browsed.wav");
+  ShowOwnMusic();
+  GameObject* import = list->goOwnMusic->FindChild("ImportButton");
+  ASSERT_TRUE(import);
+  import->GetComponent<UiButton>()->onClick.Invoke();
+  auto* browser = Find<FileBrowserPanel>();
+  ASSERT_TRUE(browser);
+  ASSERT_TRUE(browser->gameObject()->activeInHierarchy());
+  browser->startFolder = std::filesystem::path(song).parent_path();
+  browser->mounts = {"/"};
+  browser->Show();
+  const auto& entries = browser->Model()->Entries();
+  int at = -1;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].name == "Browsed.wav") at = static_cast<int>(i);
+  ASSERT_GE(at, 0);
+  browser->OnClickRow(at);  // within the first rows of this small folder
+  browser->OnClickLoad();
+  Step(2);
+  EXPECT_FALSE(browser->gameObject()->activeSelf());
+  EXPECT_EQ(Rows().back(), "Browsed.wav|--");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "ui/AutoSelectGenal.h"
+#include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeBackKey.h"
 #include "ui/MainUI.h"
@@ -326,7 +327,14 @@ void BuildHomeScene(Scene&, GameSession& session) {
   listView->padding = 6;
   list->songsScroller = listView;
   list->songCellView = [](GameObject* parent) { return BuildSongCell(parent); };
-  list->goOwnMusic = BuildOwnMusicView(listObj, list, nullptr);
+  // The import button opens the file browser made further down, above the panels.
+  auto browser = std::make_shared<FileBrowserPanel*>(nullptr);
+  list->goOwnMusic = BuildOwnMusicView(listObj, list, [browser] {
+    if (!*browser) return;
+    // As a drop: the desktop counts the import's video as watched.
+    if (GameManager* gm = GameManager::GetInstance()) gm->isUploadCash = false;
+    (*browser)->Show();
+  });
   map->SetActive(false);
 
   MusicInfoUI* info = BuildInfoBar(canvas);
@@ -334,6 +342,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
   info->gameObject()->AddComponent<HomeMusicLoader>(info);
   list->songSelector = BuildSongSelector(canvas);
   list->selectorCustomLevel = BuildCustomLevelSelector(canvas);
+  *browser = BuildFileBrowser(canvas);
   manager->AddComponent<LoadingSpinner>()->goSpinner = BuildSpinner(canvas);
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());

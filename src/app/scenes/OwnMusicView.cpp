@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/HomeWidgets.h"
+#include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/RectTransform.h"
@@ -51,6 +52,33 @@ SelectorCustomLevel* BuildCustomLevelSelector(GameObject* canvas) {
   }
   root->SetActive(false);
   return selector;
+}
+
+FileBrowserPanel* BuildFileBrowser(GameObject* canvas) {
+  GameObject* root = Fill("FileBrowser", canvas)->gameObject();
+  Panel(root, st::kDim, 0)->raycastTarget = true;
+  auto* browser = root->AddComponent<FileBrowserPanel>();
+  GameObject* box = Rt("Box", root, {0.5f, 0.5f}, {0, 0}, {900, 640})->gameObject();
+  Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
+  browser->txtTitle = Caption(box, "Title", {0.5f, 0}, {0, 36}, {700, 40}, "", 30, kWhite, TextAlign::Center, true);
+  browser->txtFolder = Caption(box, "Folder", {0.5f, 0}, {0, 78}, {820, 28}, "", 18, st::kTextMuted, TextAlign::Left);
+  PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
+             [browser] { browser->Close(); }, 24);
+  constexpr int kRows = 10;
+  for (int i = 0; i < kRows; ++i) {
+    GameObject* row = Rt(("Row" + std::to_string(i)).c_str(), box, {0.5f, 0}, {0, 110.0f + 42 * i}, {820, 40})
+                          ->gameObject();
+    Panel(row, st::kPanelLight, 8);
+    Button(row, [browser, i] { browser->OnClickRow(i); });
+    browser->rows.push_back(
+        Label(Fill("Text", row, 14, 0, 14, 0)->gameObject(), "", 22, kWhite, TextAlign::Left));
+  }
+  UiButton* load = PillButton("Load", box, {0.5f, 1}, {0, -40}, {200, 56}, "", st::kCyan, st::kCyan,
+                              [browser] { browser->OnClickLoad(); }, 26);
+  browser->txtLoad = load->gameObject()->FindChild("Caption")->GetComponent<UiText>();
+  browser->txtLoad->color = kInk;
+  root->SetActive(false);
+  return browser;
 }
 
 GameObject* BuildLocalSongRow(GameObject* parent, int index) {

@@ -11,12 +11,15 @@
 namespace vt {
 
 class GameObject;
+class FileBrowserPanel;
 class MusicListUI;
 class SelectorCustomLevel;
 
 GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list, std::function<void()> openImport);
 // The difficulty picker (Easy, Normal, Hard, Legend: levels 1 to 4), hidden.
 SelectorCustomLevel* BuildCustomLevelSelector(GameObject* canvas);
+// The own file browser ("Load File", ten rows, "Load"), hidden until shown.
+FileBrowserPanel* BuildFileBrowser(GameObject* canvas);
 // One own-song row under `parent`, placed at `index` of the column.
 GameObject* BuildLocalSongRow(GameObject* parent, int index);
 

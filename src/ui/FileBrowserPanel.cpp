@@ -1,0 +1,95 @@
+#include "ui/FileBrowserPanel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/GameEventManager.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+namespace {
+
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::filesystem::path(home) : std::filesystem::path("/");
+}
+
+}  // namespace
+
+void FileBrowserPanel::Show() {
+  model_ = std::make_unique<FileBrowserModel>(ImportFlow::BrowserFilter(), mounts);
+  if (!model_->Open(startFolder.empty() ? HomeFolder() : startFolder) && !model_->Open("/"))
+    LogWarning("The file browser cannot list any folder");
+  if (txtTitle) txtTitle->text = model_->Filter().title;
+  if (txtLoad) txtLoad->text = model_->Filter().loadButton;
+  first_ = 0;
+  gameObject()->SetActive(true);
+  Refresh();
+}
+
+void FileBrowserPanel::Close() { gameObject()->SetActive(false); }
+
+void FileBrowserPanel::Update() {
+  if (!model_) return;
+  if (Input::GetKeyDown(Key::Up)) model_->MoveSelection(-1);
+  else if (Input::GetKeyDown(Key::Down)) model_->MoveSelection(1);
+  else if (Input::GetKeyDown(Key::Backspace)) model_->GoParent();
+  else return;
+  Refresh();
+}
+
+void FileBrowserPanel::OnClickRow(int row) {
+  if (!model_) return;
+  const int index = first_ + row;
+  if (index < 0 || index >= static_cast<int>(model_->Entries().size())) return;
+  const bool folder = model_->Entries()[index].kind != FileBrowserEntry::Kind::File;
+  if (index != model_->Selected() && !folder) {
+    model_->Select(index);
+    Refresh();
+    return;
+  }
+  model_->Select(index);
+  OnClickLoad();
+}
+
+void FileBrowserPanel::OnClickLoad() {
+  if (!model_) return;
+  std::optional<std::string> chosen = model_->Activate();
+  if (!chosen) {
+    Refresh();
+    return;
+  }
+  Close();
+  GameEventManager::FileSelectedEvent.Invoke(*chosen);
+}
+
+void FileBrowserPanel::Refresh() {
+  if (!model_) return;
+  const int count = static_cast<int>(model_->Entries().size());
+  const int visible = static_cast<int>(rows.size());
+  const int selected = model_->Selected();
+  // Scroll the window just enough to keep the selection in it.
+  if (selected < first_) first_ = selected;
+  if (visible > 0 && selected >= first_ + visible) first_ = selected - visible + 1;
+  first_ = std::clamp(first_, 0, std::max(0, count - visible));
+  if (txtFolder)
+    txtFolder->text = model_->Folder().string() + (model_->Truncated() ? "  (only the first names)" : "");
+  for (int i = 0; i < visible; ++i) {
+    UiText* label = rows[i];
+    if (!label) continue;
+    const int index = first_ + i;
+    if (index >= count) {
+      label->text.clear();
+      continue;
+    }
+    const FileBrowserEntry& e = model_->Entries()[index];
+    const bool folder = e.kind != FileBrowserEntry::Kind::File;
+    label->text = std::string(index == selected ? "> " : "  ") + e.name + (folder && e.kind != FileBrowserEntry::Kind::Parent && e.name != "/" ? "/" : "");
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,107 @@
+// The file browser panel driven by keys and taps on a temp folder tree, with
+// no window: rows follow the listing, Enter opens folders and chooses a
+// file (FileSelectedEvent, panel closed), Backspace goes up, Escape closes
+// with nothing chosen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "UiWorld.h"
+#include "core/GameEventManager.h"
+#include "ui/FileBrowserPanel.h"
+#include "ui/UiPrefabs.h"
+#include "ui/UiRoot.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+namespace fs = std::filesystem;
+
+class FileBrowserPanelTest : public testing::UiWorld {
+ protected:
+  void SetUp() override {
+    UiWorld::SetUp();
+    root = fs::temp_directory_path() / ("vt-panel-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root / "Songs");
+    std::ofstream(root / "Songs" / "tune.mp3") << "x";
+    std::ofstream(root / "readme.txt") << "x";
+    Build([this] {
+      GameObject* canvas = ui_prefabs::Canvas("Canvas")->gameObject();
+      GameObject* obj = GameObject::Create("FileBrowser", canvas);
+      obj->AddComponent<RectTransform>();
+      panel = obj->AddComponent<FileBrowserPanel>();
+      panel->txtTitle = obj->AddComponent<UiText>();
+      for (int i = 0; i < 3; ++i) {
+        GameObject* row = GameObject::Create("Row" + std::to_string(i), obj);
+        row->AddComponent<RectTransform>();
+        panel->rows.push_back(row->AddComponent<UiText>());
+      }
+      panel->startFolder = root;
+      panel->mounts = {"/"};
+      obj->SetActive(false);
+    });
+    GameEventManager::FileSelectedEvent.AddListener([this](const std::string& p) { chosen.push_back(p); });
+  }
+  void TearDown() override {
+    fs::remove_all(root);
+    UiWorld::TearDown();
+  }
+  std::vector<std::string> Rows() {
+    std::vector<std::string> texts;
+    for (UiText* t : panel->rows) texts.push_back(t->text);
+    return texts;
+  }
+  fs::path root;
+  FileBrowserPanel* panel = nullptr;
+  std::vector<std::string> chosen;
+};
+
+TEST_F(FileBrowserPanelTest, KeysWalkTheTreeAndEnterChoosesAFile) {
+  panel->Show();
+  Tick();
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(panel->txtTitle->text, "Load File");
+  // The parent row, the mount, the folder; the text file is not listed.
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"> ..", "  /", "  Songs/"}));
+  Key(Key::Down);
+  Key(Key::Down);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"  ..", "  /", "> Songs/"}));
+  Key(Key::Enter);
+  EXPECT_EQ(panel->Model()->Folder(), root / "Songs");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"> ..", "  /", "  tune.mp3"}));
+  Key(Key::Backspace);
+  EXPECT_EQ(panel->Model()->Folder(), root);
+  EXPECT_EQ(Rows()[2], "> Songs/");
+  Key(Key::Enter);
+  Key(Key::Down);
+  Key(Key::Down);
+  EXPECT_TRUE(chosen.empty());
+  Key(Key::Enter);
+  EXPECT_EQ(chosen, (std::vector<std::string>{(root / "Songs" / "tune.mp3").string()}));
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+TEST_F(FileBrowserPanelTest, TapsSelectThenChooseAndEscapeClosesWithNothing) {
+  panel->Show();
+  Tick();
+  panel->OnClickRow(2);  // a folder opens at once
+  EXPECT_EQ(panel->Model()->Folder(), root / "Songs");
+  panel->OnClickRow(2);  // a file is first selected
+  EXPECT_TRUE(chosen.empty());
+  EXPECT_EQ(Rows()[2], "> tune.mp3");
+  panel->OnClickRow(2);
+  EXPECT_EQ(chosen.size(), 1u);
+
+  panel->Show();
+  Tick();
+  Key(Key::Escape);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(chosen.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vt
