@@ -36,12 +36,12 @@ int WriteArt(const ArtOptions& options) {
     return 1;
   }
   int written = 0;
-  for (const auto& [name, spec] : CatalogueArtSpecs(*data)) {
+  for (const auto& [name, look] : CatalogueArtSpecs(*data)) {
     std::string file = name;
     for (char& ch : file)
       if (ch == '/') ch = '_';
     std::filesystem::path path = std::filesystem::path(options.out) / (file + ".png");
-    if (!SavePngRGBA(path.string(), options.size, options.size, DrawArtRGBA(name, options.size, spec))) return 1;
+    if (!SavePngRGBA(path.string(), options.size, options.size, DrawArtRGBA(name, options.size, look))) return 1;
     ++written;
   }
   std::cout << "Wrote " << written << " pictures to " << options.out << "\n";

@@ -26,7 +26,7 @@ int WarmRank(const std::string& name) {
 GameFrame::GameFrame(GameSession& session) : session_(session) {
   RegisterCatalogueArt(session.catalogue(), art_);
   std::multimap<int, std::pair<std::string, ArtSpec>> order;
-  for (const auto& [name, spec] : art_.Specs()) order.emplace(WarmRank(name), std::make_pair(name, spec));
+  for (const auto& [name, look] : art_.Specs()) order.emplace(WarmRank(name), std::make_pair(name, look));
   for (auto& [rank, picture] : order) warmer_.Prepare(picture.first, picture.second);
 }
 

@@ -26,7 +26,7 @@ class GameFrame {
   void operator()(FrameContext& frame);
   ArtCache& art() { return art_; }
   // Draws a picture ahead that the catalogue does not name (tools, benchmarks).
-  void Prepare(const std::string& name, const ArtSpec& spec) { warmer_.Prepare(name, spec); }
+  void Prepare(const std::string& name, const ArtSpec& look) { warmer_.Prepare(name, look); }
   // Pictures shown so far, drawn ahead or on the spot.
   std::size_t pictureCount() const { return prepared_.size() + art_.imageCount(); }
 

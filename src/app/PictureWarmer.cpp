@@ -13,10 +13,10 @@ PictureWarmer::~PictureWarmer() {
   worker_.join();
 }
 
-void PictureWarmer::Prepare(std::string name, ArtSpec spec) {
+void PictureWarmer::Prepare(std::string name, ArtSpec look) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    todo_.push_back({std::move(name), std::move(spec), {}});
+    todo_.push_back({std::move(name), std::move(look), {}});
   }
   wake_.notify_one();
 }
@@ -34,7 +34,7 @@ void PictureWarmer::Run() {
     Picture picture = std::move(todo_.front());
     todo_.pop_front();
     lock.unlock();
-    picture.rgba = DrawArtRGBA(picture.name, size_, picture.spec);
+    picture.rgba = DrawArtRGBA(picture.name, size_, picture.look);
     lock.lock();
     done_.push_back(std::move(picture));
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Draws named pictures ahead on a worker thread, so no frame waits for one:
-// Prepare queues a name with its spec (first queued, first drawn); Drain, on
+// Prepare queues a name with its look (first queued, first drawn); Drain, on
 // the main thread, turns up to `limit` finished pictures into images of the
 // renderer and hands each to `take`. The worker stops and is joined when the
 // warmer goes; pictures still queued are dropped.
@@ -25,7 +25,7 @@ class PictureWarmer {
   PictureWarmer(const PictureWarmer&) = delete;
   PictureWarmer& operator=(const PictureWarmer&) = delete;
 
-  void Prepare(std::string name, ArtSpec spec);
+  void Prepare(std::string name, ArtSpec look);
   std::size_t Drain(Renderer& renderer, std::size_t limit,
                     const std::function<void(const std::string&, ImageId)>& take);
   // Queued or drawn but not yet drained.
@@ -34,7 +34,7 @@ class PictureWarmer {
  private:
   struct Picture {
     std::string name;
-    ArtSpec spec;
+    ArtSpec look;
     std::vector<std::uint8_t> rgba;
   };
   void Run();

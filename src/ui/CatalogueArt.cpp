@@ -8,9 +8,9 @@ namespace {
 
 class Specs {
  public:
-  void Add(const std::string& name, const ArtSpec& spec) {
+  void Add(const std::string& name, const ArtSpec& look) {
     if (name.empty() || !seen_.insert(name).second) return;
-    list_.emplace_back(name, spec);
+    list_.emplace_back(name, look);
   }
   std::vector<std::pair<std::string, ArtSpec>> Take() { return std::move(list_); }
 
@@ -98,7 +98,7 @@ std::vector<std::pair<std::string, ArtSpec>> CatalogueArtSpecs(const GameDataScr
 }
 
 void RegisterCatalogueArt(const GameDataScriptable& data, ArtCache& cache) {
-  for (const auto& [name, spec] : CatalogueArtSpecs(data)) cache.SetSpec(name, spec);
+  for (const auto& [name, look] : CatalogueArtSpecs(data)) cache.SetSpec(name, look);
 }
 
 }  // namespace vt

@@ -31,8 +31,8 @@ TEST_F(CatalogueArtTest, EveryPictureTheCatalogueNamesHasItsSpec) {
   ArtCache cache;
   RegisterCatalogueArt(*data, cache);
   auto kindOf = [&](const std::string& name) {
-    const ArtSpec* spec = cache.FindSpec(name);
-    return spec ? spec->kind : ArtKind::Unknown;
+    const ArtSpec* look = cache.FindSpec(name);
+    return look ? look->kind : ArtKind::Unknown;
   };
   for (const auto& a : data->airCraftShips) {
     EXPECT_EQ(kindOf(a->icon.name), ArtKind::AirCraft);
@@ -65,13 +65,13 @@ TEST_F(CatalogueArtTest, PicturesOfOneKindAreDistinct) {
   };
   std::map<ArtKind, std::vector<std::pair<std::string, std::vector<std::uint8_t>>>> byKind;
   std::map<ArtKind, std::vector<ArtSpec>> seen;
-  for (const auto& [name, spec] : CatalogueArtSpecs(*data)) {
-    if (spec.kind == ArtKind::Glint) continue;  // glints are plain light streaks by design
+  for (const auto& [name, look] : CatalogueArtSpecs(*data)) {
+    if (look.kind == ArtKind::Glint) continue;  // glints are plain light streaks by design
     bool repeat = false;
-    for (const ArtSpec& other : seen[spec.kind]) repeat = repeat || sameRecord(spec, other);
+    for (const ArtSpec& other : seen[look.kind]) repeat = repeat || sameRecord(look, other);
     if (repeat) continue;
-    seen[spec.kind].push_back(spec);
-    byKind[spec.kind].emplace_back(name, DrawArtRGBA(name, 64, spec));
+    seen[look.kind].push_back(look);
+    byKind[look.kind].emplace_back(name, DrawArtRGBA(name, 64, look));
   }
   for (const auto& [kind, pictures] : byKind) {
     for (std::size_t i = 0; i < pictures.size(); ++i) {

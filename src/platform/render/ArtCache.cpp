@@ -17,8 +17,8 @@ ImageId ArtCache::Get(Renderer& renderer, std::string_view name) {
     renderer_ = &renderer;
   }
   if (auto it = images_.find(name); it != images_.end()) return it->second;
-  const ArtSpec* spec = FindSpec(name);
-  std::vector<std::uint8_t> pixels = DrawArtRGBA(name, size_, spec ? *spec : ArtSpec{});
+  const ArtSpec* look = FindSpec(name);
+  std::vector<std::uint8_t> pixels = DrawArtRGBA(name, size_, look ? *look : ArtSpec{});
   ImageId image = renderer.CreateImage(size_, size_, pixels);
   images_.emplace(std::string(name), image);
   return image;

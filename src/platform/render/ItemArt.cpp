@@ -38,21 +38,21 @@ int ArtNumberOfName(std::string_view name) {
   return n;
 }
 
-std::vector<std::uint8_t> DrawArtRGBA(std::string_view name, int size, const ArtSpec& spec) {
-  ArtKind kind = spec.kind == ArtKind::Auto ? ArtKindOfName(name) : spec.kind;
-  int variant = spec.variant >= 0 ? spec.variant : ArtNumberOfName(name);
+std::vector<std::uint8_t> DrawArtRGBA(std::string_view name, int size, const ArtSpec& look) {
+  ArtKind kind = look.kind == ArtKind::Auto ? ArtKindOfName(name) : look.kind;
+  int variant = look.variant >= 0 ? look.variant : ArtNumberOfName(name);
   Canvas c(size);
   switch (kind) {
-    case ArtKind::AirCraft: DrawAirCraftIcon(c, variant, spec); break;
+    case ArtKind::AirCraft: DrawAirCraftIcon(c, variant, look); break;
     case ArtKind::Glint: DrawGlint(c, variant); break;
-    case ArtKind::CrossHair: DrawCrossHairArt(c, variant, spec); break;
-    case ArtKind::NodeSkin: DrawNodeSkin(c, variant, spec); break;
-    case ArtKind::Theme: DrawTheme(c, variant, spec); break;
+    case ArtKind::CrossHair: DrawCrossHairArt(c, variant, look); break;
+    case ArtKind::NodeSkin: DrawNodeSkin(c, variant, look); break;
+    case ArtKind::Theme: DrawTheme(c, variant, look); break;
     case ArtKind::Avatar: DrawAvatar(c, variant); break;
-    case ArtKind::Cover: DrawCover(c, variant, spec); break;
-    case ArtKind::Reward: DrawRewardIcon(c, variant, spec); break;
-    case ArtKind::Spin: DrawSpinIcon(c, variant, spec); break;
-    case ArtKind::Quest: DrawQuestIcon(c, variant, spec); break;
+    case ArtKind::Cover: DrawCover(c, variant, look); break;
+    case ArtKind::Reward: DrawRewardIcon(c, variant, look); break;
+    case ArtKind::Spin: DrawSpinIcon(c, variant, look); break;
+    case ArtKind::Quest: DrawQuestIcon(c, variant, look); break;
     case ArtKind::Hint: DrawTapHint(c); break;
     case ArtKind::GlassBreak: DrawGlassBreak(c); break;
     case ArtKind::Auto:

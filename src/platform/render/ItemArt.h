@@ -40,7 +40,7 @@ ArtKind ArtKindOfName(std::string_view name);
 // The number after the name's last '/', or 0.
 int ArtNumberOfName(std::string_view name);
 
-std::vector<std::uint8_t> DrawArtRGBA(std::string_view name, int size, const ArtSpec& spec = {});
+std::vector<std::uint8_t> DrawArtRGBA(std::string_view name, int size, const ArtSpec& look = {});
 
 // 0xRRGGBB as an opaque colour.
 Color ArtRgb(unsigned rgb);

@@ -68,13 +68,13 @@ void DrawNumber(Canvas& c, int value, P centre, float height, Color colour) {
   DrawText(c, std::to_string(value), centre, height, colour);
 }
 
-void DrawRewardIcon(Canvas& c, int variant, const ArtSpec& spec) {
+void DrawRewardIcon(Canvas& c, int variant, const ArtSpec& look) {
   // Each day of the week its own colour; the seventh shines brightest.
   static const std::array<Color, 7> days{{{60, 110, 200, 255}, {40, 150, 140, 255}, {120, 60, 190, 255}, {200, 110, 40, 255},
                                           {190, 50, 90, 255}, {60, 140, 60, 255}, {210, 160, 30, 255}}};
   const int day = std::clamp(variant, 1, 7);
   const Color tile = days[static_cast<std::size_t>(day - 1)];
-  const bool gift = spec.label == "gift";
+  const bool gift = look.label == "gift";
   DrawTile(c, Shade(tile, 0.8f));
   if (day == 7) {
     c.Fill([](P p) { return Star(p, {0, -0.1f}, 0.85f, 0.45f, 12); }, Shade(tile, 1.5f), 0.6f);
@@ -92,17 +92,17 @@ void DrawRewardIcon(Canvas& c, int variant, const ArtSpec& spec) {
   DrawText(c, "DAY" + std::to_string(day), {0, 0.68f}, 0.26f, kWhite);
 }
 
-void DrawSpinIcon(Canvas& c, int variant, const ArtSpec& spec) {
+void DrawSpinIcon(Canvas& c, int variant, const ArtSpec& look) {
   static const std::array<Color, 8> tiles{{{200, 60, 90, 255}, {230, 130, 40, 255}, {60, 150, 90, 255}, {40, 110, 200, 255},
                                            {110, 60, 200, 255}, {20, 140, 160, 255}, {200, 70, 170, 255}, {70, 70, 120, 255}}};
   DrawTile(c, tiles[static_cast<std::size_t>(((variant % 8) + 8) % 8)]);
-  if (spec.amount > 0) {
-    int coins = spec.amount >= 500 ? 5 : spec.amount >= 200 ? 3 : spec.amount >= 100 ? 2 : 1;
+  if (look.amount > 0) {
+    int coins = look.amount >= 500 ? 5 : look.amount >= 200 ? 3 : look.amount >= 100 ? 2 : 1;
     DrawCoins(c, {0, -0.05f}, 1.0f, coins);
-    DrawNumber(c, spec.amount, {0, 0.64f}, 0.3f, kWhite);
+    DrawNumber(c, look.amount, {0, 0.64f}, 0.3f, kWhite);
     return;
   }
-  const std::string& kind = spec.label;
+  const std::string& kind = look.label;
   if (kind.find("aircraft") != std::string::npos) {
     auto plane = [](P p) { return AirCraftShape(p, 0, {0, -0.05f}, 0.7f); };
     c.Glow(plane, kWhite, 0.2f, 0.5f);

@@ -68,8 +68,8 @@ float AirCraftShape(P p, int variant, P o, float s) {
   }
 }
 
-void DrawAirCraftIcon(Canvas& c, int variant, const ArtSpec& spec) {
-  Color body = spec.primary, accent = spec.secondary;
+void DrawAirCraftIcon(Canvas& c, int variant, const ArtSpec& look) {
+  Color body = look.primary, accent = look.secondary;
   DrawTile(c, Mix(Color{14, 12, 40, 255}, accent, 0.22f));
   // Speed lines behind the ship.
   for (int i = 0; i < 5; ++i) {
@@ -93,8 +93,8 @@ void DrawGlint(Canvas& c, int variant) {
   c.Fill([tilt](P p) { return Segment(p, {-0.7f, 0.7f * tilt}, {0.7f, -0.7f * tilt}, 0.03f); }, kWhite, 0.9f);
 }
 
-void DrawCrossHairArt(Canvas& c, int variant, const ArtSpec& spec) {
-  Color ring = Mix(spec.secondary, kWhite, 0.2f);
+void DrawCrossHairArt(Canvas& c, int variant, const ArtSpec& look) {
+  Color ring = Mix(look.secondary, kWhite, 0.2f);
   int ticks = 3 + variant % 4;
   c.Glow([](P p) { return Ring(p, {0, 0}, 0.55f, 0.06f); }, ring, 0.25f, 0.6f);
   c.Fill([](P p) { return Ring(p, {0, 0}, 0.55f, 0.08f); }, ring);
@@ -106,8 +106,8 @@ void DrawCrossHairArt(Canvas& c, int variant, const ArtSpec& spec) {
   c.Fill([](P p) { return Circle(p, {0, 0}, 0.08f); }, kWhite);
 }
 
-void DrawNodeSkin(Canvas& c, int variant, const ArtSpec& spec) {
-  Color node = spec.primary, glow = spec.secondary;
+void DrawNodeSkin(Canvas& c, int variant, const ArtSpec& look) {
+  Color node = look.primary, glow = look.secondary;
   DrawTile(c, Mix(Color{10, 10, 34, 255}, glow, 0.18f));
   switch (((variant % 6) + 6) % 6) {
     case 0: {  // glowing orb
@@ -174,8 +174,8 @@ void DrawNodeSkin(Canvas& c, int variant, const ArtSpec& spec) {
   }
 }
 
-void DrawTheme(Canvas& c, int variant, const ArtSpec& spec) {
-  Color lane = spec.primary, bottom = spec.secondary, top = spec.tertiary;
+void DrawTheme(Canvas& c, int variant, const ArtSpec& look) {
+  Color lane = look.primary, bottom = look.secondary, top = look.tertiary;
   auto tile = [](P p) { return Box(p, {0, 0}, {0.96f, 0.96f}, 0.18f); };
   constexpr float horizon = 0.2f;
   c.Paint(tile, [&](P p) {

@@ -13,16 +13,16 @@ void DrawCoins(Canvas& c, P centre, float scale, int count);
 void DrawNumber(Canvas& c, int value, P centre, float height, Color colour);
 void DrawText(Canvas& c, std::string_view text, P centre, float height, Color colour);
 
-void DrawAirCraftIcon(Canvas& c, int variant, const ArtSpec& spec);
+void DrawAirCraftIcon(Canvas& c, int variant, const ArtSpec& look);
 void DrawGlint(Canvas& c, int variant);
-void DrawCrossHairArt(Canvas& c, int variant, const ArtSpec& spec);
-void DrawNodeSkin(Canvas& c, int variant, const ArtSpec& spec);
-void DrawTheme(Canvas& c, int variant, const ArtSpec& spec);
+void DrawCrossHairArt(Canvas& c, int variant, const ArtSpec& look);
+void DrawNodeSkin(Canvas& c, int variant, const ArtSpec& look);
+void DrawTheme(Canvas& c, int variant, const ArtSpec& look);
 void DrawAvatar(Canvas& c, int variant);
-void DrawCover(Canvas& c, int variant, const ArtSpec& spec);
-void DrawRewardIcon(Canvas& c, int variant, const ArtSpec& spec);
-void DrawSpinIcon(Canvas& c, int variant, const ArtSpec& spec);
-void DrawQuestIcon(Canvas& c, int variant, const ArtSpec& spec);
+void DrawCover(Canvas& c, int variant, const ArtSpec& look);
+void DrawRewardIcon(Canvas& c, int variant, const ArtSpec& look);
+void DrawSpinIcon(Canvas& c, int variant, const ArtSpec& look);
+void DrawQuestIcon(Canvas& c, int variant, const ArtSpec& look);
 void DrawGlassBreak(Canvas& c);
 void DrawTapHint(Canvas& c);
 

@@ -96,12 +96,12 @@ void DrawAvatar(Canvas& c, int variant) {
   c.Fill([](P p) { return Ring(p, {0, 0}, 0.93f, 0.035f); }, kWhite, 0.5f);
 }
 
-void DrawCover(Canvas& c, int variant, const ArtSpec& spec) {
-  Color a = spec.primary, b = spec.secondary;
+void DrawCover(Canvas& c, int variant, const ArtSpec& look) {
+  Color a = look.primary, b = look.secondary;
   auto tile = [](P p) { return Box(p, {0, 0}, {0.98f, 0.98f}, 0.12f); };
   c.Paint(tile, [&](P p) { return Mix(Shade(a, 0.35f), Shade(b, 0.55f), (p.x + p.y + 2) * 0.25f); });
   auto in = [&](auto sdf) { return [=](P p) { return Intersect(sdf(p), tile(p)); }; };
-  switch (spec.genre) {
+  switch (look.genre) {
     case ArtGenre::EDM:
       if (variant % 2 == 0) {  // equaliser bars
         for (int i = 0; i < 9; ++i) {
@@ -169,7 +169,7 @@ void DrawCover(Canvas& c, int variant, const ArtSpec& spec) {
   }
   // The title's initial, glowing in the middle.
   char initial = '?';
-  for (char ch : spec.label) {
+  for (char ch : look.label) {
     if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) {
       initial = ch;
       break;

@@ -359,8 +359,8 @@ void SceneView::DrawSky(Renderer& r, const Visual& sky, Color laneGlow, double t
 
 int SceneView::ThemeStyle(std::string_view sprite) const {
   if (art_) {
-    if (const ArtSpec* spec = art_->FindSpec(sprite); spec && spec->kind == ArtKind::Theme && spec->variant >= 0)
-      return spec->variant % 4;
+    if (const ArtSpec* look = art_->FindSpec(sprite); look && look->kind == ArtKind::Theme && look->variant >= 0)
+      return look->variant % 4;
   }
   // The authored themes are numbered from 21 in the order of their designs.
   int n = ArtNumberOfName(sprite);

@@ -72,10 +72,10 @@ TEST(ItemArt, DesignsOfOneKindDifferInShapeAlone) {
                  Kind{ArtKind::Avatar, 8}, Kind{ArtKind::Quest, 12}}) {
     std::vector<std::vector<std::uint8_t>> pictures;
     for (int v = 0; v < k.designs; ++v) {
-      ArtSpec spec;
-      spec.kind = k.kind;
-      spec.variant = v;
-      pictures.push_back(DrawArtRGBA("item/1", kSize, spec));
+      ArtSpec look;
+      look.kind = k.kind;
+      look.variant = v;
+      pictures.push_back(DrawArtRGBA("item/1", kSize, look));
     }
     for (std::size_t i = 0; i < pictures.size(); ++i)
       for (std::size_t j = i + 1; j < pictures.size(); ++j)
@@ -86,12 +86,12 @@ TEST(ItemArt, DesignsOfOneKindDifferInShapeAlone) {
 
 TEST(ItemArt, CoversShowTheirGenreAndTitle) {
   auto cover = [](ArtGenre genre, const char* title) {
-    ArtSpec spec;
-    spec.kind = ArtKind::Cover;
-    spec.genre = genre;
-    spec.label = title;
-    spec.variant = 0;
-    return DrawArtRGBA("cover/1", kSize, spec);
+    ArtSpec look;
+    look.kind = ArtKind::Cover;
+    look.genre = genre;
+    look.label = title;
+    look.variant = 0;
+    return DrawArtRGBA("cover/1", kSize, look);
   };
   EXPECT_GT(Difference(cover(ArtGenre::Piano, "Neon"), cover(ArtGenre::Rock, "Neon")), 6.0);
   EXPECT_GT(Difference(cover(ArtGenre::Pop, "Neon"), cover(ArtGenre::Pop, "Velvet")), 2.0);
