@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "app/AutoplayBot.h"
 #include "app/GameSession.h"
@@ -11,10 +10,8 @@
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
 #include "ingame/HealthController.h"
-#include "ingame/Node.h"
 #include "ingame/NoteController.h"
 #include "ingame/Song.h"
-#include "ingame/shooting/ShootingControllerV2.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/render/SceneView.h"

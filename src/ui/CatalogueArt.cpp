@@ -19,7 +19,7 @@ class Specs {
   std::vector<std::pair<std::string, ArtSpec>> list_;
 };
 
-ArtSpec Spec(ArtKind kind, int variant, unsigned primary, unsigned secondary, unsigned tertiary = 0x0b0724) {
+ArtSpec MakeLook(ArtKind kind, int variant, unsigned primary, unsigned secondary, unsigned tertiary = 0x0b0724) {
   ArtSpec s;
   s.kind = kind;
   s.variant = variant;
@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, ArtSpec>> CatalogueArtSpecs(const GameDataScr
   Specs specs;
   for (std::size_t i = 0; i < data.airCraftShips.size(); ++i) {
     const AirCraftShopInfo& a = *data.airCraftShips[i];
-    ArtSpec s = Spec(ArtKind::AirCraft, static_cast<int>(i), a.bodyColor, a.accentColor);
+    ArtSpec s = MakeLook(ArtKind::AirCraft, static_cast<int>(i), a.bodyColor, a.accentColor);
     specs.Add(a.icon.name, s);
     specs.Add(a.SprAirCraftShip.name, s);
     s.kind = ArtKind::Glint;
@@ -55,45 +55,45 @@ std::vector<std::pair<std::string, ArtSpec>> CatalogueArtSpecs(const GameDataScr
   }
   for (std::size_t i = 0; i < data.nodesSkin.size(); ++i) {
     const NodeItemInfo& n = *data.nodesSkin[i];
-    specs.Add(n.icon.name, Spec(ArtKind::NodeSkin, static_cast<int>(i), n.nodeColor, n.glowColor));
+    specs.Add(n.icon.name, MakeLook(ArtKind::NodeSkin, static_cast<int>(i), n.nodeColor, n.glowColor));
   }
   for (std::size_t i = 0; i < data.themes.size(); ++i) {
     const ThemeInfo& t = *data.themes[i];
-    ArtSpec s = Spec(ArtKind::Theme, static_cast<int>(i), t.laneColor, t.skyBottom, t.skyTop);
+    ArtSpec s = MakeLook(ArtKind::Theme, static_cast<int>(i), t.laneColor, t.skyBottom, t.skyTop);
     specs.Add(t.icon.name, s);
     specs.Add(t.textureBG.name, s);
     specs.Add(t.prefabTheme, s);  // the scenery the play lines the track with
   }
   for (std::size_t i = 0; i < data.avatars.size(); ++i) {
-    specs.Add(data.avatars[i]->icon.name, Spec(ArtKind::Avatar, static_cast<int>(i), 0xffffff, 0xffffff));
+    specs.Add(data.avatars[i]->icon.name, MakeLook(ArtKind::Avatar, static_cast<int>(i), 0xffffff, 0xffffff));
   }
   for (std::size_t i = 0; i < data.ListSong.size(); ++i) {
     const SongItemInfo& song = data.ListSong[i];
     auto [a, b] = kCoverColours[i % kCoverColours.size()];
-    ArtSpec s = Spec(ArtKind::Cover, song.id, a, b);
+    ArtSpec s = MakeLook(ArtKind::Cover, song.id, a, b);
     s.label = song.title;
     s.genre = static_cast<ArtGenre>(static_cast<int>(song.genal));
     if (song.genal == MusicGenal::All || song.genal == MusicGenal::MyMusic) s.genre = ArtGenre::None;
     specs.Add(song.imgCover.name, s);
   }
   for (const ItemLoginRewardInfo& r : data.itemsLogin) {
-    ArtSpec s = Spec(ArtKind::Reward, static_cast<int>(r.day), 0xffc83c, 0x7c4dff);
+    ArtSpec s = MakeLook(ArtKind::Reward, static_cast<int>(r.day), 0xffc83c, 0x7c4dff);
     s.amount = r.number;
     if (r.haveItem) s.label = "gift";
     specs.Add(r.icon.name, s);
   }
   for (std::size_t i = 0; i < data.gifts.size(); ++i) {
     const GiftSpinInfo& g = data.gifts[i];
-    ArtSpec s = Spec(ArtKind::Spin, static_cast<int>(i), 0xffc83c, 0xffffff);
+    ArtSpec s = MakeLook(ArtKind::Spin, static_cast<int>(i), 0xffc83c, 0xffffff);
     s.amount = g.rewardCoin;
     s.label = g.nameType;
     specs.Add(g.icon.name, s);
   }
   for (const QuestInfo& q : data.quests) {
-    specs.Add(q.icon.name, Spec(ArtKind::Quest, static_cast<int>(q.Type), 0xffffff, 0xffffff));
+    specs.Add(q.icon.name, MakeLook(ArtKind::Quest, static_cast<int>(q.Type), 0xffffff, 0xffffff));
   }
-  specs.Add("glass_break", Spec(ArtKind::GlassBreak, 0, 0xd2f0ff, 0xffffff));
-  specs.Add("hint/hand", Spec(ArtKind::Hint, 0, 0xffffff, 0xffffff));
+  specs.Add("glass_break", MakeLook(ArtKind::GlassBreak, 0, 0xd2f0ff, 0xffffff));
+  specs.Add("hint/hand", MakeLook(ArtKind::Hint, 0, 0xffffff, 0xffffff));
   return specs.Take();
 }
 
