@@ -13,6 +13,10 @@
 //                             fails (default 30)
 //   analytics                 1: analytics events go to <data dir>/analytics.jsonl;
 //                             0: no analytics file is written (default 1)
+//   music_folder              the folder whose mp3 files the own-music tab's
+//                             "MUSIC FOLDER" list shows, with its subfolders;
+//                             default: the desktop's Music folder
+//                             (XDG_MUSIC_DIR), else ~/Music
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,6 +28,7 @@ struct SettingsKey {
   static constexpr const char* BUCKET_URL = "bucket_url";
   static constexpr const char* DOWNLOAD_TIMEOUT_SECONDS = "download_timeout_seconds";
   static constexpr const char* ANALYTICS = "analytics";
+  static constexpr const char* MUSIC_FOLDER = "music_folder";
 };
 
 class SettingsFile {

@@ -6,19 +6,24 @@
 // ItemSongUI) and rebound with SetData as they scroll into view.
 // The own-music view lists one LocalItemUI row per own-song record, made by
 // `itemLocalSong` under `tfParent2`, rebuilt each time MyMusic is chosen and on
-// OnChangeLocalSongList; every row shares the one difficulty picker.
+// OnChangeLocalSongList; every row shares the one difficulty picker. Its two
+// import buttons pay with a rewarded video or with gold (see ImportFlow); the
+// scene points importFlow's file browser at the storage chooser.
 #include <functional>
 #include <vector>
 
+#include "music/ImportFlow.h"
 #include "platform/engine/Component.h"
 #include "ui/UiListView.h"
 
 namespace vt {
 
 class GameObject;
+class SdCardPanel;
 class SelectorCustomLevel;
 class SongItemInfo;
 class SongSelector;
+class UiButton;
 class UiText;
 
 class MusicListUI : public Component, public UiListDataSource {
@@ -47,6 +52,12 @@ class MusicListUI : public Component, public UiListDataSource {
   GameObject* tfParent2 = nullptr;
   std::function<GameObject*(GameObject* parent, int index)> itemLocalSong;
   SelectorCustomLevel* selectorCustomLevel = nullptr;
+  UiButton* btnUploadVideo = nullptr;
+  UiButton* btnUploadCash = nullptr;
+  SdCardPanel* sdCardPanel = nullptr;
+  ImportFlow importFlow;
+  void OnClickUploadVideo() { importFlow.OnClickUploadVideo(); }
+  void OnClickUploadCash() { importFlow.OnClickUploadCash(); }
   void LoadList(std::vector<SongItemInfo*> songs);
 
   int GetNumberOfCells(UiListView&) override { return static_cast<int>(data.size()); }

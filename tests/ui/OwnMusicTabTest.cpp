@@ -1,9 +1,15 @@
 // The home scene's own-music tab: rows built from the stored own-song list
 // (title, best points or "--"), rebuilt when the list changes, a score update
 // reaching only its own row; the difficulty picker setting the level and
-// raising the play events; a dropped audio file joining the list.
+// raising the play events; a dropped audio file joining the list; the two
+// pay buttons leading through the storage chooser to the file browser or the
+// music folder's list, gold taken only for a chosen file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,15 +17,23 @@
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
 #include "core/GameManager.h"
+#include "core/SettingsFile.h"
 #include "data/HandleJson.h"
 #include "data/MusicGenal.h"
 #include "music/SongFiles.h"
+#include "platform/DataDir.h"
 #include "platform/engine/Input.h"
+#include "ui/AlertUIPanel.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
+#include "ui/SdCardItemUI.h"
+#include "ui/SdCardPanel.h"
+#include "ui/SelectorDisk.h"
+#include "ui/StorageManager.h"
 #include "ui/SelectorCustomLevel.h"
 #include "ui/UiButton.h"
+#include "ui/UiRoot.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -53,6 +67,23 @@ class OwnMusicTabTest : public HomeFixture {
     return rows;
   }
   LocalItemUI* Row(std::size_t i) { return list->tfParent2->GetChild(i)->GetComponent<LocalItemUI>(); }
+  void Click(GameObject* button) {
+    ASSERT_TRUE(button);
+    button->GetComponent<UiButton>()->onClick.Invoke();
+    Step(1);
+  }
+  GameObject* ChooserObject() { return Find<SelectorDisk>()->gameObject(); }
+  // The music-folder list's names, sorted (the disk's own order varies).
+  std::vector<std::string> ItemNames() {
+    std::vector<std::string> names;
+    for (SdCardItemUI* item : list->sdCardPanel->Items()) names.push_back(item->tmpSongTitle->text);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void WriteSettings(const std::string& text) {
+    std::filesystem::create_directories(DataDir());
+    std::ofstream(DataDir() / SettingsFile::FILE_NAME) << text;
+  }
 
   MusicListUI* list = nullptr;
   std::vector<std::string> played;
@@ -137,19 +168,27 @@ TEST_F(OwnMusicTabTest, AFileDroppedOnTheHomeSceneJoinsTheList) {
                                               "Dropped Song.wav|--"}));
 }
 
-TEST_F(OwnMusicTabTest, TheImportButtonOpensTheBrowserAndAChosenFileJoinsTheList) {
+TEST_F(OwnMusicTabTest, AVideoImportGoesThroughThisComputersBrowser) {
   testing::SongFiles files;
   const std::string song = files.Wav("Browsed.wav");
+  GameManager* gm = GameManager::GetInstance();
+  gm->isUploadCash = true;  // the last import was paid with gold
   ShowOwnMusic();
-  GameObject* import = list->goOwnMusic->FindChild("ImportButton");
-  ASSERT_TRUE(import);
-  import->GetComponent<UiButton>()->onClick.Invoke();
+  const int gold = gm->GetCurrGold();
   auto* browser = Find<FileBrowserPanel>();
   ASSERT_TRUE(browser);
-  ASSERT_TRUE(browser->gameObject()->activeInHierarchy());
   browser->startFolder = std::filesystem::path(song).parent_path();
   browser->mounts = {"/"};
-  browser->Show();
+
+  Click(list->btnUploadVideo->gameObject());
+  GameObject* chooser = ChooserObject();
+  ASSERT_TRUE(chooser->activeInHierarchy());
+  EXPECT_FALSE(gm->isUploadCash);
+  Click(chooser->FindChild("Box")->FindChild("PrimaryDisk"));
+  EXPECT_FALSE(chooser->activeSelf());
+  ASSERT_TRUE(browser->gameObject()->activeInHierarchy());
+  const Vec2 screen = Input::screenSize();
+  EXPECT_TRUE(UiRoot::RouteScroll({screen.x / 2, screen.y / 2}, {0, -1})) << "the wheel reaches the browser";
   const auto& entries = browser->Model()->Entries();
   int at = -1;
   for (std::size_t i = 0; i < entries.size(); ++i)
@@ -160,6 +199,82 @@ TEST_F(OwnMusicTabTest, TheImportButtonOpensTheBrowserAndAChosenFileJoinsTheList
   Step(2);
   EXPECT_FALSE(browser->gameObject()->activeSelf());
   EXPECT_EQ(Rows().back(), "Browsed.wav|--");
+  EXPECT_EQ(gm->GetCurrGold(), gold);
+}
+
+TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
+  testing::SongFiles files;
+  std::filesystem::create_directories(files.dir() / "Album");
+  // The list goes by the name; the importer by what the file holds.
+  std::filesystem::rename(files.Wav("deep.wav"), files.dir() / "Album" / "Deep.mp3");
+  std::filesystem::rename(files.Wav("top.wav"), files.dir() / "Top.MP3");
+  files.Wav("skipped.wav");
+  WriteSettings("music_folder = " + files.dir().string() + "\n");
+  GameManager* gm = GameManager::GetInstance();
+  gm->AddGold(500 - gm->GetCurrGold());
+  ShowOwnMusic();
+
+  Click(list->btnUploadCash->gameObject());
+  Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
+  SdCardPanel* panel = list->sdCardPanel;
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3"}));
+  EXPECT_EQ(panel->txtFolder->text, files.dir().string());
+
+  // Shown again, the panel lists the folder afresh, each file once.
+  panel->gameObject()->SetActive(false);
+  Step(1);
+  panel->gameObject()->SetActive(true);
+  EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3"}));
+
+  for (SdCardItemUI* item : panel->Items())
+    if (item->title == "Deep.mp3") item->gameObject()->GetComponent<UiButton>()->onClick.Invoke();
+  Step(2);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(Rows().back(), "Deep.mp3|--");
+  EXPECT_EQ(gm->GetCurrGold(), 300);
+}
+
+TEST_F(OwnMusicTabTest, AMusicFolderThatIsMissingListsNothing) {
+  WriteSettings("music_folder = /no/such/folder\n");
+  ShowOwnMusic();
+  Click(list->btnUploadVideo->gameObject());
+  Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
+  ASSERT_TRUE(list->sdCardPanel->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(list->sdCardPanel->Items().empty());
+  EXPECT_EQ(list->sdCardPanel->txtFolder->text, "/no/such/folder  (no mp3 files here)");
+  // Its close button closes it.
+  Click(list->sdCardPanel->gameObject()->FindChild("Box")->FindChild("Close"));
+  EXPECT_FALSE(list->sdCardPanel->gameObject()->activeSelf());
+}
+
+TEST_F(OwnMusicTabTest, TooLittleGoldAlertsThePriceAndOpensNothing) {
+  GameManager* gm = GameManager::GetInstance();
+  gm->AddGold(150 - gm->GetCurrGold());
+  ShowOwnMusic();
+  Click(list->btnUploadCash->gameObject());
+  EXPECT_FALSE(ChooserObject()->activeSelf());
+  auto* alert = Find<AlertUIPanel>();
+  ASSERT_TRUE(alert && alert->gameObject()->activeInHierarchy());
+  EXPECT_THAT(alert->txtContent->text, ::testing::HasSubstr("Not enough Cash 200 Cash"));
+  EXPECT_EQ(gm->GetCurrGold(), 150);
+}
+
+TEST_F(OwnMusicTabTest, AChooserShownAgainOpensTheBrowserOnce) {
+  ShowOwnMusic();
+  auto* storage = Find<StorageManager>();
+  ASSERT_TRUE(storage);
+  int opened = 0;
+  storage->openFileBrowser = [&opened] { ++opened; };
+  GameObject* chooser = ChooserObject();
+  chooser->SetActive(true);
+  chooser->SetActive(false);
+  chooser->SetActive(true);
+  Click(chooser->FindChild("Box")->FindChild("PrimaryDisk"));
+  EXPECT_EQ(opened, 1);
+  // Hidden, it no longer answers the choice.
+  GameEventManager::SelectSdCardStorageEvent.Invoke(false);
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

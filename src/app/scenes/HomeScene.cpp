@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "music/DroppedFileImporter.h"
+#include "music/MusicFolder.h"
 #include "music/SongDownloadManager.h"
 #include "platform/DataDir.h"
 #include "platform/Localization.h"
@@ -31,6 +32,8 @@
 #include "ui/MusicListUI.h"
 #include "ui/MusicMapUIPanel.h"
 #include "ui/RectTransform.h"
+#include "ui/SdCardPanel.h"
+#include "ui/SelectorDisk.h"
 #include "ui/SettingUIPanel.h"
 #include "ui/SongSelector.h"
 #include "ui/UiButton.h"
@@ -327,14 +330,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
   listView->padding = 6;
   list->songsScroller = listView;
   list->songCellView = [](GameObject* parent) { return BuildSongCell(parent); };
-  // The import button opens the file browser made further down, above the panels.
-  auto browser = std::make_shared<FileBrowserPanel*>(nullptr);
-  list->goOwnMusic = BuildOwnMusicView(listObj, list, [browser] {
-    if (!*browser) return;
-    // As a drop: the desktop counts the import's video as watched.
-    if (GameManager* gm = GameManager::GetInstance()) gm->isUploadCash = false;
-    (*browser)->Show();
-  });
+  list->goOwnMusic = BuildOwnMusicView(listObj, list);
   map->SetActive(false);
 
   MusicInfoUI* info = BuildInfoBar(canvas);
@@ -342,7 +338,18 @@ void BuildHomeScene(Scene&, GameSession& session) {
   info->gameObject()->AddComponent<HomeMusicLoader>(info);
   list->songSelector = BuildSongSelector(canvas);
   list->selectorCustomLevel = BuildCustomLevelSelector(canvas);
-  *browser = BuildFileBrowser(canvas);
+  // An import goes from its pay button to the storage chooser, then to the
+  // file browser or the music folder's list.
+  FileBrowserPanel* browser = BuildFileBrowser(canvas);
+  SdCardPanel* musicFolder = BuildSdCardPanel(canvas);
+  musicFolder->root = [] { return DesktopMusicFolder(SettingsFile::LoadFromDataDir()).string(); };
+  list->sdCardPanel = musicFolder;
+  GameObject* chooser = BuildStorageChooser(canvas, [browser] { browser->Show(); }, musicFolder)->gameObject();
+  list->importFlow.openFileBrowser = [chooser](const FileBrowserFilter&) { chooser->SetActive(true); };
+  list->importFlow.isNetworkReachable = [] {
+    SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+    return !downloads || downloads->IsNetworkReachable();
+  };
   manager->AddComponent<LoadingSpinner>()->goSpinner = BuildSpinner(canvas);
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());

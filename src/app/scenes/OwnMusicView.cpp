@@ -3,11 +3,16 @@
 #include <string>
 
 #include "app/scenes/HomeWidgets.h"
+#include "core/GameManager.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/RectTransform.h"
+#include "ui/SdCardItemUI.h"
+#include "ui/SdCardPanel.h"
 #include "ui/SelectorCustomLevel.h"
+#include "ui/SelectorDisk.h"
+#include "ui/StorageManager.h"
 #include "ui/UiButton.h"
 #include "ui/UiScrollView.h"
 #include "ui/UiStyle.h"
@@ -23,101 +28,166 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kInk{10, 6, 28, 255};
 constexpr float kRowHeight = 96;
 constexpr float kRowGap = 8;
+constexpr float kFileRowHeight = 52;
+constexpr float kFileRowGap = 6;
 
 UiText* Caption(GameObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                 float fontSize, Color color, TextAlign align = TextAlign::Left, bool bold = false) {
   return Label(Rt(name, parent, anchor, pos, size)->gameObject(), text, fontSize, color, align, bold);
 }
 
+// A dimmed full-canvas popup with a framed box in the middle; returns the box.
+GameObject* Popup(GameObject* root, Vec2 boxSize) {
+  Panel(root, st::kDim, 0)->raycastTarget = true;
+  GameObject* box = Rt("Box", root, {0.5f, 0.5f}, {0, 0}, boxSize)->gameObject();
+  Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
+  return box;
+}
+
+void CloseButton(GameObject* box, std::function<void()> close) {
+  PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink, std::move(close),
+             24);
+}
+
+// A pill button in one colour with a dark caption.
+UiButton* InkButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& caption,
+                    Color fill, std::function<void()> onClick, float fontSize) {
+  UiButton* b = PillButton(name, parent, anchor, pos, size, caption, fill, fill, std::move(onClick), fontSize);
+  b->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = kInk;
+  return b;
+}
+
+// A scroll view over `area` with a column of rows `rowStep` apart; `grow`
+// lengthens the column for the row at an index so the view reaches it.
+struct ScrollColumn {
+  GameObject* content;
+  std::function<void(int index)> grow;
+};
+
+ScrollColumn MakeScrollColumn(GameObject* area, float rowStep) {
+  auto* scroll = area->AddComponent<UiScrollView>();
+  RectTransform* content = Fill("Content", area);
+  content->anchorMax = {1, 0};
+  content->pivot = {0, 0};
+  content->sizeDelta = {0, 0};
+  scroll->content = content;
+  return {content->gameObject(), [content, rowStep](int index) { content->sizeDelta.y = (index + 1) * rowStep; }};
+}
+
+GameObject* ColumnRow(const char* name, GameObject* parent, int index, float height, float gap, float width) {
+  RectTransform* rt = Rt(name, parent, {0.5f, 0}, {0, index * (height + gap)}, {width, height});
+  rt->pivot = {0.5f, 0};
+  return rt->gameObject();
+}
+
 }  // namespace
 
 SelectorCustomLevel* BuildCustomLevelSelector(GameObject* canvas) {
   GameObject* root = Fill("SelectorCustomLevel", canvas)->gameObject();
-  Panel(root, st::kDim, 0)->raycastTarget = true;
+  GameObject* box = Popup(root, {640, 520});
   auto* selector = root->AddComponent<SelectorCustomLevel>();
-  GameObject* box = Rt("Box", root, {0.5f, 0.5f}, {0, 0}, {640, 520})->gameObject();
-  Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
   Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "CHOOSE THE SPEED", 20, st::kCyan, TextAlign::Center, true);
   selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 72}, {560, 50}, "", 34, kWhite, TextAlign::Center, true);
-  PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
-             [root] { root->SetActive(false); }, 24);
+  CloseButton(box, [root] { root->SetActive(false); });
   // The buttons' levels as the importer's rules read them: 1 Easy .. 4 Legend.
   const char* names[4] = {"EASY", "NORMAL", "HARD", "LEGEND"};
   const Color glow[4] = {st::kCyan, {120, 255, 140, 255}, st::kGold, st::kPink};
-  for (int i = 0; i < 4; ++i) {
-    UiButton* b = PillButton(("Level" + std::to_string(i + 1)).c_str(), box, {0.5f, 0}, {0, 170.0f + 82 * i},
-                             {420, 64}, names[i], glow[i], glow[i],
-                             [selector, level = i + 1] { selector->OnClickCustomLevel(level); }, 26);
-    b->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = kInk;
-  }
+  for (int i = 0; i < 4; ++i)
+    InkButton(("Level" + std::to_string(i + 1)).c_str(), box, {0.5f, 0}, {0, 170.0f + 82 * i}, {420, 64}, names[i],
+              glow[i], [selector, level = i + 1] { selector->OnClickCustomLevel(level); }, 26);
   root->SetActive(false);
   return selector;
 }
 
 FileBrowserPanel* BuildFileBrowser(GameObject* canvas) {
   GameObject* root = Fill("FileBrowser", canvas)->gameObject();
-  Panel(root, st::kDim, 0)->raycastTarget = true;
+  GameObject* box = Popup(root, {900, 640});
   auto* browser = root->AddComponent<FileBrowserPanel>();
-  GameObject* box = Rt("Box", root, {0.5f, 0.5f}, {0, 0}, {900, 640})->gameObject();
-  Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
   browser->txtTitle = Caption(box, "Title", {0.5f, 0}, {0, 36}, {700, 40}, "", 30, kWhite, TextAlign::Center, true);
   browser->txtFolder = Caption(box, "Folder", {0.5f, 0}, {0, 78}, {820, 28}, "", 18, st::kTextMuted, TextAlign::Left);
-  PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
-             [browser] { browser->Close(); }, 24);
+  CloseButton(box, [browser] { browser->Close(); });
   constexpr int kRows = 10;
   for (int i = 0; i < kRows; ++i) {
     GameObject* row = Rt(("Row" + std::to_string(i)).c_str(), box, {0.5f, 0}, {0, 110.0f + 42 * i}, {820, 40})
                           ->gameObject();
     Panel(row, st::kPanelLight, 8);
     Button(row, [browser, i] { browser->OnClickRow(i); });
-    browser->rows.push_back(
-        Label(Fill("Text", row, 14, 0, 14, 0)->gameObject(), "", 22, kWhite, TextAlign::Left));
+    browser->rows.push_back(Label(Fill("Text", row, 14, 0, 14, 0)->gameObject(), "", 22, kWhite, TextAlign::Left));
   }
-  UiButton* load = PillButton("Load", box, {0.5f, 1}, {0, -40}, {200, 56}, "", st::kCyan, st::kCyan,
-                              [browser] { browser->OnClickLoad(); }, 26);
+  UiButton* load = InkButton("Load", box, {0.5f, 1}, {0, -40}, {200, 56}, "", st::kCyan,
+                             [browser] { browser->OnClickLoad(); }, 26);
   browser->txtLoad = load->gameObject()->FindChild("Caption")->GetComponent<UiText>();
-  browser->txtLoad->color = kInk;
   root->SetActive(false);
   return browser;
 }
 
+SdCardPanel* BuildSdCardPanel(GameObject* canvas) {
+  GameObject* root = Fill("SdCardPanel", canvas)->gameObject();
+  GameObject* box = Popup(root, {900, 640});
+  auto* panel = root->AddComponent<SdCardPanel>();
+  Caption(box, "Title", {0.5f, 0}, {0, 36}, {700, 40}, "MUSIC FOLDER", 30, kWhite, TextAlign::Center, true);
+  panel->txtFolder = Caption(box, "Folder", {0.5f, 0}, {0, 78}, {820, 28}, "", 18, st::kTextMuted, TextAlign::Left);
+  CloseButton(box, [panel] { panel->Close(); });
+  ScrollColumn column = MakeScrollColumn(Fill("Files", box, 40, 110, 40, 30)->gameObject(), kFileRowHeight + kFileRowGap);
+  panel->parent = column.content;
+  panel->itemUi = [grow = column.grow](GameObject* parent, int index) {
+    grow(index);
+    GameObject* row = ColumnRow("File", parent, index, kFileRowHeight, kFileRowGap, 820);
+    Panel(row, st::kPanelLight, 8);
+    auto* item = row->AddComponent<SdCardItemUI>();
+    Button(row, [item] { item->OnSelectItem(); });
+    item->tmpSongTitle = Label(Fill("Text", row, 14, 0, 14, 0)->gameObject(), "", 22, kWhite, TextAlign::Left);
+    return row;
+  };
+  root->SetActive(false);
+  return panel;
+}
+
+SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> openFileBrowser, SdCardPanel* sdCard) {
+  GameObject* root = Fill("SelectorDisk", canvas)->gameObject();
+  GameObject* box = Popup(root, {640, 380});
+  auto* selector = root->AddComponent<SelectorDisk>();
+  selector->goParent = root;
+  auto* storage = root->AddComponent<StorageManager>();
+  storage->goSdCard = sdCard ? sdCard->gameObject() : nullptr;
+  storage->openFileBrowser = std::move(openFileBrowser);
+  Caption(box, "Heading", {0.5f, 0}, {0, 40}, {560, 36}, "IMPORT A SONG FROM", 26, st::kCyan, TextAlign::Center, true);
+  CloseButton(box, [root] { root->SetActive(false); });
+  InkButton("PrimaryDisk", box, {0.5f, 0}, {0, 150}, {440, 72}, "THIS COMPUTER", st::kCyan,
+            [selector] { selector->OnClickPrimaryDisk(); }, 26);
+  InkButton("SdCard", box, {0.5f, 0}, {0, 250}, {440, 72}, "MUSIC FOLDER", st::kGold,
+            [selector] { selector->OnClickSdCard(); }, 26);
+  root->SetActive(false);
+  return selector;
+}
+
 GameObject* BuildLocalSongRow(GameObject* parent, int index) {
-  RectTransform* rt = Rt("LocalSong", parent, {0.5f, 0}, {0, index * (kRowHeight + kRowGap)}, {980, kRowHeight});
-  rt->pivot = {0.5f, 0};
-  GameObject* row = rt->gameObject();
+  GameObject* row = ColumnRow("LocalSong", parent, index, kRowHeight, kRowGap, 980);
   Panel(row, st::kPanelLight, 18, 6, st::kCyan);
   auto* item = row->AddComponent<LocalItemUI>();
   item->title = Caption(row, "Title", {0, 0.5f}, {40, 0}, {600, 44}, "", 30, kWhite, TextAlign::Left, true);
   item->title->gameObject()->GetComponent<RectTransform>()->pivot = {0, 0.5f};
   item->point = Caption(row, "Point", {1, 0.5f}, {-250, 0}, {160, 40}, "--", 26, st::kGold, TextAlign::Center, true);
-  UiButton* play = PillButton("Play", row, {1, 0.5f}, {-90, 0}, {130, 56}, "PLAY", st::kCyan, st::kCyan,
-                              [item] { item->OnClickPlay(); }, 24);
-  play->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = kInk;
+  InkButton("Play", row, {1, 0.5f}, {-90, 0}, {130, 56}, "PLAY", st::kCyan, [item] { item->OnClickPlay(); }, 24);
   return row;
 }
 
-GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list, std::function<void()> openImport) {
+GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list) {
   GameObject* own = Fill("OwnMusic", listObj)->gameObject();
   Panel(own, st::kPanel, 24, 8, st::kCyan);
-  list->txtAlert = Caption(own, "Alert", {0.5f, 0}, {0, 34}, {760, 56}, "", 18, st::kTextMuted, TextAlign::Left);
-  list->txtAlert->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {30, 14}, {760, 56});
-  list->txtAlert->gameObject()->GetComponent<RectTransform>()->pivot = {0, 0};
-  PillButton("ImportButton", own, {1, 0}, {-110, 42}, {180, 54}, "IMPORT", st::kPink, st::kPink,
-             [openImport] {
-               if (openImport) openImport();
-             },
-             24);
-  GameObject* view = Fill("Songs", own, 24, 84, 24, 16)->gameObject();
-  auto* scroll = view->AddComponent<UiScrollView>();
-  RectTransform* content = Fill("Content", view);
-  content->anchorMax = {1, 0};
-  content->pivot = {0, 0};
-  content->sizeDelta = {0, 0};
-  scroll->content = content;
-  list->tfParent2 = content->gameObject();
-  // The column grows with its rows so the scroll view can reach the last one.
-  list->itemLocalSong = [content](GameObject* parent, int index) {
-    content->sizeDelta.y = (index + 1) * (kRowHeight + kRowGap);
+  list->txtAlert = Caption(own, "Alert", {0, 0}, {30, 14}, {590, 56}, "", 18, st::kTextMuted, TextAlign::Left);
+  list->txtAlert->wrap = true;
+  list->txtAlert->bestFit = false;
+  const GameManager* gm = GameManager::GetInstance();
+  const int price = gm ? gm->cashUpload : 200;
+  list->btnUploadVideo = PillButton("UploadVideo", own, {1, 0}, {-220, 16}, {180, 54}, "\xE2\x96\xB6 VIDEO", st::kPink,
+                                    st::kPink, [list] { list->OnClickUploadVideo(); }, 22);
+  list->btnUploadCash = InkButton("UploadCash", own, {1, 0}, {-30, 16}, {180, 54}, std::to_string(price) + " GOLD",
+                                  st::kGold, [list] { list->OnClickUploadCash(); }, 22);
+  ScrollColumn column = MakeScrollColumn(Fill("Songs", own, 24, 84, 24, 16)->gameObject(), kRowHeight + kRowGap);
+  list->tfParent2 = column.content;
+  list->itemLocalSong = [grow = column.grow](GameObject* parent, int index) {
+    grow(index);
     return BuildLocalSongRow(parent, index);
   };
   own->SetActive(false);

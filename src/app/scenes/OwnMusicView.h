@@ -1,11 +1,13 @@
 #pragma once
 // The home scene's own-music tab: the hint label, a scrolling column of own
 // songs (one LocalItemUI row each: title, best points or "--", a play
-// button), the import button and the difficulty picker every row opens.
-// BuildOwnMusicView wires all of it into the song screen's MusicListUI and
-// returns the view's object (inactive until MyMusic is chosen). `openImport`
-// runs on the import button (nothing when unset). The picker is made apart,
-// on the canvas above the other panels, and handed to the list.
+// button), the two import buttons (a rewarded video, or the import's price in
+// gold) and the difficulty picker every row opens. An import goes on to the
+// storage chooser: this computer (the game's file browser) or the music
+// folder (a list of its mp3 files).
+// BuildOwnMusicView wires the tab into the song screen's MusicListUI and
+// returns the view's object (inactive until MyMusic is chosen). The pickers
+// and panels are made apart, on the canvas above the other panels, hidden.
 #include <functional>
 
 namespace vt {
@@ -13,13 +15,20 @@ namespace vt {
 class GameObject;
 class FileBrowserPanel;
 class MusicListUI;
+class SdCardPanel;
 class SelectorCustomLevel;
+class SelectorDisk;
 
-GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list, std::function<void()> openImport);
-// The difficulty picker (Easy, Normal, Hard, Legend: levels 1 to 4), hidden.
+GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list);
+// The difficulty picker (Easy, Normal, Hard, Legend: levels 1 to 4).
 SelectorCustomLevel* BuildCustomLevelSelector(GameObject* canvas);
-// The own file browser ("Load File", ten rows, "Load"), hidden until shown.
+// The own file browser ("Load File", ten rows, "Load").
 FileBrowserPanel* BuildFileBrowser(GameObject* canvas);
+// The music folder's mp3 files, one button row each.
+SdCardPanel* BuildSdCardPanel(GameObject* canvas);
+// The storage chooser: "THIS COMPUTER" runs `openFileBrowser`, "MUSIC FOLDER"
+// shows `sdCard`.
+SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> openFileBrowser, SdCardPanel* sdCard);
 // One own-song row under `parent`, placed at `index` of the column.
 GameObject* BuildLocalSongRow(GameObject* parent, int index);
 

@@ -1,0 +1,18 @@
+#include "ui/SdCardItemUI.h"
+
+#include "music/ImportFlow.h"
+#include "platform/engine/GameObject.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+void SdCardItemUI::Init(const std::string& fullPath, const std::string& name) {
+  path = fullPath;
+  title = name;
+  if (tmpSongTitle) tmpSongTitle->text = title;
+  gameObject()->SetActive(true);
+}
+
+void SdCardItemUI::OnSelectItem() { ImportFlow().OnSelectSdCardItem(path); }
+
+}  // namespace vt
