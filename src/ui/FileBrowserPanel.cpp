@@ -1,6 +1,7 @@
 #include "ui/FileBrowserPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/GameEventManager.h"
@@ -69,12 +70,25 @@ void FileBrowserPanel::OnClickLoad() {
 
 void FileBrowserPanel::Refresh() {
   if (!model_) return;
+  const int visible = static_cast<int>(rows.size());
+  const int selected = model_->Selected();
+  if (selected < first_) first_ = selected;
+  if (visible > 0 && selected >= first_ + visible) first_ = selected - visible + 1;
+  ShowRows();
+}
+
+bool FileBrowserPanel::OnScroll(Vec2 delta) {
+  if (!model_) return false;
+  constexpr float kRowsPerNotch = 3;
+  first_ -= static_cast<int>(std::lround(delta.y * kRowsPerNotch));
+  ShowRows();
+  return true;
+}
+
+void FileBrowserPanel::ShowRows() {
   const int count = static_cast<int>(model_->Entries().size());
   const int visible = static_cast<int>(rows.size());
   const int selected = model_->Selected();
-  // Scroll the window just enough to keep the selection in it.
-  if (selected < first_) first_ = selected;
-  if (visible > 0 && selected >= first_ + visible) first_ = selected - visible + 1;
   first_ = std::clamp(first_, 0, std::max(0, count - visible));
   if (txtFolder)
     txtFolder->text = model_->Folder().string() + (model_->Truncated() ? "  (only the first names)" : "");

@@ -4,7 +4,8 @@
 // FileBrowserModel), the selected row marked. Keys: Up/Down move, Enter (or
 // Load) opens the selected folder or chooses the selected file, Backspace
 // goes to the parent folder, Escape closes. A tap on a row selects it; a tap
-// on the selected row, or on a folder, activates it. Choosing a file raises
+// on the selected row, or on a folder, activates it; the mouse wheel scrolls
+// the rows without moving the selection. Choosing a file raises
 // FileSelectedEvent with its path and closes the panel.
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,7 @@ namespace vt {
 
 class UiText;
 
-class FileBrowserPanel : public Component, public UiDialogKeys {
+class FileBrowserPanel : public Component, public UiDialogKeys, public UiPointerHandler {
  public:
   std::vector<UiText*> rows;
   UiText* txtTitle = nullptr;
@@ -39,9 +40,14 @@ class FileBrowserPanel : public Component, public UiDialogKeys {
   void Update() override;
   void OnDialogSubmit() override { OnClickLoad(); }
   void OnDialogCancel() override { Close(); }
+  bool OnScroll(Vec2 delta) override;
+  // The listing's index shown on the first row.
+  int FirstShown() const { return first_; }
 
  private:
+  // Scrolls just enough to show the selection, then shows the rows.
   void Refresh();
+  void ShowRows();
   std::unique_ptr<FileBrowserModel> model_;
   int first_ = 0;  // the listing's index shown on rows[0]
 };

@@ -1,7 +1,7 @@
 // The file browser panel driven by keys and taps on a temp folder tree, with
 // no window: rows follow the listing, Enter opens folders and chooses a
 // file (FileSelectedEvent, panel closed), Backspace goes up, Escape closes
-// with nothing chosen.
+// with nothing chosen; the wheel scrolls the rows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,6 +101,28 @@ TEST_F(FileBrowserPanelTest, TapsSelectThenChooseAndEscapeClosesWithNothing) {
   Key(Key::Escape);
   EXPECT_FALSE(panel->gameObject()->activeSelf());
   EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(FileBrowserPanelTest, TheWheelScrollsTheRowsAndKeysBringTheSelectionBack) {
+  for (int i = 0; i < 10; ++i) std::ofstream(root / "Songs" / ("song" + std::to_string(i) + ".mp3")) << "x";
+  panel->Show();
+  Tick();
+  panel->OnClickRow(2);  // into Songs: "..", "/", tune.mp3 and ten songs
+  ASSERT_EQ(panel->Model()->Entries().size(), 13u);
+  EXPECT_TRUE(panel->OnScroll({0, -1}));  // one notch down: three rows
+  EXPECT_EQ(panel->FirstShown(), 3);
+  EXPECT_EQ(panel->Model()->Selected(), 0);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"  song1.mp3", "  song2.mp3", "  song3.mp3"}));
+  panel->OnScroll({0, -20});
+  EXPECT_EQ(panel->FirstShown(), 10) << "stops at the last full window";
+  // A tap picks the row as shown.
+  panel->OnClickRow(0);
+  EXPECT_EQ(Rows()[0], "> song8.mp3");
+  panel->OnScroll({0, 20});
+  EXPECT_EQ(panel->FirstShown(), 0);
+  Key(Key::Down);
+  EXPECT_EQ(panel->FirstShown(), 9) << "the moved selection scrolls back into view";
+  EXPECT_EQ(Rows()[2], "> song9.mp3");
 }
 
 }  // namespace
