@@ -26,7 +26,7 @@ inline AudioClip ClickTrack(double seconds, double beatSeconds, int sampleRate =
   for (std::size_t i = 0; i < frames; ++i) {
     float v = 0.05f * std::sin(2 * M_PI * 220.0 * i / sampleRate);
     const std::size_t t = i % beat;
-    if (t < 2000) v += 0.8f * std::exp(-t / 300.0f) * std::sin(2 * M_PI * 1200.0 * t / sampleRate);
+    if (t < 2000) v += 0.8f * std::exp(-static_cast<float>(t) / 300.0f) * std::sin(2 * M_PI * 1200.0 * t / sampleRate);
     clip.samples[2 * i] = clip.samples[2 * i + 1] = v;
   }
   return clip;
