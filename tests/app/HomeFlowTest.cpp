@@ -3,7 +3,8 @@
 // start plays the first song at once; a second start opens the song map, a
 // tap on a song and on a mode starts that play, and Escape at the end of the
 // play leads back home, where Escape closes the mode picker first and then
-// goes back from the map to the title.
+// goes back from the map to the title; a song not yet in the cache is
+// downloaded from the bucket, its progress on its cell, and then played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/PlayerPrefs.h"
 #include "ui/ItemSongUI.h"
 #include "ui/SongSelector.h"
+#include "ui/UiWidgets.h"
 
 namespace vt {
 namespace {
@@ -70,6 +72,37 @@ TEST_F(HomeFlowTest, FirstStartPlaysTheFirstSongThenTheMapLeadsToAChosenPlayAndB
   EXPECT_EQ(failed, "");
   EXPECT_EQ(played, std::vector<int>{4});
   EXPECT_EQ(modePlayed, 1);
+}
+
+TEST_F(HomeFlowTest, ANewSongIsDownloadedWithItsProgressThenPlayed) {
+  PlayerPrefs::SetInt(PrefsKey::FirstLogin, 0);
+  std::vector<int> played;
+  GameEventManager::PlaySongEvent.AddListener([&played](int id) { played.push_back(id); });
+  const int pulseRunner = 3;  // a download song, not in the cache of a fresh data dir
+  bool progressShown = false;
+  const std::string failed = Run(
+      {
+          {"song map", [this] { return InScene(HOME_SCENE) && PanelShown("MusicMapUIPnl") && CellOf(pulseRunner); },
+           [this] { Click(CellOf(pulseRunner)->goButtonPlay); }},
+          {"downloaded",
+           [this] { return CellOf(pulseRunner) && CellOf(pulseRunner)->State() == ItemSongUI::AudioState::Cached; },
+           [this] {
+             Shot("downloaded");
+             Click(CellOf(pulseRunner)->goButtonPlay);
+           }},
+          {"mode picker", [this] { return Find<SongSelector>() != nullptr; },
+           [this] { Click(Find<SongSelector>()->itemOption[0]->goPlay); }},
+          {"downloaded song playing",
+           [] { return NoteController::GetInstance() && NoteController::GetInstance()->isPlaying; },
+           [] { Shot("downloaded-play"); }, [] { PressKey(Key::Space); }},
+      },
+      [this, &progressShown, pulseRunner] {
+        if (ItemSongUI* cell = session_ ? CellOf(pulseRunner) : nullptr)
+          progressShown = progressShown || cell->tmpDownloadStatus->gameObject()->activeInHierarchy();
+      });
+  EXPECT_EQ(failed, "");
+  EXPECT_TRUE(progressShown) << "the cell showed the download's progress";
+  EXPECT_EQ(played, std::vector<int>{pulseRunner});
 }
 
 }  // namespace
