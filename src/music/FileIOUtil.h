@@ -15,9 +15,6 @@ namespace vt {
 
 class FileIOUtil {
  public:
-  // The SD-card list's root off Android.
-  static constexpr const char* DESKTOP_SD_CARD_ROOT = "D:\\MyMusic\\";
-
   static std::vector<std::string> SearchPath(const std::string& dir);
   static std::string SecondDrive(const std::string& drives);
 };

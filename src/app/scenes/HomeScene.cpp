@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <future>
-#include <memory>
 
 #include "app/GameSession.h"
 #include "app/scenes/HomeWidgets.h"
