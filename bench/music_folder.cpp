@@ -1,0 +1,110 @@
+// The MUSIC FOLDER import list of a player with a large library: opening it
+// (the folder searched for mp3 files and one row made per file) and a frame of
+// the home screen while it is open, for libraries of 100 to 5000 songs spread
+// over album folders of 10.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/scenes/HomeScene.h"
+#include "core/PrefsKey.h"
+#include "platform/DataDir.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "ui/MusicListUI.h"
+#include "ui/SdCardPanel.h"
+#include "ui/UiRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir(const char* name) {
+  std::string pattern = (fs::temp_directory_path() / name).string();
+  return fs::path(mkdtemp(pattern.data()));
+}
+
+// A library of `songs` empty mp3 files, made once per size.
+fs::path Library(int songs) {
+  static std::map<int, fs::path> made;
+  if (auto it = made.find(songs); it != made.end()) return it->second;
+  const fs::path dir = TempDir("vt-bench-library-XXXXXX");
+  for (int i = 0; i < songs; ++i) {
+    const fs::path album = dir / ("Album " + std::to_string(i / 10));
+    fs::create_directories(album);
+    std::ofstream(album / ("Track " + std::to_string(i % 10) + ".mp3"));
+  }
+  return made[songs] = dir;
+}
+
+struct Home {
+  std::unique_ptr<vt::GameSession> session;
+  vt::SdCardPanel* panel = nullptr;
+};
+
+std::unique_ptr<Home> OpenHome(const fs::path& library) {
+  static const fs::path data = TempDir("vt-bench-folder-XXXXXX");
+  vt::SetDataDir(data);
+  vt::PlayerPrefs::OpenInMemory();
+  vt::PlayerPrefs::SetInt(vt::PrefsKey::FirstLogin, 0);
+  auto home = std::make_unique<Home>();
+  vt::GameSessionOptions options;
+  options.headlessAudio = true;
+  options.seed = 1;
+  home->session = vt::GameSession::Start(options);
+  if (!home->session) return nullptr;
+  vt::SceneManager::LoadScene(vt::HOME_SCENE);
+  home->session->engine().Step(45, 1.0 / 60);
+  home->session->engine().ForEachObject([&home](vt::GameObject& o) {
+    if (auto* list = o.GetComponent<vt::MusicListUI>()) home->panel = list->sdCardPanel;
+  });
+  if (home->panel) home->panel->root = [library] { return library.string(); };
+  return home;
+}
+
+void BM_OpenMusicFolder(benchmark::State& state) {
+  auto home = OpenHome(Library(static_cast<int>(state.range(0))));
+  if (!home || !home->panel) {
+    state.SkipWithError("no home scene");
+    return;
+  }
+  for (auto _ : state) {
+    home->panel->gameObject()->SetActive(true);
+    home->session->engine().Step(1, 1.0 / 60);
+    state.PauseTiming();
+    home->panel->gameObject()->SetActive(false);
+    home->session->engine().Step(1, 1.0 / 60);  // the rows are destroyed at the frame's end
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenMusicFolder)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithMusicFolderOpen(benchmark::State& state) {
+  auto home = OpenHome(Library(static_cast<int>(state.range(0))));
+  if (!home || !home->panel) {
+    state.SkipWithError("no home scene");
+    return;
+  }
+  vt::HeadlessRenderer renderer(1280, 720);
+  home->panel->gameObject()->SetActive(true);
+  home->session->engine().Step(1, 1.0 / 60);
+  for (auto _ : state) {
+    home->session->engine().Step(1, 1.0 / 60);
+    renderer.Clear({});
+    vt::UiRoot::DrawAll(renderer);
+  }
+}
+BENCHMARK(BM_FrameWithMusicFolderOpen)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
