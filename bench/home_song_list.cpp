@@ -7,7 +7,6 @@
 // about one screen of cells, and every cover is drawn once however often it
 // scrolls by.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,16 +15,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchHome.h"
 #include "app/GameFrame.h"
 #include "app/GameSession.h"
-#include "app/scenes/HomeScene.h"
-#include "core/PrefsKey.h"
 #include "data/DataManager.h"
-#include "platform/DataDir.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/app/AppRunner.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "ui/MusicListUI.h"
 #include "ui/UiListView.h"
@@ -46,21 +41,9 @@ struct Home {
 // A returning player's home with 100 songs (the catalogue's, repeated under
 // new ids, titles and covers) on the list.
 std::unique_ptr<Home> OpenHome() {
-  static fs::path dir = [] {
-    std::string pattern = (fs::temp_directory_path() / "vt-bench-home-XXXXXX").string();
-    return fs::path(mkdtemp(pattern.data()));
-  }();
-  vt::SetDataDir(dir);
-  vt::PlayerPrefs::OpenInMemory();
-  vt::PlayerPrefs::SetInt(vt::PrefsKey::FirstLogin, 0);
   auto home = std::make_unique<Home>();
-  vt::GameSessionOptions options;
-  options.headlessAudio = true;
-  options.seed = 1;
-  home->session = vt::GameSession::Start(options);
+  home->session = vt::bench::OpenReturningPlayersHome();
   if (!home->session) return nullptr;
-  vt::SceneManager::LoadScene(vt::HOME_SCENE);
-  home->session->engine().Step(45, 1.0 / 60);
   const auto& base = home->session->catalogue().ListSong;
   for (int i = 0; i < 100; ++i) {
     vt::SongItemInfo song = base[static_cast<std::size_t>(i) % base.size()];

@@ -3,7 +3,6 @@
 // the home screen while it is open, for libraries of 100 to 5000 songs spread
 // over album folders of 10.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,13 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameSession.h"
-#include "app/scenes/HomeScene.h"
-#include "core/PrefsKey.h"
-#include "platform/DataDir.h"
-#include "platform/PlayerPrefs.h"
+#include "BenchHome.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "ui/MusicListUI.h"
 #include "ui/SdCardPanel.h"
@@ -27,16 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempDir(const char* name) {
-  std::string pattern = (fs::temp_directory_path() / name).string();
-  return fs::path(mkdtemp(pattern.data()));
-}
-
 // A library of `songs` empty mp3 files, made once per size.
 fs::path Library(int songs) {
   static std::map<int, fs::path> made;
   if (auto it = made.find(songs); it != made.end()) return it->second;
-  const fs::path dir = TempDir("vt-bench-library-XXXXXX");
+  const fs::path dir = vt::bench::MakeTempDir("vt-bench-library-XXXXXX");
   for (int i = 0; i < songs; ++i) {
     const fs::path album = dir / ("Album " + std::to_string(i / 10));
     fs::create_directories(album);
@@ -51,18 +40,9 @@ struct Home {
 };
 
 std::unique_ptr<Home> OpenHome(const fs::path& library) {
-  static const fs::path data = TempDir("vt-bench-folder-XXXXXX");
-  vt::SetDataDir(data);
-  vt::PlayerPrefs::OpenInMemory();
-  vt::PlayerPrefs::SetInt(vt::PrefsKey::FirstLogin, 0);
   auto home = std::make_unique<Home>();
-  vt::GameSessionOptions options;
-  options.headlessAudio = true;
-  options.seed = 1;
-  home->session = vt::GameSession::Start(options);
+  home->session = vt::bench::OpenReturningPlayersHome();
   if (!home->session) return nullptr;
-  vt::SceneManager::LoadScene(vt::HOME_SCENE);
-  home->session->engine().Step(45, 1.0 / 60);
   home->session->engine().ForEachObject([&home](vt::GameObject& o) {
     if (auto* list = o.GetComponent<vt::MusicListUI>()) home->panel = list->sdCardPanel;
   });
