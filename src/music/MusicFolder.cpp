@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/DataDir.h"
+
 namespace vt {
 namespace {
 
@@ -40,8 +42,7 @@ std::filesystem::path MusicDirOfUserDirs(const std::string& text, const std::fil
 }
 
 std::filesystem::path DesktopMusicFolder(const SettingsFile& settings) {
-  std::filesystem::path home = Env("HOME");
-  if (home.empty()) home = "/";
+  const std::filesystem::path home = HomeFolder();
   if (auto set = settings.Get(SettingsKey::MUSIC_FOLDER); set && !set->empty()) return ExpandHome(*set, home);
   std::filesystem::path config = Env("XDG_CONFIG_HOME");
   if (config.empty()) config = home / ".config";

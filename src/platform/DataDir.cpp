@@ -19,6 +19,11 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::current_path() / ".vantorel";
 }
 
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::filesystem::path(home) : std::filesystem::path("/");
+}
+
 bool SetDataDir(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

@@ -10,6 +10,9 @@ namespace vt {
 
 std::filesystem::path DefaultDataDir();
 
+// The player's home folder: $HOME, else "/".
+std::filesystem::path HomeFolder();
+
 // Sets the data dir and creates it. Returns false (and logs) when it cannot be created.
 bool SetDataDir(const std::filesystem::path& dir);
 const std::filesystem::path& DataDir();

@@ -2,24 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/GameEventManager.h"
+#include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
-
-namespace {
-
-std::filesystem::path HomeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? std::filesystem::path(home) : std::filesystem::path("/");
-}
-
-}  // namespace
 
 void FileBrowserPanel::Show() {
   model_ = std::make_unique<FileBrowserModel>(ImportFlow::BrowserFilter(), mounts);
