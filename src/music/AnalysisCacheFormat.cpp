@@ -111,7 +111,7 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
         return Refuse(why, "onset out of place");
       }
       previous = index;
-      o = Onset{index, strength, rank};
+      o = Onset{index, strength, rank, 0.0};
     }
   }
   for (auto& band : analysis.levels) {

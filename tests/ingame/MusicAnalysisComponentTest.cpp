@@ -28,7 +28,7 @@ TEST_F(MusicAnalysisComponentTest, PassThroughTheSongOnTheRealComponent) {
     a.sampleRate = c.sampleRate;
     a.channels = c.channels;
     a.totalFrames = c.TotalAnalysisFrames();
-    for (int band = 0; band < kOnsetBandCount; ++band) a.onsets[band] = {Onset{100, 1.f, 1}, Onset{120, 1.f, 1}};
+    for (int band = 0; band < kOnsetBandCount; ++band) a.onsets[band] = {Onset{100, 1.f, 1, 0.0}, Onset{120, 1.f, 1, 0.0}};
     return a;
   });
   music->driveOutput = true;

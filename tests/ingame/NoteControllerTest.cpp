@@ -47,9 +47,9 @@ TEST_F(NoteControllerTest, NodeSpeedByScaleAndSampleRate) {
 TEST_F(NoteControllerTest, OnsetsMakeOneNodePerOnsetFromFrameHundredThreeFramesApart) {
   PlayNormal(2);  // a mode without chart: every request is an onset node
   BuildInGame(MakeClip(400));
-  auto all = [](int index) { return ScriptedOnset{OnsetType::All, Onset{index, 1.f, 1}}; };
+  auto all = [](int index) { return ScriptedOnset{OnsetType::All, Onset{index, 1.f, 1, 0.0}}; };
   analyzer->onsets = {all(99), all(100), all(101), all(102), all(103), all(110),
-                      {OnsetType::Low, Onset{200, 1.f, 1}}, {OnsetType::Mid, Onset{200, 1.f, 1}}, all(200)};
+                      {OnsetType::Low, Onset{200, 1.f, 1, 0.0}}, {OnsetType::Mid, Onset{200, 1.f, 1, 0.0}}, all(200)};
   GameEventManager::StartRhythm.Invoke();
   TickUntil([&] { return analyzer->currentFrame() > 210; });
 
@@ -77,7 +77,7 @@ TEST_F(NoteControllerTest, OwnMusicUsesOnsetsOnly) {
   gm->CreateDataIngame(GameManager::LOCAL_SONG_ID);
   BuildInGame(MakeClip(400), 60);
   conductor->song = &data->ListSong[0].mode[1];  // a chart that must stay unused
-  analyzer->onsets = {{OnsetType::High, Onset{150, 1.f, 1}}};
+  analyzer->onsets = {{OnsetType::High, Onset{150, 1.f, 1, 0.0}}};
   GameEventManager::StartRhythm.Invoke();
   TickUntil([&] { return analyzer->currentFrame() >= 260; });
   EXPECT_EQ(spawner.Indices(), std::vector<int>{150});

@@ -4,15 +4,18 @@
 #include <array>
 #include <vector>
 
+#include "platform/audio/BeatGrid.h"
+
 namespace vt {
 
 enum class OnsetType { Low = 0, Mid = 1, High = 2, All = 3 };
 inline constexpr int kOnsetBandCount = 4;
 
 struct Onset {
-  int index = 0;          // analysis frame of the onset
+  int index = 0;          // analysis frame of the onset: the one whose start is nearest `time`
   float strength = 0.f;   // onset strength, larger is stronger (not normalised)
   int rank = 0;           // 1 = strongest within its neighbourhood, higher = weaker
+  double time = 0.0;      // seconds from the clip's start to the attack itself
 };
 
 struct SongAnalysis {
@@ -23,6 +26,7 @@ struct SongAnalysis {
   // Loudness of each band on each analysis frame, in dB (0 dB = a full-scale
   // sine); tells sustained notes from short hits when proposing charts.
   std::array<std::vector<float>, kOnsetBandCount> levels;
+  BeatGrid grid;
 
   const std::vector<Onset>& Band(OnsetType type) const { return onsets[static_cast<int>(type)]; }
 };

@@ -257,7 +257,8 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
   std::vector<Onset> onsets;
   onsets.reserve(kept.size());
   for (const Candidate& c : kept) {
-    onsets.push_back(Onset{static_cast<int>(c.sample / kSamplesPerAnalysisFrame), c.strength, 1});
+    onsets.push_back(Onset{static_cast<int>(c.sample / kSamplesPerAnalysisFrame), c.strength, 1,
+                           static_cast<double>(c.sample) / sampleRate});
   }
   // Rank among the onsets of the band within one second either side.
   const int reach = std::max(1, static_cast<int>(std::lround(static_cast<double>(sampleRate) / kSamplesPerAnalysisFrame)));
