@@ -91,10 +91,10 @@ void ReadStored(AutoplayResult& result) {
     result.storedPoints = HandleJson::GetScoreByPath(gm->pathCurrMyMusicSong);
     return;
   }
-  DataManager* dm = DataManager::GetInstance();
-  if (Song* mode = dm ? dm->GetDataMode(gm->idMode) : nullptr) {
-    result.storedStars = mode->Star();
-    result.storedPoints = mode->Point();
+  if (gm->songInfo && gm->idMode >= 0 && gm->idMode < static_cast<int>(gm->songInfo->mode.size())) {
+    Song& mode = gm->songInfo->mode[gm->idMode];
+    result.storedStars = mode.Star();
+    result.storedPoints = mode.Point();
   }
 }
 

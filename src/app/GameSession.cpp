@@ -66,7 +66,7 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   session->engine_ = std::make_unique<Engine>();
   GameSession* self = session.get();
   SceneManager::RegisterScene(GameManager::INGAME_SCENE, [self](Scene& scene) {
-    BuildInGameScene(scene, *self);
+    BuildInGameScene(scene, *self, self->CurrentPlay());
     AddPlayExit(nullptr);
   });
   SceneManager::RegisterScene(HOME_SCENE, [self](Scene& scene) { BuildHomeScene(scene, *self); });
@@ -94,46 +94,17 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   return session;
 }
 
+bool GameSession::Play(PlayRequest request, ClipLoad load, std::string* error) {
+  return plays_.Begin(std::move(request), load, error);
+}
+
 bool GameSession::StartCataloguePlay(int songId, int mode, std::string* error) {
-  DataManager* data = DataManager::GetInstance();
-  GameManager* game = GameManager::GetInstance();
-  SongItemInfo* song = data->GetSongInfoByID(songId);
-  if (!song) {
-    *error = "there is no song with id " + std::to_string(songId) + " (vantorel catalogue lists them)";
-    return false;
-  }
-  if (mode < 0 || mode > 3 || mode >= static_cast<int>(song->mode.size())) {
-    *error = "mode must be 0 to 3";
-    return false;
-  }
-  std::filesystem::path file = song->HasBuiltInClip() ? song->audioClip : DataDir() / "GameMusic" / song->fileName;
-  if (!song->HasBuiltInClip() && !song->IsDownloaded()) {
-    *error = "\"" + song->title + "\" is not downloaded yet: run vantorel download " + std::to_string(songId);
-    return false;
-  }
-  std::string loadError;
-  currentClip = LoadAudioClip(file, &loadError);
-  if (!currentClip) {
-    *error = loadError;
-    return false;
-  }
-  game->gameType = ModePlay::Normal;
-  game->idMode = mode;
-  GameEventManager::UpdateSongStarEvent.Invoke(0);
-  GameEventManager::PlaySongEvent.Invoke(songId);
-  return SceneManager::LoadScene(GameManager::INGAME_SCENE);
+  return Play(PlayRequest::Catalogue(songId, mode), ClipLoad::Now, error);
 }
 
 bool GameSession::StartOwnMusicPlay(const std::filesystem::path& file, int level, std::string* error) {
-  GameManager* game = GameManager::GetInstance();
   if (level < 0 || level > 3) {
     *error = "level must be easy, normal, hard or legend";
-    return false;
-  }
-  std::string loadError;
-  currentClip = LoadAudioClip(file, &loadError);
-  if (!currentClip) {
-    *error = loadError;
     return false;
   }
   // A file played from the command line joins the own-music list like an
@@ -143,14 +114,7 @@ bool GameSession::StartOwnMusicPlay(const std::filesystem::path& file, int level
   std::string title = file.stem().string();
   for (const LocalItemInfo& song : HandleJson::GetListLocalSong())
     if (song.url == location) title = song.title;
-  // The clip is already decoded here, so the game manager hears of the song
-  // directly rather than through PlayMyMusicEvent, which would make the
-  // importer decode it a second time.
-  game->OnPlayMyMusic(location);
-  game->OnPlayMyMusic2(title);
-  game->CustomLevel = static_cast<CustomLevel>(level);
-  GameEventManager::ImportSuccess.Invoke();  // the game manager starts the play and loads the scene
-  return true;
+  return Play(PlayRequest::OwnFile(location, title, static_cast<CustomLevel>(level)), ClipLoad::Now, error);
 }
 
 }  // namespace vt

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "app/PlayStart.h"
+#include "core/PlayRequest.h"
 #include "data/GameDataScriptable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
@@ -43,15 +45,18 @@ class GameSession {
   bool headlessAudio() const { return options_.headlessAudio; }
   std::uint64_t seed() const { return seed_; }
 
-  // Prepares a catalogue play (song id, difficulty mode 0..3) and loads the
-  // in-game scene. False with a message the player can act on when the song or
-  // mode does not exist or its audio cannot be loaded.
-  bool StartCataloguePlay(int songId, int mode, std::string* error);
-  // Prepares a play of the player's own file at a difficulty (0 Easy .. 3 Legend).
-  bool StartOwnMusicPlay(const std::filesystem::path& file, int level, std::string* error);
+  // The one play start (see PlayStart): false with a message the player can
+  // act on when the request cannot be played.
+  bool Play(PlayRequest request, ClipLoad load, std::string* error);
+  // The play the in-game scene is built for.
+  const PlayRequest& CurrentPlay() const { return plays_.Current(); }
 
-  // The clip the in-game conductor plays next (catalogue song or own music).
-  AudioClipPtr currentClip;
+  // The command line's requests, played with the clip loaded at once: a
+  // catalogue song at a difficulty mode 0..3, or the player's own file at a
+  // level (0 Easy .. 3 Legend), which joins the own-music list first so its
+  // best score is kept.
+  bool StartCataloguePlay(int songId, int mode, std::string* error);
+  bool StartOwnMusicPlay(const std::filesystem::path& file, int level, std::string* error);
 
  private:
   GameSession() = default;
@@ -61,6 +66,7 @@ class GameSession {
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<SoundToolkit> sounds_;
   std::shared_ptr<GameDataScriptable> catalogue_;
+  PlayStart plays_;
 };
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
+#include "data/PlayRecords.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NoteController.h"
 #include "platform/Log.h"
@@ -53,20 +54,15 @@ void GameManager::OnEnable() {
   // These stay for the whole run: the manager becomes active once.
   if (!listening_) {
     listening_ = true;
-    E::PlaySongEvent.AddListener(this, &GameManager::OnPlaySong);
     E::PlayerHitNormalNode.AddListener(this, &GameManager::OnPlayerHitNormalNode);
     E::PlayerHitTrailLongNode.AddListener(this, &GameManager::OnPlayerHitTrailLongNode);
     E::SongEndedEvent.AddListener(this, &GameManager::OnFinishSong);
-    E::ImportSuccess.AddListener(this, &GameManager::OnImportSuccess);
     E::NodeCreateEvent.AddListener(this, &GameManager::OnNodeCreate);
     E::OnCustomLevelSelect.AddListener(this, &GameManager::OnSelectCustomLevel);
     E::ComboRewardEvent.AddListener(this, &GameManager::OnComboReward);
-    E::PlayMyMusicEvent.AddListener(this, &GameManager::OnPlayMyMusic);
-    E::PlayMyMusicEvent2.AddListener(this, &GameManager::OnPlayMyMusic2);
   }
   E::PlayerMissNodeEvent.AddListener(this, &GameManager::OnPlayerMissNode);
   E::CollectDailyRewardEvent.AddListener(this, &GameManager::OnCollectDailyReward);
-  E::FinishSong.AddListener(this, &GameManager::OnSongEnd);
   E::UpdateSongStarEvent.AddListener(this, &GameManager::OnUpdateStar);
 }
 
@@ -83,7 +79,6 @@ void GameManager::OnDisable() {
   E::UpdateSongStarEvent.RemoveListener(this, &GameManager::OnUpdateStar);
   E::PlayerMissNodeEvent.RemoveListener(this, &GameManager::OnPlayerMissNode);
   E::CollectDailyRewardEvent.RemoveListener(this, &GameManager::OnCollectDailyReward);
-  E::FinishSong.RemoveListener(this, &GameManager::OnSongEnd);
 }
 
 void GameManager::OnDestroy() {
@@ -91,16 +86,12 @@ void GameManager::OnDestroy() {
   using E = GameEventManager;
   // A plain removal: the hub would skip a destroyed owner anyway, but a new
   // manager made later must not find stale registrations.
-  E::PlaySongEvent.RemoveListener(this, &GameManager::OnPlaySong);
   E::PlayerHitNormalNode.RemoveListener(this, &GameManager::OnPlayerHitNormalNode);
   E::PlayerHitTrailLongNode.RemoveListener(this, &GameManager::OnPlayerHitTrailLongNode);
   E::SongEndedEvent.RemoveListener(this, &GameManager::OnFinishSong);
-  E::ImportSuccess.RemoveListener(this, &GameManager::OnImportSuccess);
   E::NodeCreateEvent.RemoveListener(this, &GameManager::OnNodeCreate);
   E::OnCustomLevelSelect.RemoveListener(this, &GameManager::OnSelectCustomLevel);
   E::ComboRewardEvent.RemoveListener(this, &GameManager::OnComboReward);
-  E::PlayMyMusicEvent.RemoveListener(this, &GameManager::OnPlayMyMusic);
-  E::PlayMyMusicEvent2.RemoveListener(this, &GameManager::OnPlayMyMusic2);
   instance = nullptr;
 }
 
@@ -157,6 +148,23 @@ void GameManager::LastSongPlayID(int value) {
 
 // ---- preparing a play ----
 
+void GameManager::PreparePlay(const PlayRequest& request) {
+  gameType = request.gameType;
+  idMode = request.mode;
+  lastResult.reset();
+  playing_ = true;
+  if (request.IsOwnFile()) {
+    CustomLevel = request.Level();
+    OnPlayMyMusic(request.location);
+    OnPlayMyMusic2(request.title);
+    PlayGameLocalSong();
+    return;
+  }
+  // The catalogue's selection first: the theme drawn below equips through it.
+  if (DataManager* dm = DataManager::GetInstance()) dm->OnPlaySong(request.songId);
+  OnPlaySong(request.songId);
+}
+
 void GameManager::OnPlaySong(int idSong) {
   LastSongPlayID(idSong);
   CreateDataIngame(idSong);
@@ -165,9 +173,9 @@ void GameManager::OnPlaySong(int idSong) {
   ClearData();
 }
 
+// The play start loads the in-game scene once the play is prepared.
 void GameManager::PlayGameLocalSong() {
   gameType = ModePlay::LocalFile;
-  LoadAsyncScene(INGAME_SCENE);
   CreateDataIngame(LOCAL_SONG_ID);
   CreateTheme();
   ClearData();
@@ -257,29 +265,41 @@ SongItemInfo* GameManager::GetSongByID(int id) const {
 // ---- result and endless continuation ----
 
 void GameManager::OnSongEnd() {
-  const int points = GetPlayerPoint();
-  switch (gameType) {
-    case ModePlay::LocalFile:
-      starHandle = std::make_unique<StarCalculate>(totalNode, [this] { return PlayState(); });
-      starHandle->AddCount(totalNode - countMiss);
-      HandleJson::UpdateNewScoreMyMusicSong(points, 0, pathCurrMyMusicSong);
-      GameEventManager::UpdatePointLocalSongEvent.Invoke(pathCurrMyMusicSong);
-      return;
-    case ModePlay::Normal: {
-      PushAnalyticsEventFirstPlay();
-      if (!songInfo || idMode < 0 || idMode >= static_cast<int>(songInfo->mode.size())) {
-        LogError("Finished a play without its song mode; nothing stored");
-        return;
-      }
-      Song& mode = songInfo->mode[idMode];
-      if (starHandle) mode.Star(starHandle->StarCount());
-      mode.Point(points);
-      return;
-    }
-    case ModePlay::PvP:
-    case ModePlay::Champion:
-      return;
+  if (!playing_) return;
+  playing_ = false;
+  if (gameType == ModePlay::LocalFile) {
+    starHandle = std::make_unique<StarCalculate>(totalNode, [this] { return PlayState(); });
+    starHandle->AddCount(totalNode - countMiss);
   }
+  if (gameType == ModePlay::Normal) PushAnalyticsEventFirstPlay();
+  lastResult = CurrentResult();
+  PlayRecords::Store(*lastResult, *Data);
+  if (gameType == ModePlay::LocalFile) GameEventManager::UpdatePointLocalSongEvent.Invoke(pathCurrMyMusicSong);
+}
+
+PlayResult GameManager::CurrentResult() const {
+  PlayResult result;
+  result.gameType = gameType;
+  result.mode = idMode;
+  result.points = GetPlayerPoint();
+  result.maxCombo = std::max(maxCombo, comboStreak);
+  result.misses = countMiss;
+  result.nodes = totalNode;
+  if (gameType == ModePlay::LocalFile) {
+    result.location = pathCurrMyMusicSong;
+    result.title = TitleCurrMyMusicSong;
+    // Own music has no chart: its stars count the created nodes that were hit.
+    StarCalculate stars(totalNode, [this] { return PlayState(); });
+    stars.AddCount(totalNode - countMiss);
+    result.stars = stars.StarCount();
+    return result;
+  }
+  if (songInfo) {
+    result.songId = songInfo->id;
+    result.title = songInfo->title;
+  }
+  result.stars = starHandle ? starHandle->StarCount() : 0;
+  return result;
 }
 
 void GameManager::OnFinishSong() { StartCoroutine(EndlessContinueTask()); }
@@ -381,8 +401,6 @@ void GameManager::OnPlayMyMusic(const std::string& path) {
 
 void GameManager::OnPlayMyMusic2(const std::string& title) { TitleCurrMyMusicSong = title; }
 
-void GameManager::OnImportSuccess() { PlayGameLocalSong(); }
-
 void GameManager::OnCollectNewSong(int id) { LastSongPlayID(id); }
 
 void GameManager::OnUpdateStar(int /*countNewStar*/) {}
@@ -399,11 +417,10 @@ int GameManager::GetHighScore() const {
   switch (gameType) {
     case ModePlay::LocalFile:
       return HandleJson::GetScoreByPath(pathCurrMyMusicSong);
-    case ModePlay::Normal: {
-      DataManager* dm = DataManager::GetInstance();
-      Song* mode = dm ? dm->GetDataMode(idMode) : nullptr;
-      return mode ? mode->Point() : 0;
-    }
+    case ModePlay::Normal:
+      if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size()))
+        return songInfo->mode[idMode].Point();
+      return 0;
     default:
       return 0;
   }

@@ -1,8 +1,11 @@
 #pragma once
 // The single, persistent manager of the current play: mode, song and
 // difficulty, speed scale, combo and miss counters, the point and star
-// calculators and the theme object behind the lanes. It answers the hub's play
-// events, stores the result when the end screen raises FinishSong, and after
+// calculators and the theme object behind the lanes. The play start hands it
+// each play as a PlayRequest (PreparePlay); it answers the hub's hit and miss
+// events, and when the play ends (OnSongEnd, called once the last heart is
+// gone and no revive follows) it makes the PlayResult and has the play
+// records store it, once per play. After
 // every pass through the song (SongEndedEvent) starts the next one 1.5 s of
 // real time later at 1.1 times the pitch, so a play only ends with the
 // player's last heart. It also offers the screens gold, the current song's
@@ -21,6 +24,8 @@
 
 #include "core/AnalyticsSink.h"
 #include "core/ModePlay.h"
+#include "core/PlayRequest.h"
+#include "core/PlayResult.h"
 #include "core/PlayerInfo.h"
 #include "core/StoragePermission.h"
 #include "data/GameDataScriptable.h"
@@ -84,7 +89,10 @@ class GameManager : public Component {
   int LastSongPlayID() const;
   void LastSongPlayID(int value);
 
-  // Preparing a play.
+  // Preparing a play: the one entry, from the play start. Takes the game
+  // type, the difficulty (idMode; an own file's level is its CustomLevel
+  // too), the song or own file, then prepares as below.
+  void PreparePlay(const PlayRequest& request);
   void OnPlaySong(int idSong);
   void PlayGameLocalSong();
   void SetupToPlay();
@@ -96,8 +104,13 @@ class GameManager : public Component {
   void ClearData();
   SongItemInfo* GetSongByID(int id) const;
 
-  // Result and endless continuation.
+  // Result and endless continuation. OnSongEnd: the play has ended; makes
+  // its result, keeps it in lastResult and stores it (PlayRecords). A play
+  // ends once: later calls, until the next PreparePlay, do nothing.
   void OnSongEnd();
+  // The result the play would have now (the end panel's fallback before an end).
+  PlayResult CurrentResult() const;
+  bool IsPlaying() const { return playing_; }
   void OnFinishSong();
   void EndlessContinue();
 
@@ -116,7 +129,6 @@ class GameManager : public Component {
   void OnSelectCustomLevel(int level);
   void OnPlayMyMusic(const std::string& path);
   void OnPlayMyMusic2(const std::string& title);
-  void OnImportSuccess();
   void OnCollectNewSong(int id);
   void OnUpdateStar(int countNewStar);
   void OnCollectDailyReward(int rate);
@@ -166,6 +178,8 @@ class GameManager : public Component {
   int idGenalList = 2;
   SpriteRef EnemyAvatar;
   int lastIdNode = 0;
+  // Ours: the result of the play that ended last; none while a play runs.
+  std::optional<PlayResult> lastResult;
 
   // Seams to the outside services.
   std::shared_ptr<AnalyticsSink> analytics = std::make_shared<DebugLogAnalytics>();
@@ -187,6 +201,7 @@ class GameManager : public Component {
 
   static inline GameManager* instance = nullptr;
   bool listening_ = false;
+  bool playing_ = false;
 };
 
 }  // namespace vt

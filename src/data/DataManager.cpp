@@ -74,17 +74,9 @@ void DataManager::Awake() {
   });
 }
 
-void DataManager::OnEnable() {
-  if (instance != this) return;
-  GameEventManager::PlaySongEvent.AddListener(this, &DataManager::OnPlaySong);
-  registered_ = true;
-}
+void DataManager::OnEnable() {}
 
-void DataManager::OnDisable() {
-  if (!registered_) return;
-  GameEventManager::PlaySongEvent.RemoveListener(this, &DataManager::OnPlaySong);
-  registered_ = false;
-}
+void DataManager::OnDisable() {}
 
 void DataManager::OnDestroy() {
   if (instance == this) instance = nullptr;

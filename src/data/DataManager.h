@@ -74,6 +74,7 @@ class DataManager : public Component {
   void FirstLogin();
   void FirstLoginUnlock();
 
+  // The game manager's preparation of a catalogue play: selects the song.
   void OnPlaySong(int idSong);
 
   int idSongSelected = 0;
@@ -87,7 +88,6 @@ class DataManager : public Component {
   static inline DataManager* instance = nullptr;
   std::shared_ptr<GameDataScriptable> data_;
   std::shared_ptr<RandomSource> random_;
-  bool registered_ = false;
 };
 
 }  // namespace vt

@@ -2,7 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
-#include "data/DataManager.h"
+#include "data/SongItemInfo.h"
 #include "ingame/NodeCreator.h"
 #include "ingame/Song.h"
 #include "platform/Log.h"
@@ -70,15 +70,15 @@ void NoteController::StartGame() {
     PlayLocalSong(localClip ? localClip() : nullptr);
     return;
   }
-  DataManager* dm = DataManager::GetInstance();
-  SongItemInfo* info = dm ? dm->GetPlayingSong() : nullptr;
+  SongItemInfo* info = playingSong;
   if (!info) {
     LogError("StartRhythm without a playing song");
     return;
   }
   musicAnalyzer->SetVolume(info->volume);
   SetTimeBeating(info->beatTimming);
-  PlayNormalSong(dm->GetDataMode(gm->idMode));
+  const bool hasMode = gm->idMode >= 0 && gm->idMode < static_cast<int>(info->mode.size());
+  PlayNormalSong(hasMode ? &info->mode[gm->idMode] : nullptr);
 }
 
 void NoteController::PlayLocalSong(AudioClipPtr clip) {
@@ -105,10 +105,6 @@ void NoteController::PlayNormalSong(Song* mode) {
 }
 
 void NoteController::OnSongLoaded() {
-  GameManager* gm = GameManager::GetInstance();
-  if (gm && gm->gameType == ModePlay::Normal) {
-    if (DataManager* dm = DataManager::GetInstance()) song = dm->GetDataMode(gm->idMode);
-  }
   isPlaying = true;
   UpdateSpeedNode();
   musicAnalyzer->Play();

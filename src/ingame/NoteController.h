@@ -9,8 +9,8 @@
 // ends it raises SongEndedEvent 1.25 s of game time later (held while the
 // time scale is 0), which starts the endless continuation.
 //
-// The component and the clip sources are wired in by the scene; without them
-// a pass logs and does not start.
+// The component, the clip sources and the catalogue song of the play are
+// wired in by the scene; without them a pass logs and does not start.
 #include <functional>
 #include <vector>
 
@@ -23,6 +23,7 @@ namespace vt {
 
 class GameObject;
 class Song;
+class SongItemInfo;
 
 class NoteController : public Component {
  public:
@@ -62,6 +63,8 @@ class NoteController : public Component {
   // The clip of the catalogue song to play, and the imported own-music clip.
   std::function<AudioClipPtr()> songClip;
   std::function<AudioClipPtr()> localClip;
+  // The catalogue song being played (its mode is GameManager::idMode); none for own music.
+  SongItemInfo* playingSong = nullptr;
   int originBPM = 100;
   float originSpeedNode = -5.8f;
   float currSpeedNode = -5.8f;

@@ -4,7 +4,6 @@
 #include "core/GameExtend.h"
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
-#include "data/DataManager.h"
 #include "ingame/Song.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -25,8 +24,9 @@ void PlayDelayed(const std::string& name, double delay) {
 void EndGameUI::Awake() {
   soundNames = {"getstar_01", "getstar_02", "getstar_03"};
   GameManager* gm = GameManager::GetInstance();
-  DataManager* dm = DataManager::GetInstance();
-  if (gm && dm && gm->gameType == ModePlay::Normal) songInfo = dm->GetDataMode(gm->idMode);
+  if (gm && gm->gameType == ModePlay::Normal && gm->songInfo && gm->idMode >= 0 &&
+      gm->idMode < static_cast<int>(gm->songInfo->mode.size()))
+    songInfo = &gm->songInfo->mode[gm->idMode];
 }
 
 void EndGameUI::OnEnable() {
@@ -43,8 +43,11 @@ void EndGameUI::OnEnable() {
   }
   if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound("ScoreUp");
   GameManager* gm = GameManager::GetInstance();
-  const int n = gm && gm->starHandle ? gm->starHandle->StarCount() : 0;
-  const bool normal = gm && gm->gameType == ModePlay::Normal;
+  // The result of the play that ended; a panel shown without an end (a
+  // scene test, a demo) shows the play as it stands and stores nothing.
+  const PlayResult result = !gm ? PlayResult{} : gm->lastResult ? *gm->lastResult : gm->CurrentResult();
+  const int n = result.stars;
+  const bool normal = gm && result.gameType == ModePlay::Normal;
   if (n > 2 && normal) {
     GameEventManager::OnCollect3Star.Invoke();
     if (songInfo) {
@@ -57,20 +60,12 @@ void EndGameUI::OnEnable() {
       }
     }
   }
-  if (txtCombo) txtCombo->text = std::string(combo) + (gm ? gm->GetmaxCombo() : "0");
+  if (txtCombo) txtCombo->text = std::string(combo) + std::to_string(result.maxCombo);
   if (txtPoint) {
     txtPoint->text = "0";
-    txtPoint->text = GameExtend::ToMoney(gm ? gm->GetPlayerPoint() : 0);
+    txtPoint->text = GameExtend::ToMoney(result.points);
   }
-  if (txtTitleSong) {
-    if (normal) {
-      DataManager* dm = DataManager::GetInstance();
-      SongItemInfo* song = dm ? dm->GetPlayingSong() : nullptr;
-      txtTitleSong->text = song ? song->title : "";
-    } else {
-      txtTitleSong->text = gm ? gm->TitleCurrMyMusicSong : "";
-    }
-  }
+  if (txtTitleSong) txtTitleSong->text = result.title;
   StarInit(n);
   GameSetting* setting = GameSetting::GetInstance();
   const float delay = setting && setting->CheckEnoughRequireRate() ? delayShowButtons / 2 : delayShowButtons;

@@ -1,7 +1,8 @@
 #pragma once
-// The end panel, opened by the revive panel when the play is over. Becoming
-// active it raises FinishSong (the game manager stores the result, the reward
-// panel starts its delay), puts the time scale back to 1, raises the
+// The end panel, opened by the revive panel when the play is over and its
+// result stored (GameManager::OnSongEnd). Becoming active it shows that
+// result: it raises FinishSong for its listeners (the reward panel starts its
+// delay, nodes leave play, quests count), puts the time scale back to 1, raises the
 // three-star and per-difficulty quest events in Normal mode, shows the title,
 // points and best combo, animates the stars with their sounds (1 s, 1.4 s,
 // 1.8 s) and pays the star bonus, and shows the button row after 3.5 s of

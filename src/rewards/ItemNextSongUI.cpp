@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "data/DataManager.h"
+#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 
 namespace vt {
@@ -16,8 +17,17 @@ void ItemNextSongUI::Start() {
 
 void ItemNextSongUI::OnFinishSong() {
   DataManager* dm = DataManager::GetInstance();
-  SongItemInfo* song = dm ? dm->GetRandomSongLock(idNextMode) : nullptr;
-  gameObject()->SetActive(song != nullptr);
+  nextSong = dm ? dm->GetRandomSongLock(idNextMode) : nullptr;
+  gameObject()->SetActive(nextSong != nullptr);
+}
+
+void ItemNextSongUI::OnClickPlay() {
+  if (!nextSong) return;
+  if (!startPlay) {
+    LogError("The next-song offer has no play start");
+    return;
+  }
+  startPlay(PlayRequest::Catalogue(nextSong->id, idNextMode));
 }
 
 }  // namespace vt

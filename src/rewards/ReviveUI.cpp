@@ -48,6 +48,8 @@ Task ReviveUI::CountDown(int seconds) {
 }
 
 void ReviveUI::GameOver() {
+  // The play is over: its result is stored now, before the end panel shows it.
+  if (GameManager* gm = GameManager::GetInstance()) gm->OnSongEnd();
   gameObject()->SetActive(false);
   if (goEndPnl) goEndPnl->SetActive(true);
 }

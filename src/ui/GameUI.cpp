@@ -5,7 +5,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
 #include "core/GameManager.h"
-#include "data/DataManager.h"
+#include "data/SongItemInfo.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NoteController.h"
 #include "platform/Log.h"
@@ -64,11 +64,10 @@ void GameUI::OnDisable() {
 
 void GameUI::Start() {
   GameManager* gm = GameManager::GetInstance();
-  DataManager* dm = DataManager::GetInstance();
   if (gm && gm->gameType == ModePlay::LocalFile) {
     currSongTitle = gm->TitleCurrMyMusicSong;
-  } else if (dm && dm->GetPlayingSong()) {
-    currSongTitle = dm->GetPlayingSong()->title;
+  } else if (gm && gm->songInfo) {
+    currSongTitle = gm->songInfo->title;
   }
   if (NoteController* nc = NoteController::GetInstance(); nc && nc->musicAnalyzer) {
     timingSource_ = nc->musicAnalyzer;
@@ -180,15 +179,12 @@ void GameUI::OnClickReplay() {
   Time::SetTimeScale(1);
   Click();
   Clear();
-  GameManager* gm = GameManager::GetInstance();
-  if (gm && gm->gameType == ModePlay::Normal) {
-    DataManager* dm = DataManager::GetInstance();
-    SongItemInfo* song = dm ? dm->GetPlayingSong() : nullptr;
-    if (song) GameEventManager::PlaySongEvent.Invoke(song->id);
-  } else if (gm) {
-    gm->SetupToPlay();
-  }
   Time::SetTimeScale(1);
+  if (startPlay) {
+    startPlay(playing.Replay());  // prepares the play again and loads the scene
+    return;
+  }
+  LogWarning("No play start to replay with; reloading the scene");
   LoadScene(GameManager::INGAME_SCENE);
 }
 

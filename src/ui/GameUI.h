@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayRequest.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectHandle.h"
 
@@ -78,6 +79,11 @@ class GameUI : public Component {
   std::function<void(const std::string& path, std::function<void(bool saved)> done)> captureScreen;
   // Called instead of loading a scene when set (tests); null loads it.
   std::function<void(const std::string& scene)> loadScene;
+  // Ours: the play on screen, and the play start that replay hands its
+  // request to (the request again, clip kept). Without a play start, replay
+  // only reloads the scene.
+  PlayRequest playing;
+  std::function<void(const PlayRequest&)> startPlay;
 
  private:
   void OnPlaySong(int id);

@@ -6,12 +6,12 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "data/SongItemInfo.h"
 #include "music/SongDownloadManager.h"
 #include "platform/engine/GameObject.h"
-#include "ui/SongPlayStart.h"
+#include "platform/Log.h"
+#include "ui/HomeAlert.h"
 #include "ui/SongSelector.h"
 #include "ui/UiWidgets.h"
 
@@ -158,13 +158,18 @@ void ItemSongUI::OnSelectSong(int modeId) {
     ShowHomeAlert(SongDownloadManager::MSG_OTHER_TASK_DOWNLOADING);
     return;
   }
-  if (GameManager* gm = GameManager::GetInstance()) gm->idMode = modeId;
+  modeId_ = modeId;
   Unlisten();
   PlaySong();
 }
 
 void ItemSongUI::PlaySong() {
-  if (songInfo) StartSongPlay(*songInfo, this, startPlay);
+  if (!songInfo) return;
+  if (!startPlay) {
+    LogError("The song list has no play start for " + songInfo->title);
+    return;
+  }
+  startPlay(PlayRequest::Catalogue(songInfo->id, modeId_));
 }
 
 void ItemSongUI::OnDestroy() { Unlisten(); }

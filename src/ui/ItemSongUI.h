@@ -7,8 +7,8 @@
 // Play: a built-in or cached song opens the mode picker; any other downloads
 // first through the song download manager (refused without network or while
 // another download runs), and the picker opens once it has arrived. Choosing
-// a mode starts the play; the clip is decoded off the main thread and
-// `startPlay` runs when it is ready (default: load "InGame").
+// a mode hands `startPlay` the play's request (the song and that mode); the
+// play start loads the clip and the in-game scene.
 // A cell shows the download state of the song it displays now: rebinding it
 // to another song shows that song's state, and a finished download ends the
 // download state of whichever cell shows that song.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/GameEvent.h"
+#include "core/PlayRequest.h"
 #include "platform/engine/Component.h"
 #include "platform/net/Downloader.h"
 
@@ -49,7 +50,7 @@ class ItemSongUI : public Component {
   std::function<void(const DownloadProgress&)> actionDownload;
   // Where the audio stands in words ("Ready", "Tap to download", ...); may be null.
   UiText* tmpSource = nullptr;
-  std::function<void()> startPlay;
+  std::function<void(const PlayRequest&)> startPlay;
 
   ItemSongUI();
   void SetData(SongItemInfo* info, SongSelector* selector);
@@ -73,6 +74,7 @@ class ItemSongUI : public Component {
   void Unlisten();
   ListenerKey successKey_ = 0;
   ListenerKey failKey_ = 0;
+  int modeId_ = 0;
 };
 
 }  // namespace vt

@@ -42,9 +42,12 @@ void LocalItemUI::OnClickPlay() {
   }
   // The action keeps the record by value: the row may be rebuilt before it runs.
   selector->Init(
-      [url = info.url, songTitle = info.title] {
-        GameEventManager::PlayMyMusicEvent.Invoke(url);
-        GameEventManager::PlayMyMusicEvent2.Invoke(songTitle);
+      [url = info.url, songTitle = info.title, start = startPlay](CustomLevel level) {
+        if (!start) {
+          LogError("The own-music list has no play start for " + songTitle);
+          return;
+        }
+        start(PlayRequest::OwnFile(url, songTitle, level));
       },
       info.title);
 }

@@ -3,11 +3,13 @@
 // before the first result) and star marks (i shown while i < star). While it
 // exists it listens to UpdatePointLocalSongEvent and, for its own location,
 // shows the stored best score again. Play opens the difficulty picker, whose
-// choice raises PlayMyMusicEvent(url) then PlayMyMusicEvent2(title); the
-// importer then loads the clip and the game manager starts the play.
+// choice hands `startPlay` the play's request (this record's file and title
+// at the chosen level); the play start loads the clip and the scene.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/PlayRequest.h"
 #include "data/LocalItemInfo.h"
 #include "platform/engine/Component.h"
 
@@ -24,6 +26,7 @@ class LocalItemUI : public Component {
   std::vector<GameObject*> stars;
   SelectorCustomLevel* selector = nullptr;
   LocalItemInfo info;
+  std::function<void(const PlayRequest&)> startPlay;
 
   // The points label's text: "--" for none yet.
   static std::string PointText(int points);

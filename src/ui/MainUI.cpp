@@ -9,7 +9,6 @@
 #include "platform/engine/GameObject.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicMapUIPanel.h"
-#include "ui/SongPlayStart.h"
 
 namespace vt {
 
@@ -19,7 +18,6 @@ void MainUI::Start() {
   if (gm && data && gm->FirstLogin()) {
     LogError("First Login Setup");
     data->FirstLogin();
-    gm->idMode = 0;
     const auto songs = data->GetListSong();
     if (!songs.empty()) PlaySong(*songs.front());
     gm->FirstLogin(false);
@@ -39,7 +37,13 @@ void MainUI::Start() {
   }
 }
 
-void MainUI::PlaySong(const SongItemInfo& song) { StartSongPlay(song, this, startPlay); }
+void MainUI::PlaySong(const SongItemInfo& song) {
+  if (!startPlay) {
+    LogError("The home screen has no play start for " + song.title);
+    return;
+  }
+  startPlay(PlayRequest::Catalogue(song.id, 0));
+}
 
 void MainUI::OnClickPlay() {
   if (ManagerUI* ui = ManagerUI::GetInstance()) ui->PushPanel(MusicMapUIPanel::PANEL_NAME);

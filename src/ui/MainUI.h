@@ -5,9 +5,10 @@
 // then clears the flag; on later starts it pushes the song map
 // "MusicMapUIPnl" and, once per day (the stored login day differs from
 // today), opens the daily reward popup "LoginRewardUIPnl" when the scene has one.
-// `startPlay` runs when the song's clip is ready (default: load "InGame").
+// The first song's play goes to `startPlay` as a request, like the song list's.
 #include <functional>
 
+#include "core/PlayRequest.h"
 #include "ui/PanelCore.h"
 
 namespace vt {
@@ -23,7 +24,7 @@ class MainUI : public PanelCore {
   // The title panel's play button.
   void OnClickPlay();
 
-  std::function<void()> startPlay;
+  std::function<void(const PlayRequest&)> startPlay;
 };
 
 }  // namespace vt

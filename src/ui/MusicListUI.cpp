@@ -59,6 +59,7 @@ void MusicListUI::InitLocalMusic() {
       return;
     }
     item->selector = selectorCustomLevel;
+    item->startPlay = startPlay;
     item->Init(song);
   }
 }

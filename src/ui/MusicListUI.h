@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/PlayRequest.h"
 #include "music/ImportFlow.h"
 #include "platform/engine/Component.h"
 #include "ui/UiListView.h"
@@ -36,8 +37,9 @@ class MusicListUI : public Component, public UiListDataSource {
   std::function<GameObject*(GameObject* parent)> songCellView;
   SongSelector* songSelector = nullptr;
   GameObject* goOwnMusic = nullptr;  // the own-music view
-  // Passed to every cell: runs when a chosen song's clip is ready.
-  std::function<void()> startPlay;
+  // The play start, passed to every cell and own-music row: takes the
+  // request of the song and difficulty the player chose.
+  std::function<void(const PlayRequest&)> startPlay;
 
   void OnEnable() override;
   void OnDisable() override;

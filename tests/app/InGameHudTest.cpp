@@ -117,7 +117,7 @@ TEST_F(InGameHudTest, LastHeartOpensTheRevivePanelOverAFrozenPlay) {
 
 TEST_F(InGameHudTest, ReplayFromTheEndPanelPlaysTheSameOwnSongAfresh) {
   Run(3.0);
-  const AudioClipPtr clip = session_->currentClip;
+  const AudioClipPtr clip = session_->CurrentPlay().clip;
   GameEventManager::OnPlayerDie.Invoke();
   EndGameUI* end = nullptr;
   engine().ForEachObject([&end](GameObject& obj) {
@@ -141,7 +141,7 @@ TEST_F(InGameHudTest, ReplayFromTheEndPanelPlaysTheSameOwnSongAfresh) {
   EXPECT_EQ(gm->gameType, ModePlay::LocalFile);
   EXPECT_EQ(gm->GetPlayerPoint(), 0);
   EXPECT_EQ(gm->comboStreak, 0);
-  EXPECT_EQ(session_->currentClip, clip);
+  EXPECT_EQ(session_->CurrentPlay().clip, clip);
   EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 

@@ -156,12 +156,8 @@ class PlayWorld : public ::testing::Test {
     return catalogue;
   }
 
-  // Prepares a Normal play of song 1 in `mode`, as the song list does.
-  void PlayNormal(int mode) {
-    gm->gameType = ModePlay::Normal;
-    gm->idMode = mode;
-    GameEventManager::PlaySongEvent.Invoke(1);
-  }
+  // Prepares a Normal play of song 1 in `mode`, as the play start does.
+  void PlayNormal(int mode) { gm->PreparePlay(PlayRequest::Catalogue(1, mode)); }
 
   // The conductor on a scripted analyzer, fed `clip`; node requests are recorded.
   void BuildInGame(AudioClipPtr clip, int targetOffset = 0) {
@@ -173,6 +169,7 @@ class PlayWorld : public ::testing::Test {
     conductor->musicAnalyzer = analyzer;
     conductor->songClip = [clip] { return clip; };
     conductor->localClip = [clip] { return clip; };
+    conductor->playingSong = &data->ListSong[0];
     conductor->nodeRequests = &spawner;
     spawner.analyzer = analyzer;
     engine->EndBatch();

@@ -209,8 +209,8 @@ TEST_F(ItemSongUITest, ChosenModeStartsThePlayOnceTheClipIsDecoded) {
   EXPECT_EQ(played, std::vector<int>{1});
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), HOME_SCENE) << "the clip is still decoding";
   ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene()->name() == GameManager::INGAME_SCENE; }));
-  ASSERT_TRUE(session_->currentClip);
-  EXPECT_GT(session_->currentClip->samples.size(), 0u);
+  ASSERT_TRUE(session_->CurrentPlay().clip);
+  EXPECT_GT(session_->CurrentPlay().clip->samples.size(), 0u);
 }
 
 }  // namespace

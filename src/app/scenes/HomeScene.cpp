@@ -24,6 +24,7 @@
 #include "ui/AutoSelectGenal.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
+#include "ui/HomeAlert.h"
 #include "ui/HomeBackKey.h"
 #include "ui/MainUI.h"
 #include "ui/ManagerUI.h"
@@ -294,10 +295,10 @@ void BuildHomeScene(Scene&, GameSession& session) {
     GameObject::DontDestroyOnLoad(downloads);
     downloads->AddComponent<SongDownloadManager>();
   }
-  // The chosen clip goes to the in-game conductor through the session.
-  auto startPlay = [&session] {
-    if (SongDownloadManager* downloads = SongDownloadManager::GetInstance()) session.currentClip = downloads->GetCurrSong();
-    SceneManager::LoadScene(GameManager::INGAME_SCENE);
+  // Every play chosen on home goes to the session's play start.
+  auto startPlay = [&session](const PlayRequest& request) {
+    std::string error;
+    if (!session.Play(request, ClipLoad::InBackground, &error)) ShowHomeAlert(error);
   };
 
   UiRoot* root = ui_prefabs::Canvas("Canvas");

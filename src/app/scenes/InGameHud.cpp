@@ -325,7 +325,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
       ->onClick.AddListener([ui] { ui->OnClickReplay(); });
   Button("Home", end->goPanelButton, kCenter, {130, 0}, {220, 56}, "HOME", st::kPink)
       ->onClick.AddListener([ui] { ui->OnClickHome(); });
-  Place("NextSong", endBox, kBottom, {0, -100}, {400, 40})->AddComponent<ItemNextSongUI>();
+  hud.nextSong = Place("NextSong", endBox, kBottom, {0, -100}, {400, 40})->AddComponent<ItemNextSongUI>();
   ui->goEndPanel = endPanel;
 
   // The revive panel.

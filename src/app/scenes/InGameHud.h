@@ -10,12 +10,14 @@ namespace vt {
 
 class GameObject;
 class GameUI;
+class ItemNextSongUI;
 class ShootingControllerV2;
 
 struct InGameHud {
   GameObject* overlay = nullptr;          // shown by the start prompt
   std::vector<GameObject*> heartIcons;    // for the hearts' controller
   GameUI* gameUi = nullptr;
+  ItemNextSongUI* nextSong = nullptr;     // the end panel's next-song offer
 };
 
 InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter);

@@ -27,7 +27,9 @@
 #include "ingame/shooting/CrossHairCanvas.h"
 #include "ingame/shooting/ShootingControllerV2.h"
 #include "music/AnalysisCache.h"
-#include "music/MusicImporter.h"
+#include "platform/Log.h"
+#include "rewards/ItemNextSongUI.h"
+#include "ui/GameUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PoolManager.h"
@@ -118,7 +120,7 @@ void RegisterThemeTemplates(GameSession& session) {
   }
 }
 
-void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
+void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest& playing) {
   GameManager* gm = GameManager::GetInstance();
   DataManager* dm = DataManager::GetInstance();
   GameObject* root = GameObject::Create("InGame");
@@ -141,13 +143,9 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
   auto* conductor = music->AddComponent<NoteController>();
   conductor->musicAnalyzer = analysis;
   conductor->listPosLane = lanes;
-  conductor->songClip = [&session] { return session.currentClip; };
-  // Own music: the clip the importer loaded from the song list, else the one
-  // a command-line play handed to the session.
-  conductor->localClip = [&session, imported = MusicImporter::ImportClipSource()] {
-    AudioClipPtr clip = imported ? imported() : nullptr;
-    return clip ? clip : session.currentClip;
-  };
+  conductor->songClip = [clip = playing.clip] { return clip; };
+  conductor->localClip = conductor->songClip;
+  conductor->playingSong = playing.IsOwnFile() || !dm ? nullptr : dm->GetSongInfoByID(playing.songId);
 
   // Nodes.
   NodePlay& play = holder->play;
@@ -217,6 +215,13 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
 
   // The interface: overlay, pause, revive, end and reward panels.
   InGameHud hud = BuildInGameHud(root, shooter);
+  auto startPlay = [&session](const PlayRequest& request) {
+    std::string error;
+    if (!session.Play(request, ClipLoad::InBackground, &error)) LogError("The play did not start: " + error);
+  };
+  hud.gameUi->playing = playing;
+  hud.gameUi->startPlay = startPlay;
+  hud.nextSong->startPlay = startPlay;
   hearts->AddComponent<HealthController>(hud.heartIcons);
 
   // The goal marker follows the camera's goal depth.

@@ -1,0 +1,141 @@
+#include "app/PlayStart.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "music/MusicImporter.h"
+#include "music/SongDownloadManager.h"
+#include "platform/DataDir.h"
+#include "platform/Log.h"
+#include "platform/engine/SceneManager.h"
+
+namespace vt {
+namespace {
+
+SongItemInfo* CatalogueSong(int id) {
+  DataManager* data = DataManager::GetInstance();
+  return data ? data->GetSongInfoByID(id) : nullptr;
+}
+
+// "file://" + path → path.
+std::string FileOfLocation(const std::string& location) {
+  const std::string scheme = MusicImporter::FILE_SCHEME;
+  return location.rfind(scheme, 0) == 0 ? location.substr(scheme.size()) : location;
+}
+
+}  // namespace
+
+PlayStart::~PlayStart() { StopWaiting(); }
+
+bool PlayStart::Begin(PlayRequest request, ClipLoad load, std::string* error) {
+  if (!Check(request, error)) return false;
+  if (!request.clip && load == ClipLoad::Now && !LoadClipNow(request, error)) return false;
+  StopWaiting();
+  Prepare(std::move(request));
+  return current_.clip ? LoadInGame(error) : LoadInBackground(error);
+}
+
+bool PlayStart::Check(const PlayRequest& request, std::string* error) const {
+  if (!GameManager::GetInstance()) {
+    *error = "the game is not ready to play";
+    return false;
+  }
+  if (request.IsOwnFile()) {
+    if (request.mode < 0 || request.mode > 3) {
+      *error = "level must be easy, normal, hard or legend";
+      return false;
+    }
+    if (request.location.empty()) {
+      *error = "no file to play";
+      return false;
+    }
+    return true;
+  }
+  SongItemInfo* song = CatalogueSong(request.songId);
+  if (!song) {
+    *error = "there is no song with id " + std::to_string(request.songId) + " (vantorel catalogue lists them)";
+    return false;
+  }
+  if (request.mode < 0 || request.mode > 3 || request.mode >= static_cast<int>(song->mode.size())) {
+    *error = "mode must be 0 to 3";
+    return false;
+  }
+  if (!request.clip && !song->HasBuiltInClip() && !song->IsDownloaded()) {
+    *error = "\"" + song->title + "\" is not downloaded yet: run vantorel download " + std::to_string(song->id);
+    return false;
+  }
+  return true;
+}
+
+bool PlayStart::LoadClipNow(PlayRequest& request, std::string* error) const {
+  std::filesystem::path file;
+  if (request.IsOwnFile()) {
+    file = FileOfLocation(request.location);
+  } else {
+    SongItemInfo* song = CatalogueSong(request.songId);
+    file = song->HasBuiltInClip() ? std::filesystem::path(song->audioClip) : DataDir() / "GameMusic" / song->fileName;
+  }
+  request.clip = LoadAudioClip(file, error);
+  return request.clip != nullptr;
+}
+
+void PlayStart::Prepare(PlayRequest request) {
+  current_ = std::move(request);
+  GameManager::GetInstance()->PreparePlay(current_);
+  if (!current_.IsOwnFile()) {
+    GameEventManager::UpdateSongStarEvent.Invoke(0);
+    GameEventManager::PlaySongEvent.Invoke(current_.songId);
+  }
+}
+
+bool PlayStart::LoadInBackground(std::string* error) {
+  if (current_.IsOwnFile()) {
+    MusicImporter* importer = MusicImporter::GetInstance();
+    if (!importer) {
+      *error = "Your songs cannot be played right now.";
+      return false;
+    }
+    ownFileReady_ = GameEventManager::ImportSuccess.AddListener([this] {
+      MusicImporter* loaded = MusicImporter::GetInstance();
+      OnClipReady(loaded ? loaded->importClip : nullptr);
+    });
+    importer->OnPlayLocalSong(current_.location);
+    return true;
+  }
+  SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+  if (!downloads) {
+    *error = "This song cannot be played right now.";
+    return false;
+  }
+  // The loader announces the clip on OnNormalLoadFileFinish; only the last asker is answered.
+  GameEventManager::OnNormalLoadFileFinish.RemoveAllListeners();
+  catalogueReady_ = GameEventManager::OnNormalLoadFileFinish.AddListener([this] {
+    SongDownloadManager* loaded = SongDownloadManager::GetInstance();
+    OnClipReady(loaded ? loaded->GetCurrSong() : nullptr);
+  });
+  downloads->LoadSongClip(*CatalogueSong(current_.songId));
+  return true;
+}
+
+void PlayStart::OnClipReady(AudioClipPtr clip) {
+  StopWaiting();
+  current_.clip = std::move(clip);
+  std::string error = "no clip";
+  if (!current_.clip || !LoadInGame(&error)) LogError("The play did not start: " + error);
+}
+
+bool PlayStart::LoadInGame(std::string* error) {
+  if (!SceneManager::LoadScene(GameManager::INGAME_SCENE)) {
+    *error = "the in-game scene could not be loaded";
+    return false;
+  }
+  return true;
+}
+
+void PlayStart::StopWaiting() {
+  GameEventManager::OnNormalLoadFileFinish.RemoveListener(catalogueReady_);
+  GameEventManager::ImportSuccess.RemoveListener(ownFileReady_);
+  catalogueReady_ = ownFileReady_ = 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,53 @@
+#pragma once
+// What to play, as one value: a catalogue song at a difficulty mode, or the
+// player's own file at a difficulty level, the game type and, once decoded,
+// the clip. Every way into a play (the song list, the own-music list, the
+// command line, the end panel's replay and next song) builds one with the
+// helpers below and hands it to the play start, so every way plays alike.
+//
+// `mode` is the difficulty of the play whatever its source: the catalogue
+// song's mode index, or the own file's level (CustomLevel). The game manager
+// takes it as idMode, which the node rules read as the level 0 to 3.
+#include <string>
+
+#include "core/ModePlay.h"
+#include "platform/audio/AudioClip.h"
+
+namespace vt {
+
+struct PlayRequest {
+  ModePlay gameType = ModePlay::Normal;
+  int songId = 0;         // catalogue song (every game type but LocalFile)
+  int mode = 0;           // 0..3, see above
+  std::string location;   // own file: "file://" + full path (LocalFile)
+  std::string title;      // own file: the title its record shows (LocalFile)
+  AudioClipPtr clip;      // none until loaded; the play start loads a missing one
+
+  static PlayRequest Catalogue(int songId, int mode) {
+    PlayRequest request;
+    request.songId = songId;
+    request.mode = mode;
+    return request;
+  }
+  static PlayRequest OwnFile(std::string location, std::string title, CustomLevel level) {
+    PlayRequest request;
+    request.gameType = ModePlay::LocalFile;
+    request.location = std::move(location);
+    request.title = std::move(title);
+    request.mode = static_cast<int>(level);
+    return request;
+  }
+
+  bool IsOwnFile() const { return gameType == ModePlay::LocalFile; }
+  CustomLevel Level() const { return static_cast<CustomLevel>(mode); }
+  // The same play again: the same song and difficulty, the clip kept so it
+  // is not decoded a second time.
+  PlayRequest Replay() const { return *this; }
+  // Whether two requests ask for the same play (the clip aside).
+  bool SamePlay(const PlayRequest& other) const {
+    return gameType == other.gameType && songId == other.songId && mode == other.mode &&
+           location == other.location && title == other.title;
+  }
+};
+
+}  // namespace vt
