@@ -98,6 +98,28 @@ TEST_F(GameManagerTest, CustomLevelSelection) {
   }
 }
 
+TEST_F(GameManagerTest, AnOwnFilesLevelBecomesTheDifficultyTheNodeRulesRead) {
+  struct Case {
+    CustomLevel level;
+    int idMode;
+    float scale;
+  };
+  for (const Case c : {Case{CustomLevel::Easy, 0, 1.4f}, Case{CustomLevel::Normal, 1, 1.7f},
+                       Case{CustomLevel::Hard, 2, 2.0f}, Case{CustomLevel::Legend, 3, 2.2f}}) {
+    SCOPED_TRACE(c.idMode);
+    // A catalogue play at another difficulty went before: nothing of it is left.
+    PlayNormal(c.idMode == 3 ? 0 : 3);
+    gm->PreparePlay(PlayRequest::OwnFile("/music/mine.ogg", "Mine", c.level));
+    EXPECT_EQ(gm->gameType, ModePlay::LocalFile);
+    EXPECT_EQ(gm->idMode, c.idMode);
+    EXPECT_EQ(gm->CustomLevel, c.level);
+    EXPECT_FLOAT_EQ(gm->ScaleGameSpeed, c.scale);
+    EXPECT_EQ(gm->songInfo, nullptr);
+    EXPECT_EQ(gm->pathCurrMyMusicSong, "/music/mine.ogg");
+    EXPECT_EQ(gm->TitleCurrMyMusicSong, "Mine");
+  }
+}
+
 TEST_F(GameManagerTest, PreparingAPlayResetsCountersAndDrawsATheme) {
   PlayNormal(0);
   GameEventManager::PlayerHitNormalNode.Invoke(0);
@@ -132,27 +154,56 @@ TEST_F(GameManagerTest, NormalResultKeepsOnlyImprovements) {
 
   PlayNormal(0);  // a chart of 10 nodes
   for (int i = 0; i < 5; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  GameEventManager::FinishSong.Invoke();
+  gm->OnSongEnd();
   EXPECT_EQ(mode.Star(), 2);
   EXPECT_EQ(mode.Point(), 8);
   EXPECT_EQ(PlayerPrefs::GetInt(mode.StarKey()), 2);
 
   PlayNormal(0);
   for (int i = 0; i < 10; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  GameEventManager::FinishSong.Invoke();
+  gm->OnSongEnd();
   EXPECT_EQ(mode.Star(), 3);
   EXPECT_EQ(mode.Point(), 10);
   EXPECT_EQ(gm->GetHighScore(), 10);
+  ASSERT_TRUE(gm->lastResult);
+  EXPECT_EQ(gm->lastResult->songId, 1);
+  EXPECT_EQ(gm->lastResult->stars, 3);
+  EXPECT_EQ(gm->lastResult->title, "Test Song");
+}
+
+TEST_F(GameManagerTest, APlayIsStoredOnceAtItsEndAndNeverByTheFinishBroadcast) {
+  Song& mode = data->ListSong[0].mode[0];
+  PlayNormal(0);
+  for (int i = 0; i < 4; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
+  GameEventManager::FinishSong.Invoke();  // what the end panel broadcasts: not a store
+  EXPECT_EQ(mode.Point(), 0);
+  EXPECT_FALSE(gm->lastResult);
+
+  gm->OnSongEnd();
+  EXPECT_EQ(mode.Point(), 4);
+  // Points made after the end (a node still in flight) and a second end store nothing.
+  for (int i = 0; i < 6; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
+  gm->OnSongEnd();
+  EXPECT_EQ(mode.Point(), 4);
+  EXPECT_EQ(gm->lastResult->points, 4);
+
+  // The next play ends and is stored again.
+  PlayNormal(0);
+  EXPECT_FALSE(gm->lastResult);
+  for (int i = 0; i < 7; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
+  gm->OnSongEnd();
+  EXPECT_EQ(mode.Point(), 7);
 }
 
 TEST_F(GameManagerTest, FirstFinishEventsByStars) {
   PlayNormal(0);
-  GameEventManager::FinishSong.Invoke();
+  gm->OnSongEnd();
   PlayNormal(0);
   for (int i = 0; i < 10; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  GameEventManager::FinishSong.Invoke();
+  gm->OnSongEnd();
   PlayerPrefs::SetInt(PrefsKey::FINISH_SONG_COUNT, 2);
-  GameEventManager::FinishSong.Invoke();
+  PlayNormal(0);
+  gm->OnSongEnd();
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"FIRST_FINISH_FAIL", "FIRST_FINISH_PERFECT"}));
 
   analytics->status = "MissingDependencies";
@@ -163,10 +214,7 @@ TEST_F(GameManagerTest, FirstFinishEventsByStars) {
 TEST_F(GameManagerTest, OwnSongResultGoesToItsRecord) {
   LocalItemInfo record("Mine", "/music/mine.ogg");
   ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(record));
-  GameEventManager::PlayMyMusicEvent.Invoke("/music/mine.ogg");
-  GameEventManager::PlayMyMusicEvent2.Invoke("Mine");
-  GameEventManager::OnCustomLevelSelect.Invoke(2);
-  GameEventManager::ImportSuccess.Invoke();
+  gm->PreparePlay(PlayRequest::OwnFile("/music/mine.ogg", "Mine", CustomLevel::Normal));
   EXPECT_EQ(gm->gameType, ModePlay::LocalFile);
   EXPECT_EQ(gm->songInfo, nullptr);
   EXPECT_FLOAT_EQ(gm->ScaleGameSpeed, 1.7f);
@@ -174,7 +222,7 @@ TEST_F(GameManagerTest, OwnSongResultGoesToItsRecord) {
   std::string updatedPath;
   auto key = GameEventManager::UpdatePointLocalSongEvent.AddListener([&](std::string p) { updatedPath = p; });
   for (int i = 0; i < 4; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  GameEventManager::FinishSong.Invoke();
+  gm->OnSongEnd();
   GameEventManager::UpdatePointLocalSongEvent.RemoveListener(key);
   EXPECT_EQ(updatedPath, "/music/mine.ogg");
   EXPECT_EQ(HandleJson::GetScoreByPath("/music/mine.ogg"), 4);

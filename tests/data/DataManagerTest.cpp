@@ -98,7 +98,7 @@ TEST_F(DataManagerEquip, UnlockRaisesTheKindsEvent) {
 TEST_F(DataManagerEquip, PlaySongPicksUpTheLastEquippedItemOfEachKind) {
   data->airCraftShips[1]->IsEquip(true);
   data->nodesSkin[1]->IsEquip(true);
-  GameEventManager::PlaySongEvent.Invoke(2);
+  manager->OnPlaySong(2);  // as the game manager prepares a play of song 2
   EXPECT_EQ(manager->idSongSelected, 2);
   EXPECT_EQ(manager->GetCurrAirCraft()->title, "Comet");
   EXPECT_EQ(manager->GetCurrNodeSkin()->title, "Gem");

@@ -36,6 +36,7 @@ TEST_F(MusicAnalysisComponentTest, PassThroughTheSongOnTheRealComponent) {
   conductor = root->AddComponent<NoteController>();
   conductor->musicAnalyzer = music;
   conductor->songClip = [clip] { return clip; };
+  conductor->playingSong = &data->ListSong[0];
   conductor->nodeRequests = &spawner;
   engine->EndBatch();
   Tick();

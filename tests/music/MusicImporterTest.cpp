@@ -150,8 +150,9 @@ TEST_F(MusicImporterTest, PlayLoadsTheClipOffTheMainThreadAndRaisesImportSuccess
   EXPECT_FALSE(importer->IsLoading());
   EXPECT_NE(std::find(analytics->events.begin(), analytics->events.end(), "FileImportSuccess"),
             analytics->events.end());
-  EXPECT_EQ(gm->gameType, ModePlay::LocalFile);
-  EXPECT_EQ(gm->pathCurrMyMusicSong, "file://" + path);
+  // The importer only loads the clip: the play start prepares the play.
+  EXPECT_EQ(gm->gameType, ModePlay::Normal);
+  EXPECT_EQ(gm->pathCurrMyMusicSong, "");
 }
 
 TEST_F(MusicImporterTest, TheLastOfSeveralPlayRequestsProvidesTheClip) {

@@ -1,4 +1,5 @@
-// The end panel: the result stored through FinishSong, the quest events by
+// The end panel: showing the play's result (stored at the play's end, not by
+// the panel), the quest events by
 // stars and difficulty, the star bonus, the star animation with its sounds
 // and the button row after its delay; the reward panel 2 s after the end.
 #include <gtest/gtest.h>
@@ -99,16 +100,17 @@ TEST_F(EndGameUITest, FinishEventsAndBonusByStarsAndDifficulty) {
   }
 }
 
-TEST_F(EndGameUITest, ResultIsStoredAndStarsAppearWithTheirSounds) {
+TEST_F(EndGameUITest, ShowingThePanelStoresNothingAndStarsAppearWithTheirSounds) {
   PlayNormal(1);
   Build();
   SetStars(3);
   gm->pointHandle->point = 321;
   Open();
+  EXPECT_EQ(end->txtPoint->text, "321");
   Song* mode = dataManager->GetDataMode(1);
   ASSERT_NE(mode, nullptr);
-  EXPECT_EQ(mode->Star(), 3);
-  EXPECT_EQ(mode->Point(), 321);
+  EXPECT_EQ(mode->Star(), 0);
+  EXPECT_EQ(mode->Point(), 0);
   const double start = Time::time();
   std::vector<double> starAt(3, -1), soundAt(3, -1);
   TickUntil([&] {

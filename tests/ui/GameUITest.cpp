@@ -189,22 +189,29 @@ TEST_F(GameUITest, ResumeCountsThreeTwoOneInRealTimeThenTheSongGoesOn) {
   EXPECT_FALSE(ui->isPaused());
 }
 
-TEST_F(GameUITest, ReplayRaisesPlaySongOnlyInNormalModeBeforeTheSceneLoads) {
-  for (ModePlay mode : {ModePlay::Normal, ModePlay::LocalFile}) {
+TEST_F(GameUITest, ReplayHandsThePlayStartTheSamePlayWithItsClip) {
+  const AudioClipPtr clip = MakeClip(30);
+  PlayRequest catalogue = PlayRequest::Catalogue(1, 2);
+  PlayRequest own = PlayRequest::OwnFile("file:///music/mine.ogg", "Mine", CustomLevel::Legend);
+  for (PlayRequest* request : {&catalogue, &own}) {
+    SCOPED_TRACE(request->IsOwnFile() ? "own file" : "catalogue");
     TearDown();
     SetUp();
-    PlayNormal(0);
-    gm->gameType = mode;
+    request->clip = clip;
+    gm->PreparePlay(*request);
     Build();
-    std::vector<std::string> order;
-    GameEventManager::PlaySongEvent.AddListener([&](int id) { order.push_back("PlaySong " + std::to_string(id)); });
-    ui->loadScene = [&](const std::string& name) { order.push_back("load " + name); };
-    gm->comboStreak = 5;
+    ui->playing = *request;
+    std::vector<PlayRequest> started;
+    ui->startPlay = [&](const PlayRequest& r) {
+      started.push_back(r);
+      gm->PreparePlay(r);  // as the play start does
+    };
+    GameEventManager::PlayerHitNormalNode.Invoke(0);
     ui->OnClickReplay();
-    if (mode == ModePlay::Normal)
-      EXPECT_EQ(order, (std::vector<std::string>{"PlaySong 1", "load InGame"}));
-    else
-      EXPECT_EQ(order, (std::vector<std::string>{"load InGame"}));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started[0].SamePlay(*request));
+    EXPECT_EQ(started[0].clip, clip) << "the clip is not decoded again";
+    EXPECT_TRUE(loads.empty()) << "the play start loads the scene";
     EXPECT_EQ(gm->comboStreak, 0);
     EXPECT_EQ(ui->tmpPoint->text, "0");
   }

@@ -48,8 +48,12 @@ class OwnMusicTabTest : public HomeFixture {
     OpenHome();
     list = Find<MusicListUI>();
     ASSERT_TRUE(list);
-    GameEventManager::PlayMyMusicEvent.AddListener([this](const std::string& s) { played.push_back("url:" + s); });
-    GameEventManager::PlayMyMusicEvent2.AddListener([this](const std::string& s) { played.push_back("title:" + s); });
+    // The rows hand their play to the list's play start: record the requests.
+    list->startPlay = [this](const PlayRequest& request) {
+      played.push_back("url:" + request.location);
+      played.push_back("title:" + request.title);
+      requests.push_back(request);
+    };
   }
   void ShowOwnMusic() {
     GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
@@ -87,6 +91,7 @@ class OwnMusicTabTest : public HomeFixture {
 
   MusicListUI* list = nullptr;
   std::vector<std::string> played;
+  std::vector<PlayRequest> requests;
 };
 
 TEST_F(OwnMusicTabTest, RowsFollowTheStoredListAndItsChanges) {
@@ -113,28 +118,28 @@ TEST_F(OwnMusicTabTest, RowsFollowTheStoredListAndItsChanges) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"First Song|" + GameExtend::ToMoney(3400), "Third Song|--"}));
 }
 
-TEST_F(OwnMusicTabTest, LevelButtonsSetTheLevelAndRaiseThePlayEvents) {
+TEST_F(OwnMusicTabTest, LevelButtonsPutTheLevelInTheRowsPlayRequest) {
   struct Case {
     int level;
     CustomLevel expected;
   };
   const Case cases[] = {{1, CustomLevel::Easy},   {2, CustomLevel::Normal}, {3, CustomLevel::Hard},
                         {4, CustomLevel::Legend}, {0, CustomLevel::Easy},   {5, CustomLevel::Easy}};
-  GameManager* gm = GameManager::GetInstance();
-  ASSERT_TRUE(gm);
   ShowOwnMusic();
   SelectorCustomLevel* selector = list->selectorCustomLevel;
   ASSERT_TRUE(selector);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    gm->CustomLevel = c.expected == CustomLevel::Legend ? CustomLevel::Easy : CustomLevel::Legend;
     played.clear();
+    requests.clear();
     Row(1)->OnClickPlay();
     ASSERT_TRUE(selector->gameObject()->activeInHierarchy());
     EXPECT_EQ(selector->tmpTitle->text, "Second Song");
     EXPECT_TRUE(played.empty());
     selector->OnClickCustomLevel(c.level);
-    EXPECT_EQ(gm->CustomLevel, c.expected);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].IsOwnFile());
+    EXPECT_EQ(requests[0].Level(), c.expected);
     EXPECT_EQ(played, (std::vector<std::string>{"url:file:///music/second.mp3", "title:Second Song"}));
     EXPECT_FALSE(selector->gameObject()->activeSelf());
     // The picker forgets its action: a second choice plays nothing.
@@ -154,7 +159,8 @@ TEST_F(OwnMusicTabTest, TappingPlayThenHardPlaysThatSongOnHard) {
   GameObject* hard = selector->gameObject()->FindChild("Box")->FindChild("Level3");
   ASSERT_TRUE(hard);
   hard->GetComponent<UiButton>()->onClick.Invoke();
-  EXPECT_EQ(GameManager::GetInstance()->CustomLevel, CustomLevel::Hard);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Level(), CustomLevel::Hard);
   EXPECT_EQ(played, (std::vector<std::string>{"url:file:///music/first.mp3", "title:First Song"}));
 }
 
