@@ -161,5 +161,22 @@ TEST_F(ReviveUITest, FourthDeathOpensTheEndPanelAtOnce) {
   EXPECT_FALSE(PanelOpen());
 }
 
+TEST_F(ReviveUITest, ThePlayIsStoredOnceWhenNoReviveFollowsNotWhileThePlayerDecides) {
+  UseAds({AdOutcome::NotReady});
+  PlayNormal(0);
+  Build();
+  for (int i = 0; i < 3; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
+  Song& mode = data->ListSong[0].mode[0];
+  Die();
+  EXPECT_EQ(mode.Point(), 0) << "a revive may still follow";
+  EXPECT_TRUE(gm->IsPlaying());
+  SecondsUntil([&] { return EndOpen(); });
+  ASSERT_TRUE(EndOpen());
+  EXPECT_EQ(mode.Point(), 3);
+  EXPECT_FALSE(gm->IsPlaying());
+  ASSERT_TRUE(gm->lastResult);
+  EXPECT_EQ(gm->lastResult->points, 3);
+}
+
 }  // namespace
 }  // namespace vt::testing

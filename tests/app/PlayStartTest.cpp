@@ -1,0 +1,122 @@
+// Every way into a play ends in the one play start: the song list's cell and
+// the command line ask for the same catalogue play and get the same prepared
+// game manager; the own-music list and the command line do the same for an
+// own file, whose level becomes the difficulty the scene's node rules read.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/scenes/SongCellView.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "data/HandleJson.h"
+#include "ingame/NodeCreator.h"
+#include "ingame/NoteController.h"
+#include "music/MusicImporter.h"
+#include "ui/HomeFixture.h"
+#include "ui/ItemSongUI.h"
+#include "ui/LocalItemUI.h"
+#include "ui/MusicListUI.h"
+#include "ui/SelectorCustomLevel.h"
+#include "data/MusicGenal.h"
+
+namespace vt {
+namespace {
+
+// What a prepared play looks like from the outside.
+struct Prepared {
+  PlayRequest request;
+  ModePlay gameType;
+  int idMode;
+  const SongItemInfo* song;
+  float scale;
+  std::string ownPath, ownTitle;
+
+  static Prepared Now(const GameSession& session) {
+    GameManager* gm = GameManager::GetInstance();
+    return {session.CurrentPlay(), gm->gameType, gm->idMode, gm->songInfo, gm->ScaleGameSpeed,
+            gm->pathCurrMyMusicSong, gm->TitleCurrMyMusicSong};
+  }
+  void ExpectSameAs(const Prepared& other) const {
+    EXPECT_TRUE(request.SamePlay(other.request));
+    EXPECT_EQ(gameType, other.gameType);
+    EXPECT_EQ(idMode, other.idMode);
+    EXPECT_EQ(song, other.song);
+    EXPECT_FLOAT_EQ(scale, other.scale);
+    EXPECT_EQ(ownPath, other.ownPath);
+    EXPECT_EQ(ownTitle, other.ownTitle);
+  }
+};
+
+class PlayStartTest : public HomeFixture {
+ protected:
+  bool StepUntilInGame() {
+    // The screens' clips decode on a worker: give it real time.
+    for (int i = 0; i < 2000; ++i) {
+      if (SceneManager::GetActiveScene()->name() == GameManager::INGAME_SCENE && Find<NoteController>()) return true;
+      Step(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+};
+
+TEST_F(PlayStartTest, TheSongListAndTheCommandLineStartTheSameCataloguePlay) {
+  OpenHome();
+  auto* list = Find<MusicListUI>();
+  ASSERT_TRUE(list);
+  auto* cell = BuildSongCell(list->gameObject())->GetComponent<ItemSongUI>();
+  cell->startPlay = list->startPlay;
+  cell->SetData(DataManager::GetInstance()->GetSongInfoByID(1), list->songSelector);
+  cell->OnSelectSong(2);
+  const Prepared fromList = Prepared::Now(*session_);
+  EXPECT_TRUE(fromList.request.SamePlay(PlayRequest::Catalogue(1, 2)));
+  ASSERT_TRUE(StepUntilInGame());
+  ASSERT_TRUE(session_->CurrentPlay().clip);
+  EXPECT_EQ(Find<NoteController>()->playingSong, fromList.song);
+
+  std::string error;
+  ASSERT_TRUE(session_->StartCataloguePlay(1, 2, &error)) << error;
+  const Prepared fromCommand = Prepared::Now(*session_);
+  fromCommand.ExpectSameAs(fromList);
+  EXPECT_EQ(fromCommand.gameType, ModePlay::Normal);
+  EXPECT_EQ(fromCommand.idMode, 2);
+  ASSERT_NE(fromCommand.song, nullptr);
+  EXPECT_EQ(fromCommand.song->id, 1);
+}
+
+TEST_F(PlayStartTest, TheOwnMusicListAndTheCommandLineStartTheSameOwnPlayAtItsLevel) {
+  const auto file = WriteSong("mine.wav", 8.0, 0.5);
+  std::string error;
+  // A catalogue play at the top difficulty first: nothing of it may be left.
+  ASSERT_TRUE(session_->StartCataloguePlay(1, 3, &error)) << error;
+  ASSERT_TRUE(session_->StartOwnMusicPlay(file, 2, &error)) << error;  // hard
+  const Prepared fromCommand = Prepared::Now(*session_);
+  EXPECT_EQ(fromCommand.gameType, ModePlay::LocalFile);
+  EXPECT_EQ(fromCommand.idMode, 2);
+  EXPECT_EQ(fromCommand.ownPath, MusicImporter::LocationOf(file.string()));
+  ASSERT_TRUE(StepUntilInGame());
+  EXPECT_EQ(Find<NodeCreator>()->level, 2);
+
+  OpenHome();
+  auto* list = Find<MusicListUI>();
+  ASSERT_TRUE(list);
+  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
+  Step(2);
+  LocalItemUI* row = nullptr;
+  for (LocalItemUI* item : FindAll<LocalItemUI>())
+    if (item->info.url == fromCommand.ownPath) row = item;
+  ASSERT_TRUE(row);
+  row->OnClickPlay();
+  list->selectorCustomLevel->OnClickCustomLevel(3);  // the picker's third button: hard
+  const Prepared fromList = Prepared::Now(*session_);
+  fromList.ExpectSameAs(fromCommand);
+  ASSERT_TRUE(StepUntilInGame());
+  ASSERT_TRUE(session_->CurrentPlay().clip);
+  EXPECT_EQ(Find<NodeCreator>()->level, 2);
+  EXPECT_EQ(GameManager::GetInstance()->idMode, 2);
+}
+
+}  // namespace
+}  // namespace vt
