@@ -6,7 +6,7 @@
 //      built in or in the song cache, or the own file's level is 0..3;
 //   2. with ClipLoad::Now (the command line) loads a missing clip at once on
 //      this thread, so a bad file is refused with its reason;
-//   3. has the game manager prepare the play (GameManager::PreparePlay),
+//   3. has the game manager prepare the play (PreparePlay),
 //      raises UpdateSongStarEvent(0) and PlaySongEvent(song id) for a
 //      catalogue play and keeps the request as the current play;
 //   4. with ClipLoad::InBackground (the screens) and no clip, has the song

@@ -63,7 +63,7 @@ class NoteController : public Component {
   // The clip of the catalogue song to play, and the imported own-music clip.
   std::function<AudioClipPtr()> songClip;
   std::function<AudioClipPtr()> localClip;
-  // The catalogue song being played (its mode is GameManager::idMode); none for own music.
+  // The catalogue song being played (its mode is the game manager's idMode); none for own music.
   SongItemInfo* playingSong = nullptr;
   int originBPM = 100;
   float originSpeedNode = -5.8f;

@@ -3,8 +3,8 @@
 // (HandleJson) when the file browser, the SD-card list or a dropped file raise
 // FileSelectedEvent, charging the import's price when the player chose to pay
 // with gold (GameManager::isUploadCash, cashUpload), and loads an own song
-// into importClip when its play button raises PlayMyMusicEvent, then raises
-// ImportSuccess so the game manager starts the play.
+// into importClip when the play start asks (OnPlayLocalSong, also bound to
+// PlayMyMusicEvent), then raises ImportSuccess so the play goes on.
 //
 // Files are never copied: a record holds "file://" + the full path. A file
 // that is not audio is refused with a clear alert before any gold is taken or

@@ -1,6 +1,6 @@
 #pragma once
 // The end panel, opened by the revive panel when the play is over and its
-// result stored (GameManager::OnSongEnd). Becoming active it shows that
+// result stored by the game manager. Becoming active it shows that
 // result: it raises FinishSong for its listeners (the reward panel starts its
 // delay, nodes leave play, quests count), puts the time scale back to 1, raises the
 // three-star and per-difficulty quest events in Normal mode, shows the title,

@@ -5,7 +5,8 @@
 // 100 gold; a revive counts 3, 2, 1, 0 in real time and then resumes the play
 // with OnPlayerRevive(true). Three revives per in-game scene. Letting the time
 // run out, skipping the video, cancelling the not-enough-gold alert or having
-// no revive left opens the end panel instead.
+// no revive left ends the play instead: the game manager stores its result
+// (OnSongEnd), then the end panel opens to show it.
 #include <string>
 
 #include "platform/engine/Component.h"
