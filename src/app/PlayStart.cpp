@@ -30,6 +30,13 @@ PlayStart::~PlayStart() { StopWaiting(); }
 bool PlayStart::Begin(PlayRequest request, ClipLoad load, std::string* error) {
   if (!Check(request, error)) return false;
   if (!request.clip && load == ClipLoad::Now && !LoadClipNow(request, error)) return false;
+  // The song loader takes one song at a time and would hand over the first
+  // song's clip for the second: refuse rather than play the wrong music.
+  SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+  if (!request.clip && !request.IsOwnFile() && downloads && downloads->IsLoadingSong()) {
+    *error = "Another song is loading.";
+    return false;
+  }
   StopWaiting();
   Prepare(std::move(request));
   return current_.clip ? LoadInGame(error) : LoadInBackground(error);

@@ -13,7 +13,8 @@
 //      download manager or the own-music importer decode it off the main
 //      thread and waits for it;
 //   5. loads the in-game scene, which is built from the current play.
-// While a background load runs, a later request replaces the waiting one.
+// While an own file loads, a later request replaces the waiting one; while a
+// catalogue song loads, another catalogue request is refused.
 // Begin returns false, with a sentence for the player, when the request
 // cannot be played; a background load that fails alerts from its loader.
 #include <string>

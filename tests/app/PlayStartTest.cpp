@@ -118,5 +118,19 @@ TEST_F(PlayStartTest, TheOwnMusicListAndTheCommandLineStartTheSameOwnPlayAtItsLe
   EXPECT_EQ(GameManager::GetInstance()->idMode, 2);
 }
 
+TEST_F(PlayStartTest, ASongChosenWhileAnotherLoadsIsRefusedRatherThanPlayedToTheOthersMusic) {
+  OpenHome();
+  std::string error;
+  ASSERT_TRUE(session_->Play(PlayRequest::Catalogue(1, 0), ClipLoad::InBackground, &error)) << error;
+  EXPECT_FALSE(session_->Play(PlayRequest::Catalogue(4, 1), ClipLoad::InBackground, &error));
+  EXPECT_EQ(error, "Another song is loading.");
+  ASSERT_TRUE(StepUntilInGame());
+  EXPECT_TRUE(session_->CurrentPlay().SamePlay(PlayRequest::Catalogue(1, 0)));
+  ASSERT_TRUE(session_->CurrentPlay().clip);
+  ASSERT_NE(GameManager::GetInstance()->songInfo, nullptr);
+  EXPECT_EQ(GameManager::GetInstance()->songInfo->id, 1);
+  EXPECT_EQ(GameManager::GetInstance()->idMode, 0);
+}
+
 }  // namespace
 }  // namespace vt
