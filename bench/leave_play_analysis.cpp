@@ -55,8 +55,8 @@ void LeavePlayDuringAnalysis(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(cacheDir);  // every round analyses afresh
     vt::GameObject* music = vt::GameObject::Create("Music");
-    auto* analysis =
-        music->AddComponent<vt::MusicAnalysisComponent>(*output, vt::CachedAnalyzeFunction(vt::AnalysisCache(cacheDir)));
+    auto* analysis = music->AddComponent<vt::MusicAnalysisComponent>(
+        *output, vt::CachedAnalyzeFunction(vt::AnalysisCache(cacheDir)));
     analysis->SetAudioClip(song);
     engine.Tick(1.0 / 60);
     std::this_thread::sleep_for(wait);
@@ -70,7 +70,12 @@ void LeavePlayDuringAnalysis(benchmark::State& state) {
   engine.Tick(1.0 / 60);
   std::filesystem::remove_all(cacheDir);
 }
-BENCHMARK(LeavePlayDuringAnalysis)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LeavePlayDuringAnalysis)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void AnalysisStopsAfterCancel(benchmark::State& state) {
   vt::SetLogToStderr(false);
@@ -92,7 +97,13 @@ void AnalysisStopsAfterCancel(benchmark::State& state) {
     state.SetIterationTime(std::max(0.0, std::chrono::duration<double>(end - start).count()));
   }
 }
-BENCHMARK(AnalysisStopsAfterCancel)->Arg(10)->Arg(50)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(AnalysisStopsAfterCancel)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(150)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 

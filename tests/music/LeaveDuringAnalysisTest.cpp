@@ -74,7 +74,8 @@ TEST(LeaveDuringAnalysis, DestroyingTheSongsObjectStopsTheCachedAnalysisWithoutW
   {
     Engine engine;
     GameObject* music = GameObject::Create("Music");
-    auto* analysis = music->AddComponent<MusicAnalysisComponent>(*output, CachedAnalyzeFunction(cache, slow.Function()));
+    auto* analysis =
+        music->AddComponent<MusicAnalysisComponent>(*output, CachedAnalyzeFunction(cache, slow.Function()));
     analysis->onSongLoaded.Subscribe([&loaded] { loaded = true; });
     analysis->SetAudioClip(clip);
     engine.Tick(1.0 / 60);

@@ -41,7 +41,8 @@ class Work {
   Work() = default;
   // Posts `work` at once. `stop` (optional) cancels it as Cancel does.
   Work(WorkerPool& pool, Function work, std::stop_token stop = {}) : state_(std::make_shared<State>()) {
-    if (stop.stop_possible()) onStop_ = std::make_unique<std::stop_callback<RequestStop>>(std::move(stop), RequestStop{state_->stop});
+    if (stop.stop_possible())
+      onStop_ = std::make_unique<std::stop_callback<RequestStop>>(std::move(stop), RequestStop{state_->stop});
     pool.Post([state = state_, work = std::move(work)] { state->Run(work); }, [state = state_] { state->Finish(); });
   }
   Work(Work&&) noexcept = default;
@@ -64,7 +65,6 @@ class Work {
   void Wait() const {
     if (state_) state_->finished.wait(false, std::memory_order_acquire);
   }
-  bool cancelled() const { return state_ && state_->stop.stop_requested(); }
   // Asks the work to stop and gives up its result; never waits.
   void Cancel() {
     if (state_) state_->stop.request_stop();

@@ -8,9 +8,9 @@
 // letting go of a large buffer.
 //
 // The threads start with the first job, so an engine that never needs one
-// has none. Post is for the main thread only. Destroying the pool drops the jobs that have not started (each is told so)
-// and waits for the ones running; their owners have cancelled them by then,
-// so that wait is short.
+// has none. Post is for the main thread only. Destroying the pool drops the
+// jobs that have not started (each is told so) and waits for the ones
+// running; their owners have cancelled them by then, so that wait is short.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>

@@ -1,13 +1,14 @@
 #pragma once
 // One file transfer at a time (http://, https:// or file://) on one of the
-// engine's workers (Engine::workers; without an engine, one of its own). The destination appears only complete: bytes go to a
-// temporary file beside it, which is renamed into place after a transfer that
-// ended well (HTTP status 2xx, and as many bytes as Content-Length said) and
-// deleted otherwise. A transfer that receives nothing for `stallTimeoutSeconds`
-// fails as timed out. Progress and the result are reported on the worker
-// thread: the callbacks must only store values (atomics) for the main thread.
-// Cancel() asks the worker to stop and returns at once; the destructor cancels
-// and waits, so no transfer outlives its Downloader.
+// engine's workers (Engine::workers; without an engine, one of its own). The
+// destination appears only complete: bytes go to a temporary file beside it,
+// which is renamed into place after a transfer that ended well (HTTP status
+// 2xx, and as many bytes as Content-Length said) and deleted otherwise. A
+// transfer that receives nothing for `stallTimeoutSeconds` fails as timed
+// out. Progress and the result are reported on the worker thread: the
+// callbacks must only store values (atomics) for the main thread. Cancel()
+// asks the worker to stop and returns at once; the destructor cancels and
+// waits, so no transfer outlives its Downloader.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
