@@ -103,6 +103,21 @@ TEST_F(AutoplayTest, CommandLineAnswersTheRevivePanelWithVideosAndTakesTheOffers
   EXPECT_TRUE(json["stored"].contains("stars") && json["stored"].contains("points"));
 }
 
+// The analytics sink logs events named after the song's file, whose name is
+// bytes the system gave and need not be UTF-8.
+TEST_F(AutoplayTest, CommandLinePlaysAFileWhoseNameIsNotUtf8) {
+  const std::filesystem::path odd = song_.parent_path() / "beats \xFF\xFE.wav";
+  std::filesystem::copy_file(song_, odd);
+  const std::string data = (dir_ / "odd").string();
+  ASSERT_EQ(test::RunApp({"--data-dir", data, "import", odd.string()}).exitCode, 0);
+  const test::CommandRun run =
+      test::RunApp({"--data-dir", data, "autoplay", "--file", odd.string(), "--skill", "0.5", "--passes", "20"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(json.is_discarded()) << run.out;
+  EXPECT_GT(json["stored"]["points"].get<int>(), 0);  // the record of the file got the score
+}
+
 TEST_F(AutoplayTest, SameSeedSamePlay) {
   // Each play from the same fresh store: the end flow pays gold and fills
   // the reward tracks, which the next play would start from.
