@@ -5,6 +5,7 @@
 #include "data/LocalSongsFormat.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Utf8Text.h"
 
 namespace vt {
 
@@ -13,6 +14,13 @@ namespace {
 std::vector<LocalItemInfo>& listLocal() {
   static std::vector<LocalItemInfo> list;
   return list;
+}
+
+// The stored text the in-memory list was read from or written as (empty when
+// unknown): a change finding it still stored starts from the list, unparsed.
+std::string& listText() {
+  static std::string text;
+  return text;
 }
 
 }  // namespace
@@ -27,11 +35,14 @@ std::vector<LocalItemInfo>& HandleJson::GetListLocalSong() {
   const bool storedElsewhere = PlayerPrefs::Store().Refresh(LOCAL_SONG_SAVE);
   if (!list.empty() && !storedElsewhere) return list;
   std::string why;
-  if (auto read = ReadLocalSongs(LoadJson(), &why)) {
+  const std::string text = LoadJson();
+  if (auto read = ReadLocalSongs(text, &why)) {
     list = std::move(*read);
+    listText() = text;
   } else {
     LogError("Cann't deserialize json " + why);
     list.clear();
+    listText().clear();
   }
   return list;
 }
@@ -46,8 +57,15 @@ bool HandleJson::Update(const std::function<bool(std::vector<LocalItemInfo>&)>& 
   bool changed = false;
   const bool stored = PlayerPrefs::Store().Transact([&](KeyValueStore::Transaction& store) {
     const std::string text = store.GetString(LOCAL_SONG_SAVE);
-    const bool unreadable = !text.empty() && !ReadLocalSongs(text);
-    if (!unreadable) list = ReadLocalSongs(text.empty() ? "[]" : text).value_or(std::vector<LocalItemInfo>{});
+    bool unreadable = false;
+    if (!text.empty() && text == listText()) {
+      list = listLocal();
+    } else {
+      auto read = ReadLocalSongs(text.empty() ? "[]" : text);
+      unreadable = !read;
+      if (read) list = std::move(*read);
+    }
+    listText() = unreadable ? std::string() : text;
     changed = change(list);
     if (!changed) return false;
     // A text we could not read may still hold the player's songs: keep it
@@ -56,10 +74,13 @@ bool HandleJson::Update(const std::function<bool(std::vector<LocalItemInfo>&)>& 
       store.Set(UNREADABLE_SAVE, text);
       LogWarning(std::string("Unreadable own-song list kept under ") + UNREADABLE_SAVE);
     }
-    const std::string written = WriteLocalSongs(list);
-    // What is listed in memory is what a reload will read.
-    if (auto reread = ReadLocalSongs(written)) list = std::move(*reread);
-    store.Set(LOCAL_SONG_SAVE, written);
+    std::string written = WriteLocalSongs(list);
+    listText() = written;
+    store.Set(LOCAL_SONG_SAVE, std::move(written));
+    // What is listed in memory is what a reload will read: titles as stored.
+    for (auto& item : list) {
+      if (!IsUtf8(item.title)) item.title = ShowableUtf8(item.title);
+    }
     return true;
   });
   listLocal() = std::move(list);
@@ -110,6 +131,9 @@ void HandleJson::DeleteLocalSong(const std::string& url) {
   });
 }
 
-void HandleJson::Unload() { listLocal().clear(); }
+void HandleJson::Unload() {
+  listLocal().clear();
+  listText().clear();
+}
 
 }  // namespace vt

@@ -61,11 +61,7 @@ bool ReadRecord(const Json& object, LocalItemInfo& item, std::string& why) {
   std::optional<std::string> urlBytes;
   for (const auto& [name, value] : object.items()) {
     bool ok = true;
-    if (SameNameIgnoringCase(name, "urlBytes")) {
-      std::string escaped;
-      ok = ReadString(value, escaped);
-      if (ok) urlBytes = UnescapeBytes(escaped);
-    } else if (SameNameIgnoringCase(name, "title")) {
+    if (SameNameIgnoringCase(name, "title")) {
       ok = ReadString(value, item.title);
     } else if (SameNameIgnoringCase(name, "url")) {
       ok = ReadString(value, item.url);
@@ -73,6 +69,10 @@ bool ReadRecord(const Json& object, LocalItemInfo& item, std::string& why) {
       ok = ReadInt(value, item.point);
     } else if (SameNameIgnoringCase(name, "star")) {
       ok = ReadInt(value, item.star);
+    } else if (SameNameIgnoringCase(name, "urlBytes")) {
+      std::string escaped;
+      ok = ReadString(value, escaped);
+      if (ok) urlBytes = UnescapeBytes(escaped);
     }
     if (!ok) {
       why = "member \"" + name + "\" has the wrong type: " + value.dump();
