@@ -29,10 +29,11 @@ bool CheckAudioFile(const std::filesystem::path& path, std::string* error) {
   SndfileHandle file = OpenSongFile(path, info, problem);
   if (!file) return Refuse(error, problem);
   if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
-    // The length of an mp3 is what its stream decodes to, found by a scan.
+    // The length of an mp3 is its length header's, or else what its stream
+    // decodes to, found by a scan.
     file.reset();
     MpegReader reader;
-    if (!reader.Open(path, problem)) return Refuse(error, problem);
+    if (!reader.Open(path, problem, true)) return Refuse(error, problem);
     if (static_cast<double>(reader.Frames()) > kMaxClipSeconds * reader.SampleRate() + MpegReader::kCodingSlackFrames) {
       return Refuse(error, name + " is longer than 30 minutes; choose a shorter song");
     }

@@ -70,7 +70,7 @@ bool HasMpegLengthHeader(const std::filesystem::path& path) {
 MpegReader::MpegReader() = default;
 MpegReader::~MpegReader() = default;
 
-bool MpegReader::Open(const std::filesystem::path& path, std::string& problem) {
+bool MpegReader::Open(const std::filesystem::path& path, std::string& problem, bool trustLengthHeader) {
   InitLibraryOnce();
   const std::string name = path.filename().string();
   auto handle = std::make_unique<Handle>();
@@ -94,13 +94,19 @@ bool MpegReader::Open(const std::filesystem::path& path, std::string& problem) {
     return false;
   }
   const off_t announced = HasMpegLengthHeader(path) ? mpg123_length(handle->mh) : off_t{-1};
+  sampleRate_ = static_cast<int>(rate);
+  channels_ = channels;
+  if (trustLengthHeader && announced > 0) {
+    frames_ = static_cast<std::int64_t>(announced);
+    cutShort_ = false;
+    handle_ = std::move(handle);
+    return true;
+  }
   if (mpg123_scan(handle->mh) != MPG123_OK) {
     problem = name + " is damaged or incomplete (" + mpg123_strerror(handle->mh) + "); copy or download it again";
     return false;
   }
   const off_t frames = mpg123_length(handle->mh);
-  sampleRate_ = static_cast<int>(rate);
-  channels_ = channels;
   frames_ = frames > 0 ? static_cast<std::int64_t>(frames) : 0;
   cutShort_ = announced > 0 && announced > frames;
   handle_ = std::move(handle);

@@ -25,8 +25,10 @@ class MpegReader {
   MpegReader& operator=(const MpegReader&) = delete;
 
   // Opens and scans the file; false with `problem` set (not logged) when it
-  // holds no MPEG audio stream.
-  bool Open(const std::filesystem::path& path, std::string& problem);
+  // holds no MPEG audio stream. With `trustLengthHeader`, a file that has a
+  // length header is not scanned (a quick look): Frames() is what the header
+  // announces and CutShort() stays false.
+  bool Open(const std::filesystem::path& path, std::string& problem, bool trustLengthHeader = false);
 
   int SampleRate() const { return sampleRate_; }
   int Channels() const { return channels_; }
