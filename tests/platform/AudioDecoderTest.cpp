@@ -231,6 +231,37 @@ TEST_F(AudioDecoderTest, EveryCommonMp3DecodesWhole) {
   }
 }
 
+// Bytes that look like the start of an mp3 and then lie or stop: refused (or,
+// when a frame decodes, played) without reading past what the file holds.
+TEST_F(AudioDecoderTest, Mp3HeadersThatLieOrStopShortAreSafe) {
+  const std::string frameHeader = "\xFF\xFB\x90\x64";  // MPEG 1 layer III, 128 kbit/s, 44.1 kHz
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ID3v2 tag claiming 256 MB", std::string("ID3\x04\x00\x00\x7F\x7F\x7F\x7F", 10) + std::string(600, '\0')},
+      {"ID3v2 tag and nothing after", std::string("ID3\x03\x00\x00\x00\x00\x02\x00", 10) + std::string(256, 'x')},
+      {"a frame header at the very end", std::string(700, '\0') + frameHeader},
+      {"Xing tag cut inside", frameHeader + std::string(32, '\0') + "Xing\x00"},
+      {"VBRI tag cut inside", frameHeader + std::string(32, '\0') + "VB"},
+      {"frame headers without data", frameHeader + frameHeader + frameHeader + std::string(500, '\xFF')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = WriteBytes("lie.mp3", c.bytes);
+    std::string error;
+    const AudioClipPtr clip = LoadAudioClip(path, &error);
+    if (clip) {
+      EXPECT_GT(clip->FrameCount(), 0);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+    CheckAudioFile(path, &error);
+    EXPECT_FALSE(HasMpegLengthHeader(path));  // no complete length header in any of them
+  }
+}
+
 // An mp3 is frames of 576 samples at 8 kHz; one silent 72-byte frame of lame's
 // repeated gives a file of any length without a length header. 30:00 of sound
 // comes out a frame or two longer (the encoder's delay and padding) and is no
