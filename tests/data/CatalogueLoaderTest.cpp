@@ -193,8 +193,8 @@ TEST_F(CatalogueLoaderTest, ValuesOutsideTheirTypeOrRangeAreReportedByTheirPath)
     auto result = LoadCatalogue(dir_, {});
     EXPECT_EQ(result.data, nullptr);
     if (c.appended) {
-      ASSERT_EQ(result.problems.size(), 1u) << AllProblems(result);
-      EXPECT_NE(result.problems[0].message.find("not valid JSON"), std::string::npos) << AllProblems(result);
+      EXPECT_TRUE(result.problems.size() == 1u && result.problems[0].message.find("not valid JSON") != std::string::npos)
+          << AllProblems(result);
       continue;
     }
     EXPECT_TRUE(HasProblem(result, c.path, c.message)) << AllProblems(result);
