@@ -83,11 +83,14 @@ TEST(OnsetAnalyzer, ClickTrackLandsOnTheFramesOfItsClicks) {
     AudioClip clip = Silence(rate, 2, 12.0);
     Noise noise;
     std::vector<int> expected;
-    // 120 bpm with a drift, so clicks fall early, mid and late in their frames.
+    std::vector<double> times;
+    // 120 bpm with a drift, so clicks fall early, mid and late in their frames;
+    // a click in the second half of a frame belongs to the next frame's start.
     for (int k = 0; k < 22; ++k) {
       const std::int64_t at = static_cast<std::int64_t>((0.5 + 0.5 * k) * rate) + k * 97;
       Mix(clip, at, Click(rate, k % 4 == 0 ? 0.9f : 0.5f, noise));
-      expected.push_back(static_cast<int>(at / kSamplesPerAnalysisFrame));
+      expected.push_back(static_cast<int>((at + kSamplesPerAnalysisFrame / 2) / kSamplesPerAnalysisFrame));
+      times.push_back(static_cast<double>(at) / rate);
     }
     const SongAnalysis analysis = AnalyzeClip(clip);
     EXPECT_EQ(analysis.sampleRate, rate);
@@ -97,6 +100,7 @@ TEST(OnsetAnalyzer, ClickTrackLandsOnTheFramesOfItsClicks) {
     int exact = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
       EXPECT_NEAR(all[i].index, expected[i], 1) << "click " << i;
+      EXPECT_NEAR(all[i].time, times[i], 0.004) << "click " << i;
       exact += all[i].index == expected[i] ? 1 : 0;
     }
     EXPECT_GE(exact, 20) << "most clicks should land on their very frame";

@@ -8,6 +8,8 @@
 #include <numeric>
 
 #include "platform/Log.h"
+#include "platform/audio/BeatGridFit.h"
+#include "platform/audio/BeatTracker.h"
 #include "platform/audio/FftPlan.h"
 
 namespace vt {
@@ -26,8 +28,14 @@ constexpr double kMeanBeforeSeconds = 0.10;
 constexpr double kMeanAfterSeconds = 0.07;
 constexpr double kLoudnessSeconds = 2.0;
 constexpr double kMinSpacingSeconds = 0.05;
-constexpr float kLoudnessMargin = 1.5f;  // of the band's mean onset curve over kLoudnessSeconds
+constexpr float kLoudnessMargin = 0.6f;  // of the band's mean onset curve over kLoudnessSeconds; low enough to keep quiet notes
 constexpr float kAbsoluteFloor = 0.5f;   // below this a peak is noise, whatever the context
+
+// Beat grid.
+constexpr float kFewestGridConfidence = 0.3f;
+constexpr double kSlowestTempo = 40.0;
+constexpr double kFastestTempo = 240.0;
+constexpr int kBeatsPerBar = 4;
 
 constexpr int kSpectralBands = 3;  // Low, Mid, High; All is their sum
 constexpr float kBandShareOfTotal = 3.2e-4f;  // -35 dB
@@ -239,15 +247,21 @@ std::vector<int> PickPeaks(const std::vector<float>& curve, int sampleRate, int 
   return peaks;
 }
 
-std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
+// The analysis frame whose start is nearest `sample`.
+int NearestFrame(std::int64_t sample, int totalFrames) {
+  const std::int64_t frame = (sample + kSamplesPerAnalysisFrame / 2) / kSamplesPerAnalysisFrame;
+  return static_cast<int>(std::clamp<std::int64_t>(frame, 0, std::max(0, totalFrames - 1)));
+}
+
+std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate, int totalFrames) {
   std::sort(candidates.begin(), candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.sample < b.sample; });
   const auto spacing = static_cast<std::int64_t>(kMinSpacingSeconds * sampleRate);
   std::vector<Candidate> kept;
   for (const Candidate& c : candidates) {
     const bool clash = !kept.empty() && (c.sample - kept.back().sample < spacing ||
-                                         c.sample / kSamplesPerAnalysisFrame ==
-                                             kept.back().sample / kSamplesPerAnalysisFrame);
+                                         NearestFrame(c.sample, totalFrames) ==
+                                             NearestFrame(kept.back().sample, totalFrames));
     if (!clash) {
       kept.push_back(c);
     } else if (c.strength > kept.back().strength) {
@@ -257,7 +271,7 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
   std::vector<Onset> onsets;
   onsets.reserve(kept.size());
   for (const Candidate& c : kept) {
-    onsets.push_back(Onset{static_cast<int>(c.sample / kSamplesPerAnalysisFrame), c.strength, 1,
+    onsets.push_back(Onset{NearestFrame(c.sample, totalFrames), c.strength, 1,
                            static_cast<double>(c.sample) / sampleRate});
   }
   // Rank among the onsets of the band within one second either side.
@@ -273,6 +287,22 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
     onsets[i].rank = rank;
   }
   return onsets;
+}
+
+// The song's beat grid, or none where the tracked beats do not follow the
+// strong onsets clearly enough to build a level on.
+BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const SongAnalysis& analysis,
+                  DownbeatFinder& downbeats) {
+  FittedBeats fitted =
+      FitBeatsToOnsets(TrackBeats(curve, hopSeconds), analysis.Band(OnsetType::All), analysis.Band(OnsetType::Low));
+  BeatGrid grid;
+  const double tempo = TempoOfBeats(fitted.beats);
+  if (fitted.confidence < kFewestGridConfidence || tempo < kSlowestTempo || tempo > kFastestTempo) return grid;
+  grid.tempo = tempo;
+  grid.confidence = fitted.confidence;
+  grid.downbeats = downbeats.Find(fitted.beats);
+  grid.beats = std::move(fitted.beats);
+  return grid;
 }
 
 }  // namespace
@@ -308,6 +338,8 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
   std::int64_t next = 0;
   mono.Read(0, half, ring.data() + half);
   next = half;
+  DownbeatFinder downbeats(rate, kBeatsPerBar);
+  downbeats.Push(ring.data() + half, half);
 
   std::array<std::vector<float>, kOnsetBandCount> curves;
   std::array<std::vector<float>, kSpectralBands> bandPower;  // per hop
@@ -326,6 +358,7 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
       std::memmove(ring.data(), ring.data() + hop, sizeof(float) * (window - hop));
       mono.Read(next, hop, ring.data() + window - hop);
       next += hop;
+      downbeats.Push(ring.data() + window - hop, hop);
     }
     {
       float* __restrict in = fft.Input();
@@ -385,8 +418,12 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
           LocateAttack(mono, b, rate, centre - hop, centre + half / 2 + hop, std::max<std::int64_t>(0, centre));
       candidates.push_back({std::clamp<std::int64_t>(attack, 0, mono.Frames() - 1), curves[b][peak]});
     }
-    result.onsets[b] = ToOnsets(std::move(candidates), rate);
+    result.onsets[b] = ToOnsets(std::move(candidates), rate, result.totalFrames);
   }
+  if (control && control->cancel.load(std::memory_order_relaxed)) return result;
+  result.grid = MakeGrid(curves[static_cast<int>(OnsetType::All)], static_cast<double>(hop) / rate,
+                         result, downbeats);
+  result.grid.beatsPerBar = kBeatsPerBar;
   if (control) control->progress.store(1.f, std::memory_order_relaxed);
   return result;
 }
