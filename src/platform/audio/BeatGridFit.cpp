@@ -16,7 +16,9 @@ constexpr double kCloseCall = 0.85;
 constexpr double kShiftWhenBassOnOffBeats = 1.15;
 constexpr double kDoubleWhenOffBeatsAsStrong = 0.7;  // off-beats nearly as salient: the grid is at half tempo
 constexpr double kFastestTempo = 180.0;              // above it the grid is at double tempo
-constexpr double kSlowestDoubledTempo = 100.0;       // doubling never goes past 2x this
+constexpr double kWobbly = 0.6;  // steadiness of beats tracked on onsets without a pulse: no trust
+constexpr double kSteady = 0.9;  // steadiness of music's beats: full trust
+constexpr double kSlowestDoubledTempo = 80.0;        // only a slower grid may be at half tempo
 
 double Tolerance(double period) { return std::min(kMaxToleranceSeconds, kToleranceOfPeriod * period); }
 
@@ -65,6 +67,19 @@ std::vector<double> EveryOther(const std::vector<double>& beats, std::size_t fir
   return half;
 }
 
+// Share of beats spaced like the beat before them (within 5%). A tracker
+// bending its beats onto onsets without a pulse wobbles; music, even with
+// tempo changes, keeps nearly every spacing.
+double Steadiness(const std::vector<double>& beats) {
+  if (beats.size() < 3) return 0.0;
+  int steady = 0;
+  for (std::size_t i = 2; i < beats.size(); ++i) {
+    const double gap = beats[i] - beats[i - 1];
+    steady += std::abs(gap - (beats[i - 1] - beats[i - 2])) < 0.05 * gap;
+  }
+  return static_cast<double>(steady) / static_cast<double>(beats.size() - 2);
+}
+
 float Confidence(const std::vector<double>& beats, const std::vector<Onset>& onsets) {
   std::vector<float> strengths;
   for (const Onset& o : onsets) strengths.push_back(o.strength);
@@ -86,7 +101,8 @@ float Confidence(const std::vector<double>& beats, const std::vector<Onset>& ons
   double chance = 0;
   for (std::size_t i = 1; i < beats.size(); ++i) chance += 2 * Tolerance(beats[i] - beats[i - 1]);
   chance = std::min(0.9, chance / (beats.back() - beats.front()));
-  return static_cast<float>(std::clamp((on / total - chance) / (1 - chance), 0.0, 1.0));
+  const double aboveChance = std::clamp((on / total - chance) / (1 - chance), 0.0, 1.0);
+  return static_cast<float>(aboveChance * std::clamp((Steadiness(beats) - kWobbly) / (kSteady - kWobbly), 0.0, 1.0));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // beat, one at half a slow tempo gets the beats in between when they are
 // nearly as strong, one above 180 bpm keeps its stronger half. How much to trust the result is the
 // strength-weighted share of the strong onsets sitting on a beat, above the
-// share a grid of random beats would catch.
+// share a grid of random beats would catch, and less for beats whose spacing
+// wobbles from beat to beat.
 #include <vector>
 
 #include "platform/audio/Onset.h"

@@ -24,7 +24,7 @@ int NearestPowerOfTwo(double x) {
 
 }  // namespace
 
-std::vector<double> TrackBeats(const std::vector<float>& onsetCurve, double curveHopSeconds) {
+std::vector<double> TrackBeats(const std::vector<float>& onsetCurve, double curveHopSeconds, double preferredTempo) {
   if (onsetCurve.size() < 2 || curveHopSeconds <= 0) return {};
   const double seconds = static_cast<double>(onsetCurve.size() - 1) * curveHopSeconds;
   const auto count = static_cast<std::size_t>(seconds / kTrackerHopSeconds) + 1;
@@ -40,7 +40,8 @@ std::vector<double> TrackBeats(const std::vector<float>& onsetCurve, double curv
   TempoTrackV2 tracker(static_cast<float>(kTrackerRate), kTrackerHop);
   // The tracker writes one beat period per curve value into a vector sized by the caller.
   std::vector<double> periods(df.size(), 0.0), tempi, beats;
-  tracker.calculateBeatPeriod(df, periods, tempi);
+  constexpr double kUsualTempo = 120.0;
+  tracker.calculateBeatPeriod(df, periods, tempi, preferredTempo > 0 ? preferredTempo : kUsualTempo, preferredTempo > 0);
   tracker.calculateBeats(df, periods, beats);
   for (double& b : beats) b *= kTrackerHopSeconds;
   return beats;

@@ -3,7 +3,8 @@
 // proposes a grid; BeatGridFit checks it against the song's strong onsets.
 //
 // TrackBeats follows a song's pulse through tempo changes from its onset
-// curve (any hop); the result is the time of every beat, in seconds.
+// curve (any hop); the result is the time of every beat, in seconds. With a
+// `preferredTempo` (bpm) the tracker keeps near it instead of near 120 bpm.
 //
 // DownbeatFinder listens to the song's mono samples as they stream past (any
 // block size) and afterwards tells which of a list of beats start a bar, by
@@ -14,7 +15,8 @@
 
 namespace vt {
 
-std::vector<double> TrackBeats(const std::vector<float>& onsetCurve, double curveHopSeconds);
+std::vector<double> TrackBeats(const std::vector<float>& onsetCurve, double curveHopSeconds,
+                               double preferredTempo = 0.0);
 
 class DownbeatFinder {
  public:

@@ -33,6 +33,9 @@ constexpr float kAbsoluteFloor = 0.5f;   // below this a peak is noise, whatever
 
 // Beat grid.
 constexpr float kFewestGridConfidence = 0.3f;
+constexpr float kRetrackBelowConfidence = 0.6f;
+constexpr double kSlowestRetrackTempo = 60.0;
+constexpr double kFastestRetrackTempo = 200.0;
 constexpr double kSlowestTempo = 40.0;
 constexpr double kFastestTempo = 240.0;
 constexpr int kBeatsPerBar = 4;
@@ -293,8 +296,22 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate, i
 // strong onsets clearly enough to build a level on.
 BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const SongAnalysis& analysis,
                   DownbeatFinder& downbeats) {
-  FittedBeats fitted =
-      FitBeatsToOnsets(TrackBeats(curve, hopSeconds), analysis.Band(OnsetType::All), analysis.Band(OnsetType::Low));
+  auto track = [&](double preferredTempo) {
+    return FitBeatsToOnsets(TrackBeats(curve, hopSeconds, preferredTempo), analysis.Band(OnsetType::All),
+                            analysis.Band(OnsetType::Low));
+  };
+  FittedBeats fitted = track(0.0);
+  // A tracker that misses the pulse often locks onto two beats in three or
+  // three in two of it; held near those tempos it may find the real one.
+  if (fitted.confidence < kRetrackBelowConfidence) {
+    const double found = TempoOfBeats(fitted.beats);
+    for (double ratio : {1.5, 2.0 / 3.0}) {
+      const double tempo = found * ratio;
+      if (tempo < kSlowestRetrackTempo || tempo > kFastestRetrackTempo) continue;
+      FittedBeats other = track(tempo);
+      if (other.confidence > fitted.confidence) fitted = std::move(other);
+    }
+  }
   BeatGrid grid;
   const double tempo = TempoOfBeats(fitted.beats);
   if (fitted.confidence < kFewestGridConfidence || tempo < kSlowestTempo || tempo > kFastestTempo) return grid;
