@@ -6,11 +6,12 @@
 // curve (any hop); the result is the time of every beat, in seconds. With a
 // `preferredTempo` (bpm) the tracker keeps near it instead of near 120 bpm.
 //
-// DownbeatFinder listens to the song's mono samples as they stream past (any
-// block size) and afterwards tells which of a list of beats start a bar, by
-// how much the low-rate spectrum changes across each beat. It keeps about
-// 1400 samples per second of song.
-#include <memory>
+// FindDownbeats tells which beats start a bar: it measures how much the
+// song's low-rate spectrum changes across each beat, a few bars at a time
+// (so it never holds more than a few seconds of audio), and picks the one
+// position in the bar where the changes are largest over the whole song.
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vt {
@@ -18,20 +19,12 @@ namespace vt {
 std::vector<double> TrackBeats(const std::vector<float>& onsetCurve, double curveHopSeconds,
                                double preferredTempo = 0.0);
 
-class DownbeatFinder {
- public:
-  DownbeatFinder(int sampleRate, int beatsPerBar);
-  ~DownbeatFinder();
-  DownbeatFinder(const DownbeatFinder&) = delete;
-  DownbeatFinder& operator=(const DownbeatFinder&) = delete;
+// Writes `count` mono samples of the song from sample `first` into `out`
+// (zero outside the song).
+using MonoSamples = std::function<void(std::int64_t first, int count, float* out)>;
 
-  void Push(const float* samples, int count);
-  // Indices into `beats` (seconds, ascending) of the first beat of each bar.
-  std::vector<int> Find(const std::vector<double>& beats);
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
-};
+// Indices into `beats` (seconds, ascending) of the first beat of each bar.
+std::vector<int> FindDownbeats(const MonoSamples& song, int sampleRate, const std::vector<double>& beats,
+                               int beatsPerBar);
 
 }  // namespace vt

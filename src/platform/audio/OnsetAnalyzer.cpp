@@ -27,6 +27,9 @@ constexpr double kPeakWindowSeconds = 0.03;
 constexpr double kMeanBeforeSeconds = 0.10;
 constexpr double kMeanAfterSeconds = 0.07;
 constexpr double kLoudnessSeconds = 2.0;
+// A peak also reaches the curve's mean over this much either side: the slow
+// wobble of a long quiet note stays out, the notes of a quiet section stay in.
+constexpr double kContextSeconds = 10.0;
 constexpr double kMinSpacingSeconds = 0.05;
 constexpr float kLoudnessMargin = 0.6f;  // of the band's mean onset curve over kLoudnessSeconds; low enough to keep quiet notes
 constexpr float kAbsoluteFloor = 0.5f;   // below this a peak is noise, whatever the context
@@ -223,6 +226,7 @@ std::vector<int> PickPeaks(const std::vector<float>& curve, int sampleRate, int 
   const int before = hops(kMeanBeforeSeconds);
   const int after = hops(kMeanAfterSeconds);
   const int loud = hops(kLoudnessSeconds);
+  const int context = hops(kContextSeconds);
   const int spacing = hops(kMinSpacingSeconds);
   const int n = static_cast<int>(curve.size());
   std::vector<double> prefix(n + 1, 0.0);
@@ -243,7 +247,7 @@ std::vector<int> PickPeaks(const std::vector<float>& curve, int sampleRate, int 
     }
     if (!isMax) continue;
     const double threshold = mean(i - before, i + after) + kLoudnessMargin * mean(i - loud, i + loud);
-    if (v < threshold || i - last < spacing) continue;
+    if (v < threshold || v < mean(i - context, i + context) || i - last < spacing) continue;
     peaks.push_back(i);
     last = i;
   }
@@ -295,19 +299,18 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate, i
 // The song's beat grid, or none where the tracked beats do not follow the
 // strong onsets clearly enough to build a level on.
 BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const SongAnalysis& analysis,
-                  DownbeatFinder& downbeats) {
+                  const MonoReader& mono) {
   auto track = [&](double preferredTempo) {
     return FitBeatsToOnsets(TrackBeats(curve, hopSeconds, preferredTempo), analysis.Band(OnsetType::All),
                             analysis.Band(OnsetType::Low));
   };
   FittedBeats fitted = track(0.0);
-  // A tracker that misses the pulse often locks onto two beats in three or
-  // three in two of it; held near those tempos it may find the real one.
+  // A tracker that misses the pulse of busy music often locks onto two beats
+  // in three of it; held near 3/2 of its tempo it may find the real one (and
+  // where it finds its own tempo again, often a better phase).
   if (fitted.confidence < kRetrackBelowConfidence) {
-    const double found = TempoOfBeats(fitted.beats);
-    for (double ratio : {1.5, 2.0 / 3.0}) {
-      const double tempo = found * ratio;
-      if (tempo < kSlowestRetrackTempo || tempo > kFastestRetrackTempo) continue;
+    const double tempo = TempoOfBeats(fitted.beats) * 1.5;
+    if (tempo >= kSlowestRetrackTempo && tempo <= kFastestRetrackTempo) {
       FittedBeats other = track(tempo);
       if (other.confidence > fitted.confidence) fitted = std::move(other);
     }
@@ -317,7 +320,8 @@ BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const Song
   if (fitted.confidence < kFewestGridConfidence || tempo < kSlowestTempo || tempo > kFastestTempo) return grid;
   grid.tempo = tempo;
   grid.confidence = fitted.confidence;
-  grid.downbeats = downbeats.Find(fitted.beats);
+  grid.downbeats = FindDownbeats([&mono](std::int64_t first, int count, float* out) { mono.Read(first, count, out); },
+                                 analysis.sampleRate, fitted.beats, kBeatsPerBar);
   grid.beats = std::move(fitted.beats);
   return grid;
 }
@@ -355,8 +359,6 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
   std::int64_t next = 0;
   mono.Read(0, half, ring.data() + half);
   next = half;
-  DownbeatFinder downbeats(rate, kBeatsPerBar);
-  downbeats.Push(ring.data() + half, half);
 
   std::array<std::vector<float>, kOnsetBandCount> curves;
   std::array<std::vector<float>, kSpectralBands> bandPower;  // per hop
@@ -375,7 +377,6 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
       std::memmove(ring.data(), ring.data() + hop, sizeof(float) * (window - hop));
       mono.Read(next, hop, ring.data() + window - hop);
       next += hop;
-      downbeats.Push(ring.data() + window - hop, hop);
     }
     {
       float* __restrict in = fft.Input();
@@ -437,9 +438,15 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
     }
     result.onsets[b] = ToOnsets(std::move(candidates), rate, result.totalFrames);
   }
+  // Only the All band's curve is needed from here on; the tracker's own work
+  // fits in what the other bands held.
+  for (int b = 0; b < kSpectralBands; ++b) {
+    std::vector<float>().swap(curves[b]);
+    std::vector<float>().swap(bandPower[b]);
+  }
   if (control && control->cancel.load(std::memory_order_relaxed)) return result;
   result.grid = MakeGrid(curves[static_cast<int>(OnsetType::All)], static_cast<double>(hop) / rate,
-                         result, downbeats);
+                         result, mono);
   result.grid.beatsPerBar = kBeatsPerBar;
   if (control) control->progress.store(1.f, std::memory_order_relaxed);
   return result;
