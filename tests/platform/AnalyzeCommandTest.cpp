@@ -88,6 +88,8 @@ TEST_F(AnalyzeCommandTest, TextListsTheSongAndItsOnsets) {
   for (const char* fragment : {"sample rate: 48000", "channels: 2", "seconds: 8.000", "total frames: 262", "all: 12 onsets"}) {
     EXPECT_NE(run.out.find(fragment), std::string::npos) << fragment;
   }
+  EXPECT_TRUE(run.out.find("\ntempo: ") != std::string::npos || run.out.find("beat grid: none") != std::string::npos)
+      << "the grid, or word that there is none";
 }
 
 TEST_F(AnalyzeCommandTest, UnreadableFilesExitWithOneAndAMessage) {

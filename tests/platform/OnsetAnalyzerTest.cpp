@@ -78,7 +78,7 @@ bool HasOnsetNear(const std::vector<Onset>& onsets, int frame, int tolerance) {
 }
 
 TEST(OnsetAnalyzer, ClickTrackLandsOnTheFramesOfItsClicks) {
-  for (int rate : {44100, 48000}) {
+  for (int rate : {22050, 44100, 48000}) {
     SCOPED_TRACE(rate);
     AudioClip clip = Silence(rate, 2, 12.0);
     Noise noise;
