@@ -169,7 +169,12 @@ struct Candidate {
   float strength;
 };
 
-// The sample where the band's energy jumps most within [from, to).
+// An attack starts at most this many ~1.5 ms blocks before its steepest
+// rise, where the rise is still this share of the steepest.
+constexpr int kAttackBackBlocks = 6;
+constexpr double kAttackShareOfSteepest = 0.3;
+
+// The sample where the band's energy starts its biggest jump within [from, to).
 std::int64_t LocateAttack(const MonoReader& mono, int band, int sampleRate, std::int64_t from, std::int64_t to,
                           std::int64_t fallback) {
   const int block = std::max(8, sampleRate / 700);
@@ -193,18 +198,27 @@ std::int64_t LocateAttack(const MonoReader& mono, int band, int sampleRate, std:
   }
   const double floor = 1e-7 * block;
   double bestRise = 0.3;  // at least a third louder (in log units) than just before
-  std::int64_t best = fallback;
+  int bestBlock = -1;
+  std::vector<double> rises(blocks, 0.0);
   for (int b = kBefore; b < blocks; ++b) {
     double before = 0;
     for (int j = b - kBefore; j < b; ++j) before += energy[j];
     before /= kBefore;
-    const double rise = std::log(energy[b] + floor) - std::log(before + floor);
-    if (rise > bestRise) {
-      bestRise = rise;
-      best = from + static_cast<std::int64_t>(b - kBefore) * block;
+    rises[b] = std::log(energy[b] + floor) - std::log(before + floor);
+    if (rises[b] > bestRise) {
+      bestRise = rises[b];
+      bestBlock = b;
     }
   }
-  return best;
+  if (bestBlock < 0) return fallback;
+  // The attack starts where the rise first comes near its steepest, not at
+  // the steepest block itself, which sits inside the attack of a soft note.
+  int first = bestBlock;
+  while (first - 1 >= std::max(kBefore, bestBlock - kAttackBackBlocks) &&
+         rises[first - 1] >= kAttackShareOfSteepest * bestRise) {
+    --first;
+  }
+  return from + static_cast<std::int64_t>(first - kBefore) * block;
 }
 
 // A band's onset must be the band's own sound, not the faint spectral spill of
@@ -433,7 +447,7 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
       if (b < kSpectralBands && !CarriesTheBand(bandPower, b, peak)) continue;
       const std::int64_t centre = static_cast<std::int64_t>(peak) * hop;
       const std::int64_t attack =
-          LocateAttack(mono, b, rate, centre - hop, centre + half / 2 + hop, std::max<std::int64_t>(0, centre));
+          LocateAttack(mono, b, rate, centre - half / 4 - hop, centre + half / 2 + hop, std::max<std::int64_t>(0, centre));
       candidates.push_back({std::clamp<std::int64_t>(attack, 0, mono.Frames() - 1), curves[b][peak]});
     }
     result.onsets[b] = ToOnsets(std::move(candidates), rate, result.totalFrames);
