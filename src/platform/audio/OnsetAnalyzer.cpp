@@ -124,13 +124,6 @@ class MonoReader {
     }
     for (; i < count; ++i) out[i] = 0.f;
   }
-  float At(std::int64_t i) const {
-    if (i < 0 || i >= frames_) return 0.f;
-    const float* p = data_ + i * channels_;
-    float sum = 0.f;
-    for (int c = 0; c < channels_; ++c) sum += p[c];
-    return sum * scale_;
-  }
 
  private:
   const float* data_;
@@ -179,19 +172,18 @@ std::int64_t LocateAttack(const MonoReader& mono, int band, int sampleRate, std:
                           std::int64_t fallback) {
   const int block = std::max(8, sampleRate / 700);
   constexpr int kBefore = 6;
-  const std::int64_t warm = sampleRate / 200;  // several time constants of the slowest filter
-  BandSignal filter(band, sampleRate);
-  for (std::int64_t i = from - warm - kBefore * block; i < from - kBefore * block; ++i) filter.Next(mono.At(i));
-
+  const int warm = sampleRate / 200;  // several time constants of the slowest filter
   const int blocks = static_cast<int>((to - from) / block) + kBefore;
+  std::vector<float> samples(static_cast<std::size_t>(warm + blocks * block));
+  mono.Read(from - kBefore * block - warm, static_cast<int>(samples.size()), samples.data());
+  BandSignal filter(band, sampleRate);
+  for (int i = 0; i < warm; ++i) filter.Next(samples[i]);
   std::vector<double> energy(blocks, 0.0);
-  std::vector<float> samples(block);
-  std::int64_t i = from - kBefore * block;
-  for (int b = 0; b < blocks; ++b, i += block) {
-    mono.Read(i, block, samples.data());
+  for (int b = 0; b < blocks; ++b) {
+    const float* x = samples.data() + warm + b * block;
     float e = 0;
-    for (float x : samples) {
-      const float y = filter.Next(x);
+    for (int i = 0; i < block; ++i) {
+      const float y = filter.Next(x[i]);
       e += y * y;
     }
     energy[b] = e;
@@ -200,10 +192,11 @@ std::int64_t LocateAttack(const MonoReader& mono, int band, int sampleRate, std:
   double bestRise = 0.3;  // at least a third louder (in log units) than just before
   int bestBlock = -1;
   std::vector<double> rises(blocks, 0.0);
+  double recent = 0;  // energy of the kBefore blocks before b
+  for (int j = 0; j < kBefore && j < blocks; ++j) recent += energy[j];
   for (int b = kBefore; b < blocks; ++b) {
-    double before = 0;
-    for (int j = b - kBefore; j < b; ++j) before += energy[j];
-    before /= kBefore;
+    const double before = recent / kBefore;
+    recent += energy[b] - energy[b - kBefore];
     rises[b] = std::log(energy[b] + floor) - std::log(before + floor);
     if (rises[b] > bestRise) {
       bestRise = rises[b];
