@@ -36,9 +36,10 @@ constexpr float kAbsoluteFloor = 0.5f;   // below this a peak is noise, whatever
 
 // Beat grid.
 constexpr float kFewestGridConfidence = 0.3f;
-constexpr float kRetrackBelowConfidence = 0.6f;
+constexpr float kRetrackBelowConfidence = 0.45f;
 constexpr double kSlowestRetrackTempo = 60.0;
 constexpr double kFastestRetrackTempo = 200.0;
+constexpr double kProbeSeconds = 60.0;
 constexpr double kSlowestTempo = 40.0;
 constexpr double kFastestTempo = 240.0;
 constexpr int kBeatsPerBar = 4;
@@ -303,6 +304,29 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate, i
   return onsets;
 }
 
+// Tracking a long song again costs as much as the first time, so a minute
+// from its middle is tracked near `tempo` first: the whole song only follows
+// when that minute's beats fit its onsets better than the first beats did.
+bool RetrackingPromises(const std::vector<float>& curve, double hopSeconds, const SongAnalysis& analysis,
+                        const std::vector<double>& beats, double tempo) {
+  const auto probe = static_cast<std::size_t>(kProbeSeconds / hopSeconds);
+  if (curve.size() < 2 * probe) return true;
+  const std::size_t first = curve.size() / 2 - probe / 2;
+  const std::vector<float> part(curve.begin() + static_cast<std::ptrdiff_t>(first),
+                                curve.begin() + static_cast<std::ptrdiff_t>(first + probe));
+  const double from = static_cast<double>(first) * hopSeconds;
+  const double to = from + static_cast<double>(probe) * hopSeconds;
+  std::vector<double> retracked = TrackBeats(part, hopSeconds, tempo);
+  for (double& b : retracked) b += from;
+  std::vector<double> tracked;
+  for (double b : beats) {
+    if (b >= from && b <= to) tracked.push_back(b);
+  }
+  const auto& all = analysis.Band(OnsetType::All);
+  const auto& low = analysis.Band(OnsetType::Low);
+  return FitBeatsToOnsets(retracked, all, low).confidence > FitBeatsToOnsets(tracked, all, low).confidence;
+}
+
 // The song's beat grid, or none where the tracked beats do not follow the
 // strong onsets clearly enough to build a level on.
 BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const SongAnalysis& analysis,
@@ -317,7 +341,8 @@ BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const Song
   // where it finds its own tempo again, often a better phase).
   if (fitted.confidence < kRetrackBelowConfidence) {
     const double tempo = TempoOfBeats(fitted.beats) * 1.5;
-    if (tempo >= kSlowestRetrackTempo && tempo <= kFastestRetrackTempo) {
+    if (tempo >= kSlowestRetrackTempo && tempo <= kFastestRetrackTempo &&
+        RetrackingPromises(curve, hopSeconds, analysis, fitted.beats, tempo)) {
       FittedBeats other = track(tempo);
       if (other.confidence > fitted.confidence) fitted = std::move(other);
     }
