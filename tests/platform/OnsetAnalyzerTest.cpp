@@ -183,10 +183,11 @@ bool SameAnalysis(const SongAnalysis& x, const SongAnalysis& y) {
     for (std::size_t i = 0; i < x.onsets[b].size(); ++i) {
       const Onset& p = x.onsets[b][i];
       const Onset& q = y.onsets[b][i];
-      if (p.index != q.index || p.strength != q.strength || p.rank != q.rank) return false;
+      if (p.index != q.index || p.strength != q.strength || p.rank != q.rank || p.time != q.time) return false;
     }
   }
-  return x.totalFrames == y.totalFrames;
+  return x.totalFrames == y.totalFrames && x.grid.beats == y.grid.beats && x.grid.downbeats == y.grid.downbeats &&
+         x.grid.tempo == y.grid.tempo && x.grid.confidence == y.grid.confidence;
 }
 
 AudioClip Groove(int rate, double seconds) {
