@@ -163,9 +163,7 @@ struct Candidate {
   float strength;
 };
 
-// An attack starts at most this many ~1.5 ms blocks before its steepest
-// rise, where the rise is still this share of the steepest.
-constexpr int kAttackBackBlocks = 6;
+// An attack starts at the first block whose rise is this share of the steepest.
 constexpr double kAttackShareOfSteepest = 0.3;
 
 // The sample where the band's energy starts its biggest jump within [from, to).
@@ -206,12 +204,10 @@ std::int64_t LocateAttack(const MonoReader& mono, int band, int sampleRate, std:
   }
   if (bestBlock < 0) return fallback;
   // The attack starts where the rise first comes near its steepest, not at
-  // the steepest block itself, which sits inside the attack of a soft note.
-  int first = bestBlock;
-  while (first - 1 >= std::max(kBefore, bestBlock - kAttackBackBlocks) &&
-         rises[first - 1] >= kAttackShareOfSteepest * bestRise) {
-    --first;
-  }
+  // the steepest block itself, which sits inside the attack of a soft note
+  // or may belong to a later note in the range.
+  int first = kBefore;
+  while (first < bestBlock && rises[first] < kAttackShareOfSteepest * bestRise) ++first;
   return from + static_cast<std::int64_t>(first - kBefore) * block;
 }
 
@@ -463,9 +459,12 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
     std::vector<Candidate> candidates;
     for (int peak : PickPeaks(curves[b], rate, hop)) {
       if (b < kSpectralBands && !CarriesTheBand(bandPower, b, peak)) continue;
+      // A sharp attack after a rest lifts the curve as soon as it enters the
+      // window (up to half a window after its centre); an attack over
+      // sounding notes peaks later, once it nears the centre or has passed it.
       const std::int64_t centre = static_cast<std::int64_t>(peak) * hop;
       const std::int64_t attack =
-          LocateAttack(mono, b, rate, centre - half / 4 - hop, centre + half / 2 + hop, std::max<std::int64_t>(0, centre));
+          LocateAttack(mono, b, rate, centre - half / 2, centre + half, std::max<std::int64_t>(0, centre));
       candidates.push_back({std::clamp<std::int64_t>(attack, 0, mono.Frames() - 1), curves[b][peak]});
     }
     result.onsets[b] = ToOnsets(std::move(candidates), rate, result.totalFrames);

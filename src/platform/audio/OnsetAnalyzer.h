@@ -16,8 +16,8 @@
 // onset of the band. The margin is low: the analysis keeps every onset it
 // finds, quiet notes included, and the level picks by strength and rank.
 // Each onset is then moved to the attack itself: where the band's energy
-// starts its biggest jump, in blocks of ~1.5 ms within a few ms before the
-// steepest block; `time` is that sample's time and `index` the analysis
+// starts its biggest jump, in blocks of ~1.5 ms from a quarter window before
+// to half a window after the centre of the peak's window; `time` is that sample's time and `index` the analysis
 // frame whose start is nearest it (an attack late in a frame belongs to the
 // next).
 //
