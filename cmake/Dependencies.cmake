@@ -8,6 +8,8 @@ pkg_check_modules(VT_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 pkg_check_modules(VT_SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(VT_CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(VT_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+# mp3 is decoded with libmpg123 itself: libsndfile stops at an estimated length.
+pkg_check_modules(VT_MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(VT_SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(VT_FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
 
@@ -15,6 +17,7 @@ add_library(vt::sdl2 ALIAS PkgConfig::VT_SDL2)
 add_library(vt::sqlite3 ALIAS PkgConfig::VT_SQLITE3)
 add_library(vt::curl ALIAS PkgConfig::VT_CURL)
 add_library(vt::sndfile ALIAS PkgConfig::VT_SNDFILE)
+add_library(vt::mpg123 ALIAS PkgConfig::VT_MPG123)
 add_library(vt::samplerate ALIAS PkgConfig::VT_SAMPLERATE)
 add_library(vt::fftw3f ALIAS PkgConfig::VT_FFTW3F)
 
