@@ -66,6 +66,10 @@ class Builder {
       const LevelBar& bar = out_.bars[b];
       const float sectionDb = out_.sections[static_cast<std::size_t>(bar.section)].loudnessDb;
       const double share = std::clamp(1.0 + (sectionDb - loud) / rules_.quietSpanDb, 0.0, 1.0);
+      if (share <= 0.0) {  // a rest: nothing carries into it, no bar is copied into it
+        budget = 0;
+        continue;
+      }
       budget += rules_.nodesPerSecond * share * (bar.end - bar.start);
       const int from = source[b];
       const int copied = from >= 0 ? CopyBar(static_cast<int>(b), from) : -1;
