@@ -41,7 +41,7 @@ void PrintJson(const LevelOptions& options, const Level& level, const std::vecto
   out["grid_source"] = level.grid.Empty() ? "none" : (level.gridEstimated ? "estimated" : "analysis");
   nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
   for (std::size_t n = 0; n < level.nodes.size(); ++n)
-    nodes.push_back({{"time", Round(level.nodes[n].onset.time, 0.0001)},
+    nodes.push_back({{"time", Round(level.nodes[n].onset.time, 0.000001)},
                      {"frame", level.nodes[n].onset.index},
                      {"lane", lanes[n]}});
   out["nodes"] = std::move(nodes);

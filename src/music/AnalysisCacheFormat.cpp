@@ -10,7 +10,7 @@ namespace vt {
 namespace {
 
 constexpr char kMagic[4] = {'V', 'T', 'A', 'N'};
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 
 template <typename T>
 void Put(std::string& out, T value) {
@@ -58,6 +58,7 @@ std::string WriteAnalysisBytes(const SongAnalysis& analysis, std::uint64_t conte
       Put(out, static_cast<std::int32_t>(o.index));
       Put(out, o.strength);
       Put(out, static_cast<std::int32_t>(o.rank));
+      Put(out, o.time);
     }
   }
   for (const auto& band : analysis.levels) {
@@ -95,7 +96,7 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
   analysis.sampleRate = sampleRate;
   analysis.channels = channels;
   analysis.totalFrames = totalFrames;
-  constexpr std::size_t kOnsetBytes = 3 * sizeof(std::int32_t);
+  constexpr std::size_t kOnsetBytes = 3 * sizeof(std::int32_t) + sizeof(double);
   for (auto& band : analysis.onsets) {
     std::uint32_t count = 0;
     if (!in.Get(count) || count > in.Remaining() / kOnsetBytes) return Refuse(why, "onset count too large");
@@ -104,14 +105,16 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
     for (Onset& o : band) {
       std::int32_t index = 0, rank = 0;
       float strength = 0;
+      double time = 0;
       in.Get(index);
       in.Get(strength);
       in.Get(rank);
-      if (index < previous || index >= totalFrames || !std::isfinite(strength) || rank < 1) {
+      in.Get(time);
+      if (index < previous || index >= totalFrames || !std::isfinite(strength) || rank < 1 || !std::isfinite(time)) {
         return Refuse(why, "onset out of place");
       }
       previous = index;
-      o = Onset{index, strength, rank, 0.0};
+      o = Onset{index, strength, rank, time};
     }
   }
   for (auto& band : analysis.levels) {

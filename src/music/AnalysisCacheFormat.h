@@ -2,7 +2,7 @@
 // The bytes of one cached song analysis. Layout (native little-endian):
 //   "VTAN", u32 format version, u32 analysis version, u64 content hash,
 //   i32 sample rate, i32 channels, i32 total frames,
-//   per band (Low, Mid, High, All): u32 n, n x (i32 index, f32 strength, i32 rank),
+//   per band (Low, Mid, High, All): u32 n, n x (i32 index, f32 strength, i32 rank, f64 time),
 //   per band: u32 n, n x f32 level,
 //   u64 hash of every byte before it.
 // Reading checks all of it (magic, versions, the expected content hash,

@@ -9,7 +9,6 @@
 // play that sounded, is skipped. Unknown names are logged and ignored.
 // Without a mixer (headless) everything is kept but nothing sounds.
 // Main thread. Items keep their clips for the toolkit's life.
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,6 +59,7 @@ class SoundToolkit {
     int category = 0;
     double lastPlay = -1e300;
   };
+  static constexpr std::size_t kPendingRoom = 64;
   struct Pending {
     double due;
     std::string name;
@@ -75,7 +75,8 @@ class SoundToolkit {
   std::map<std::string, Entry> items_;
   std::vector<std::string> categories_;
   std::vector<float> categoryVolumes_;
-  std::deque<Pending> pending_;  // by due time
+  // By due time; a vector with room kept, so delayed sounds allocate nothing in play.
+  std::vector<Pending> pending_;
   double now_ = 0.0;
 };
 
