@@ -218,7 +218,7 @@ class Builder {
 LevelRules RulesForLevel(int level) {
   static constexpr LevelRules kRules[] = {
       {1.3, 0.45, 0.6f, 10.f, 0},
-      {2.2, 0.30, 0.4f, 13.f, 1},
+      {1.8, 0.30, 0.4f, 13.f, 1},
       {3.4, 0.20, 0.2f, 16.f, 2},
       {6.5, 0.10, 0.0f, 22.f, 2},
   };
