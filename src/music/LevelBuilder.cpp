@@ -84,12 +84,16 @@ class Builder {
 
  private:
   void ChooseGrid() {
+    // The analysis's grid when it is sure enough; else the guessed pulse
+    // when that fits the onsets better.
     const BeatGrid& given = analysis_.grid;
-    if (!given.Empty() && given.confidence > 0.f) {
-      out_.grid = given;
-    } else {
-      out_.grid = EstimatePulse(candidates_, out_.duration);
-      out_.gridEstimated = true;
+    out_.grid = given;
+    if (given.Empty() || given.confidence < kTrustedGrid) {
+      BeatGrid guessed = EstimatePulse(candidates_, out_.duration);
+      if (given.Empty() || given.confidence <= 0.f || guessed.confidence > given.confidence) {
+        out_.grid = std::move(guessed);
+        out_.gridEstimated = true;
+      }
     }
     trusted_ = !out_.grid.Empty() && out_.grid.confidence >= kTrustedGrid;
   }

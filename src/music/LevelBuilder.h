@@ -13,8 +13,8 @@
 // - a bar that repeats an earlier bar (BarPatterns) takes the nodes of the
 //   first bar of its kind, at the same places, each marked with the node it
 //   copies, so the lanes can be copied too.
-// The beat grid is the analysis's; without one (or one too unsure to use) a
-// steady pulse is guessed from the onsets (PulseEstimate). Each node reaches
+// The beat grid is the analysis's; without one, or with one less sure than a
+// steady pulse guessed from the onsets (PulseEstimate), the guess. Each node reaches
 // the player on the analysis frame whose start is nearest its attack time.
 // The result depends on nothing but the analysis, the level and the chart.
 #include <vector>
