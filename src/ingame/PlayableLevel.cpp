@@ -48,10 +48,14 @@ SongAnalysis PlayableAnalysis(const SongAnalysis& analysis, int level, int laneC
   return PlayableAnalysis(analysis, built, PlanLevelLanes(built, laneCount));
 }
 
-MusicAnalyzer::AnalyzeFunction PlayableAnalyzeFunction(MusicAnalyzer::AnalyzeFunction analyze, int level,
-                                                       int laneCount, std::vector<int> chartFrames) {
-  return [analyze = std::move(analyze), level, laneCount, chartFrames = std::move(chartFrames)](const AudioClip& clip) {
-    return PlayableAnalysis(analyze ? analyze(clip) : AnalyzeClip(clip), level, laneCount, chartFrames);
+MusicAnalyzer::CancellableAnalyzeFunction PlayableAnalyzeFunction(MusicAnalyzer::CancellableAnalyzeFunction analyze,
+                                                                  int level, int laneCount,
+                                                                  std::vector<int> chartFrames) {
+  return [analyze = std::move(analyze), level, laneCount, chartFrames = std::move(chartFrames)](
+             const AudioClip& clip, AnalysisControl* control) {
+    SongAnalysis analysis = analyze ? analyze(clip, control) : AnalyzeClip(clip, control);
+    if (control && control->cancel.load()) return analysis;
+    return PlayableAnalysis(analysis, level, laneCount, chartFrames);
   };
 }
 

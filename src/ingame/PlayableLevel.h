@@ -22,8 +22,10 @@ SongAnalysis PlayableAnalysis(const SongAnalysis& analysis, const Level& level, 
 SongAnalysis PlayableAnalysis(const SongAnalysis& analysis, int level, int laneCount,
                               const std::vector<int>& chartFrames = {});
 
-// `analyze` followed by PlayableAnalysis, for the play's music-analysis component.
-MusicAnalyzer::AnalyzeFunction PlayableAnalyzeFunction(MusicAnalyzer::AnalyzeFunction analyze, int level,
-                                                       int laneCount, std::vector<int> chartFrames = {});
+// `analyze` (AnalyzeClip when empty) followed by PlayableAnalysis, for the
+// play's music-analysis component; a cancelled analysis is passed on as it is.
+MusicAnalyzer::CancellableAnalyzeFunction PlayableAnalyzeFunction(MusicAnalyzer::CancellableAnalyzeFunction analyze,
+                                                                  int level, int laneCount,
+                                                                  std::vector<int> chartFrames = {});
 
 }  // namespace vt
