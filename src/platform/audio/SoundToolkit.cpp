@@ -6,7 +6,10 @@
 
 namespace vt {
 
-SoundToolkit::SoundToolkit(Mixer* mixer) : mixer_(mixer) { pending_.reserve(kPendingRoom); }
+SoundToolkit::SoundToolkit(Mixer* mixer) : mixer_(mixer) {
+  constexpr std::size_t kPendingRoom = 64;
+  pending_.reserve(kPendingRoom);
+}
 
 SoundToolkit::Entry* SoundToolkit::Find(const std::string& name) {
   auto it = items_.find(name);
@@ -114,7 +117,7 @@ void SoundToolkit::StopAll() {
 void SoundToolkit::Tick(double realDeltaSeconds) {
   now_ += std::max(0.0, realDeltaSeconds);
   while (!pending_.empty() && pending_.front().due <= now_ + 1e-9) {
-    const Pending pending = std::move(pending_.front());
+    const Pending pending = pending_.front();
     pending_.erase(pending_.begin());
     if (Entry* entry = Find(pending.name)) Start(*entry, pending.volume, pending.startTime);
   }

@@ -59,7 +59,6 @@ class SoundToolkit {
     int category = 0;
     double lastPlay = -1e300;
   };
-  static constexpr std::size_t kPendingRoom = 64;
   struct Pending {
     double due;
     std::string name;
@@ -75,7 +74,8 @@ class SoundToolkit {
   std::map<std::string, Entry> items_;
   std::vector<std::string> categories_;
   std::vector<float> categoryVolumes_;
-  // By due time; a vector with room kept, so delayed sounds allocate nothing in play.
+  // By due time. A vector with room for a busy stretch of play: a deque
+  // passing sounds through would allocate a new block every few sounds.
   std::vector<Pending> pending_;
   double now_ = 0.0;
 };
