@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SongFiles.h"
+#include "music/SongFiles.h"
 #include "support/RunCommand.h"
 
 namespace vt {
