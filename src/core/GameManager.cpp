@@ -23,18 +23,11 @@ GameManager::GameManager(std::shared_ptr<GameDataScriptable> data) : Data(std::m
   if (!Data) Data = std::make_shared<GameDataScriptable>();
 }
 
-GameManager::~GameManager() {
-  if (instance == this) instance = nullptr;
-}
+GameManager::~GameManager() { instance.Release(*this); }
 
 void GameManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  if (!instance.ClaimPersistent(*this)) return;
   idGenalList = 2;
-  GameObject::DontDestroyOnLoad(gameObject());
   playerInfo = std::make_unique<PlayerInfo>(
       GetListId(),
       [] {
@@ -48,7 +41,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-  if (instance != this) return;
+  if (!instance.IsRegistered(*this)) return;
   using E = GameEventManager;
   // These stay for the whole run: the manager becomes active once.
   if (!listening_) {
@@ -71,14 +64,14 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::Start() {
-  if (instance != this) return;
+  if (!instance.IsRegistered(*this)) return;
   gameType = ModePlay::Normal;
   // Touch input is always multi-touch here, and the social-network SDK has no
   // desktop part, so there is nothing more to start.
 }
 
 void GameManager::OnDisable() {
-  if (instance != this) return;
+  if (!instance.IsRegistered(*this)) return;
   using E = GameEventManager;
   E::UpdateSongStarEvent.RemoveListener(this, &GameManager::OnUpdateStar);
   E::PlayerMissNodeEvent.RemoveListener(this, &GameManager::OnPlayerMissNode);
@@ -87,7 +80,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnDestroy() {
-  if (instance != this) return;
+  if (!instance.IsRegistered(*this)) return;
   using E = GameEventManager;
   // A plain removal: the hub would skip a destroyed owner anyway, but a new
   // manager made later must not find stale registrations.
@@ -101,7 +94,7 @@ void GameManager::OnDestroy() {
   E::ComboRewardEvent.RemoveListener(this, &GameManager::OnComboReward);
   E::PlayMyMusicEvent.RemoveListener(this, &GameManager::OnPlayMyMusic);
   E::PlayMyMusicEvent2.RemoveListener(this, &GameManager::OnPlayMyMusic2);
-  instance = nullptr;
+  instance.Release(*this);
 }
 
 // ---- properties ----

@@ -10,20 +10,12 @@
 
 namespace vt {
 
-IngameManager::~IngameManager() {
-  if (instance == this) instance = nullptr;
-}
+IngameManager::~IngameManager() { instance.Release(*this); }
 
-void IngameManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void IngameManager::Awake() { instance.ClaimOrDestroy(*this); }
 
 void IngameManager::OnEnable() {
-  if (instance != this) return;
+  if (!instance.IsRegistered(*this)) return;
   isWin = true;
   if (!listening_) {
     listening_ = true;
@@ -41,16 +33,16 @@ void IngameManager::OnEnable() {
 }
 
 void IngameManager::OnDestroy() {
-  if (instance != this) return;
+  if (!instance.IsRegistered(*this)) return;
   // The scene's end: nothing of this manager may answer the next scene's events.
   GameEventManager::SongEndedEvent.RemoveListener(this, &IngameManager::ShowEndless);
   GameEventManager::OnPlayerDie.RemoveListener(this, &IngameManager::OnPlayerDie);
   GameEventManager::OnPlayerRevive.RemoveListener(this, &IngameManager::OnPlayerRevive);
-  instance = nullptr;
+  instance.Release(*this);
 }
 
 void IngameManager::UpdateAirCrafts() {
-  DataManager* dm = DataManager::GetInstance();
+  DataManager* dm = RequireInstance<DataManager>("the in-game aircraft needs the catalogue (DataManager)");
   AirCraftShopInfo* aircraft = dm ? dm->GetCurrAirCraft() : nullptr;
   if (!aircraft) {
     LogWarning("No equipped aircraft to show");
@@ -63,7 +55,7 @@ void IngameManager::UpdateAirCrafts() {
 }
 
 void IngameManager::CreateTheme() {
-  DataManager* dm = DataManager::GetInstance();
+  DataManager* dm = RequireInstance<DataManager>("the in-game background needs the catalogue (DataManager)");
   ThemeInfo* theme = dm ? dm->GetCurrTheme() : nullptr;
   if (!theme) {
     LogWarning("No current theme for the background");

@@ -12,10 +12,10 @@ namespace vt {
 
 NoteController::~NoteController() {
   Unsubscribe();
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
-void NoteController::Awake() { instance = this; }
+void NoteController::Awake() { instance.Claim(*this); }
 
 void NoteController::OnEnable() { GameEventManager::StartRhythm.AddListener(this, &NoteController::StartGame); }
 
@@ -27,7 +27,7 @@ void NoteController::Start() { Subscribe(); }
 
 void NoteController::OnDestroy() {
   Unsubscribe();
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 void NoteController::Subscribe() {
@@ -54,11 +54,8 @@ void NoteController::Unsubscribe() {
 }
 
 void NoteController::StartGame() {
-  GameManager* gm = GameManager::GetInstance();
-  if (!gm) {
-    LogError("StartRhythm without a game manager");
-    return;
-  }
+  GameManager* gm = RequireInstance<GameManager>("StartRhythm needs the game manager");
+  if (!gm) return;
   if (!musicAnalyzer) {
     LogError("StartRhythm without a music-analysis component");
     return;
@@ -70,8 +67,9 @@ void NoteController::StartGame() {
     PlayLocalSong(localClip ? localClip() : nullptr);
     return;
   }
-  DataManager* dm = DataManager::GetInstance();
-  SongItemInfo* info = dm ? dm->GetPlayingSong() : nullptr;
+  DataManager* dm = RequireInstance<DataManager>("StartRhythm needs the catalogue (DataManager)");
+  if (!dm) return;
+  SongItemInfo* info = dm->GetPlayingSong();
   if (!info) {
     LogError("StartRhythm without a playing song");
     return;
@@ -146,11 +144,9 @@ void NoteController::OnTimingTick(int index, float /*interpolation*/) {
 void NoteController::OnOnset(OnsetType /*type*/, const Onset& onset) {
   if (onset.index > indexLastNode + 2 && onset.index >= kFirstOnsetFrame) {
     indexLastNode = onset.index;
-    NodeRequests* spawner = nodeRequests ? nodeRequests : NodeCreator::GetInstance();
-    if (spawner)
-      spawner->CreateNode(onset.index, currSpeedNode, 0);
-    else
-      LogWarning("No node spawner for the onset at " + std::to_string(onset.index));
+    NodeRequests* spawner =
+        nodeRequests ? nodeRequests : RequireInstance<NodeCreator>("an onset node needs the node spawner");
+    if (spawner) spawner->CreateNode(onset.index, currSpeedNode, 0);
   }
 }
 

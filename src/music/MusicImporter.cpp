@@ -13,7 +13,6 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PersistentInstance.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/StringDictionary.h"
 
@@ -34,20 +33,16 @@ bool FileIsThere(const std::string& path) {
 
 MusicImporter::MusicImporter() = default;
 
-MusicImporter::~MusicImporter() {
-  if (instance == this) instance = nullptr;
-}
+MusicImporter::~MusicImporter() { instance.Release(*this); }
 
 std::function<AudioClipPtr()> MusicImporter::ImportClipSource() {
-  return [] { return instance ? instance->importClip : nullptr; };
+  return [] { return instance.Get() ? instance.Get()->importClip : nullptr; };
 }
 
-void MusicImporter::Awake() {
-  ClaimPersistentInstance(instance, *this);
-}
+void MusicImporter::Awake() { instance.ClaimPersistent(*this); }
 
 void MusicImporter::Start() {
-  if (instance != this || listening_) return;
+  if (!instance.IsRegistered(*this) || listening_) return;
   GameEventManager::FileSelectedEvent.AddListener(this, &MusicImporter::OnFileSelected);
   GameEventManager::PlayMyMusicEvent.AddListener(this, &MusicImporter::OnPlayLocalSong);
   listening_ = true;
@@ -59,7 +54,7 @@ void MusicImporter::OnDestroy() {
     GameEventManager::PlayMyMusicEvent.RemoveListener(this, &MusicImporter::OnPlayLocalSong);
   }
   listening_ = false;
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 std::string MusicImporter::LocationOf(const std::string& path) {

@@ -12,6 +12,7 @@
 
 #include "platform/audio/SoundToolkit.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -47,7 +48,7 @@ class SoundManager : public Component {
   void OnDestroy() override;
 
  private:
-  static SoundManager* instance;
+  static inline SingleInstance<SoundManager> instance{"SoundManager"};
   SoundToolkit& toolkit_;
   bool listening_ = false;
 };

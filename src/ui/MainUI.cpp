@@ -14,9 +14,10 @@
 namespace vt {
 
 void MainUI::Start() {
-  GameManager* gm = GameManager::GetInstance();
-  DataManager* data = DataManager::GetInstance();
-  if (gm && data && gm->FirstLogin()) {
+  GameManager* gm = RequireInstance<GameManager>("the home screen needs the game manager");
+  DataManager* data = RequireInstance<DataManager>("the home screen needs the catalogue (DataManager)");
+  if (!gm || !data) return;
+  if (gm->FirstLogin()) {
     LogError("First Login Setup");
     data->FirstLogin();
     gm->idMode = 0;

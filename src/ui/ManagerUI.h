@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -42,8 +42,7 @@ class ManagerUI : public Component {
   void OnDestroy() override;
 
  private:
-  static ManagerUI* instance;
-  static ObjectHandle instanceLife;
+  static inline SingleInstance<ManagerUI> instance{"ManagerUI"};
 };
 
 }  // namespace vt

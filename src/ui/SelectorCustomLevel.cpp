@@ -15,10 +15,8 @@ void SelectorCustomLevel::Init(std::function<void()> newAction, const std::strin
 }
 
 void SelectorCustomLevel::OnClickCustomLevel(int level) {
-  if (GameManager* gm = GameManager::GetInstance())
+  if (GameManager* gm = RequireInstance<GameManager>("the chosen difficulty needs the game manager"))
     gm->CustomLevel = ImportFlow::CustomLevelOfButton(level);
-  else
-    LogWarning("No game manager to keep the chosen difficulty");
   // The action may open a scene that destroys this picker: take it first.
   std::function<void()> run = std::move(action);
   action = nullptr;

@@ -33,10 +33,7 @@ void TutorialGuide::OnTutorialStart() { Begin(); }
 
 void TutorialGuide::Begin() {
   if (begun_) return;
-  if (!ConverseUIPanel::GetInstance()) {
-    LogWarning("TutorialGuide: no tutorial dialogue in the scene");
-    return;
-  }
+  if (!RequireInstance<ConverseUIPanel>("the tutorial needs the dialogue box (ConverseUIPanel) in its scene")) return;
   begun_ = true;
   ShowLine(0);
 }

@@ -20,6 +20,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"
 
 namespace vt {
@@ -39,7 +40,7 @@ class ShootingControllerV2 : public Component {
   ShootingControllerV2();
   ~ShootingControllerV2() override;
 
-  static ShootingControllerV2* GetInstance() { return _instance; }
+  static ShootingControllerV2* GetInstance() { return instance.Get(); }
 
   void Start() override;
   void Update() override;
@@ -97,7 +98,7 @@ class ShootingControllerV2 : public Component {
  private:
   Task ShootTask();
 
-  static inline ShootingControllerV2* _instance = nullptr;
+  static inline SingleInstance<ShootingControllerV2> instance{"ShootingControllerV2"};
   bool listening_ = false;
 };
 
