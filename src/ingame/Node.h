@@ -108,7 +108,6 @@ class Node : public Component, public INode {
   // Starts a glide task that belongs to no object, so it keeps running after
   // the node returns to the pool (and stops only when the object is destroyed).
   void StartGlide(Task task);
-  bool Alive() const { return self_.IsAlive(); }
 
   NodePlay ownPlay_;
   NodePlay* play_;
