@@ -41,7 +41,7 @@ void MusicInfoUI::OnDisable() {
 }
 
 void MusicInfoUI::Start() {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the player info needs the game manager");
   const int total = gm && gm->playerInfo ? gm->playerInfo->TotalPoint() : 0;
   if (txtTotalPoint) txtTotalPoint->text = GameExtend::ToMoney(total);
   if (txtName) txtName->text = PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "Player");
@@ -64,8 +64,9 @@ void MusicInfoUI::RefreshGold() {
 }
 
 void MusicInfoUI::RefreshAvatar() {
-  DataManager* dm = DataManager::GetInstance();
-  if (!imgAvata || !dm) return;
+  if (!imgAvata) return;
+  DataManager* dm = RequireInstance<DataManager>("the player avatar needs the catalogue (DataManager)");
+  if (!dm) return;
   if (AvatarItemInfo* avatar = dm->GetAvatar()) imgAvata->sprite = avatar->icon;
 }
 
