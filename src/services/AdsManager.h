@@ -20,6 +20,8 @@ class AdsManager : public Component {
   explicit AdsManager(std::unique_ptr<AdsClient> client, bool onAndroid = false);
   ~AdsManager() override;
 
+  // Optional for its callers: with none live no video is ready, and what would
+  // wait on one goes ahead without it.
   static AdsManager* GetInstance() { return instance.Get(); }
 
   void Awake() override;

@@ -23,6 +23,7 @@ class SoundManager : public Component {
   explicit SoundManager(SoundToolkit& toolkit);
   ~SoundManager() override;
 
+  // Optional for its callers: with none live (commands, tests) they play nothing.
   static SoundManager* GetInstance();
 
   void OnPlaySound(const std::string& name);

@@ -31,6 +31,8 @@ class AlertUIPanel : public PanelCore, public UiDialogKeys {
   static constexpr const char* endColor = "</color>";
 
   ~AlertUIPanel() override;
+  // Optional for its callers: a scene without one (the commands') gets the
+  // message in the log instead.
   static AlertUIPanel* GetInstance();
 
   UiText* txtContent = nullptr;

@@ -18,6 +18,8 @@ class PanelCore;
 class ManagerUI : public Component {
  public:
   ~ManagerUI() override;
+  // Optional for its callers: only the home scene has one, so a panel's back
+  // button in the in-game scene does nothing.
   static ManagerUI* GetInstance();
 
   std::vector<PanelCore*> Panels;
