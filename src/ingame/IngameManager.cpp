@@ -23,7 +23,7 @@ void IngameManager::OnEnable() {
     GameEventManager::OnPlayerDie.AddListener(this, &IngameManager::OnPlayerDie);
     GameEventManager::OnPlayerRevive.AddListener(this, &IngameManager::OnPlayerRevive);
   }
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the in-game scene needs the game manager");
   CheckNodeHighscore = std::make_unique<::vt::CheckNodeHighscore>(gm ? gm->GetHighScore() : 0, [] {
     GameManager* g = GameManager::GetInstance();
     return g ? g->GetPlayerPoint() : 0;

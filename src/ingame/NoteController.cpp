@@ -103,7 +103,7 @@ void NoteController::PlayNormalSong(Song* mode) {
 }
 
 void NoteController::OnSongLoaded() {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("a loaded song needs the game manager");
   if (gm && gm->gameType == ModePlay::Normal) {
     if (DataManager* dm = DataManager::GetInstance()) song = dm->GetDataMode(gm->idMode);
   }
@@ -123,13 +123,13 @@ float NoteController::GetScaleFrequency() const {
 }
 
 void NoteController::UpdateSpeedNode() {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the node speed needs the game manager");
   const float scale = gm ? gm->ScaleGameSpeed : 1.0f;
   currSpeedNode = originSpeedNode * CalculateScaleSpeed(scale) * GetScaleFrequency();
 }
 
 void NoteController::OnTimingTick(int index, float /*interpolation*/) {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the chart's timing needs the game manager");
   if (gm && gm->gameType == ModePlay::LocalFile) return;
   index += musicAnalyzer ? musicAnalyzer->targetOffset() : 0;
   if (index == lastIndex) return;

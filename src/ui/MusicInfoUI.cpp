@@ -58,7 +58,7 @@ void MusicInfoUI::RefreshGold() {
   lastUpdateTime = Time::unscaledTime();
   if (txtGold) txtGold->text = GameExtend::ToMoney(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0));
   if (animQuest) {
-    GameManager* gm = GameManager::GetInstance();
+    GameManager* gm = RequireInstance<GameManager>("the quest mark needs the game manager");
     animQuest->SetActive(gm && gm->QuestFinishCount() >= 1);
   }
 }
