@@ -26,7 +26,7 @@ class GameObject;
 
 class Node : public Component, public INode {
  public:
-  static constexpr const char* STR_POOL_NODE = "Nodes";
+  static constexpr const char* STR_POOL_NODE = "Nodes";  // unused: the pool is named by NodeCreator
   static constexpr const char* STR_LONG_SHOOT = "LongShoot";
   static constexpr const char* STR_NORMAL_SHOOT = "BasicShoot";
   static constexpr const char* STR_RELOAD = "Reload";
