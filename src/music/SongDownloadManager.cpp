@@ -23,7 +23,8 @@ SongDownloadManager::~SongDownloadManager() {
 
 std::function<AudioClipPtr()> SongDownloadManager::CurrSongSource() {
   return []() -> AudioClipPtr {
-    SongDownloadManager* manager = RequireInstance<SongDownloadManager>("a catalogue play needs the song download manager");
+    SongDownloadManager* manager =
+        RequireInstance<SongDownloadManager>("a catalogue play needs the song download manager");
     return manager ? manager->GetCurrSong() : nullptr;
   };
 }

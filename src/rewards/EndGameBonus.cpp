@@ -12,7 +12,8 @@ void EndGameBonus::Init(int numStar) {
   currBonus = BonusFor(numStar);
   if (txtCashBonus) txtCashBonus->text = GameExtend::ToMoney(currBonus);
   if (currBonus <= 0) return;
-  if (GameManager* gm = RequireInstance<GameManager>("the end-of-play bonus needs the game manager")) gm->AddGold(currBonus);
+  if (GameManager* gm = RequireInstance<GameManager>("the end-of-play bonus needs the game manager"))
+    gm->AddGold(currBonus);
 }
 
 }  // namespace vt

@@ -40,7 +40,8 @@ int AutoSelectGenal::NearestTab() const {
 }
 
 void AutoSelectGenal::SnapPanelByGenalId(int position) {
-  if (GameManager* gm = RequireInstance<GameManager>("the genre strip needs the game manager")) gm->idGenalList = position;
+  if (GameManager* gm = RequireInstance<GameManager>("the genre strip needs the game manager"))
+    gm->idGenalList = position;
   if (tfContent) tfContent->anchoredPosition.x = GenalStripX(position);
   if (position == currId) return;
   currId = position;

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "music/ImportFlow.h"
-#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UiWidgets.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
-#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "ui/ConverseUIPanel.h"
