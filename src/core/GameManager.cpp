@@ -41,7 +41,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   using E = GameEventManager;
   // These stay for the whole run: the manager becomes active once.
   if (!listening_) {
@@ -64,14 +64,14 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::Start() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   gameType = ModePlay::Normal;
   // Touch input is always multi-touch here, and the social-network SDK has no
   // desktop part, so there is nothing more to start.
 }
 
 void GameManager::OnDisable() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   using E = GameEventManager;
   E::UpdateSongStarEvent.RemoveListener(this, &GameManager::OnUpdateStar);
   E::PlayerMissNodeEvent.RemoveListener(this, &GameManager::OnPlayerMissNode);
@@ -80,7 +80,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnDestroy() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   using E = GameEventManager;
   // A plain removal: the hub would skip a destroyed owner anyway, but a new
   // manager made later must not find stale registrations.

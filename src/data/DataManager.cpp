@@ -72,7 +72,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::OnEnable() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   GameEventManager::PlaySongEvent.AddListener(this, &DataManager::OnPlaySong);
   registered_ = true;
 }

@@ -15,7 +15,7 @@ IngameManager::~IngameManager() { instance.Release(*this); }
 void IngameManager::Awake() { instance.ClaimOrDestroy(*this); }
 
 void IngameManager::OnEnable() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   isWin = true;
   if (!listening_) {
     listening_ = true;
@@ -33,7 +33,7 @@ void IngameManager::OnEnable() {
 }
 
 void IngameManager::OnDestroy() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   // The scene's end: nothing of this manager may answer the next scene's events.
   GameEventManager::SongEndedEvent.RemoveListener(this, &IngameManager::ShowEndless);
   GameEventManager::OnPlayerDie.RemoveListener(this, &IngameManager::OnPlayerDie);

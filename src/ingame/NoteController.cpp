@@ -67,9 +67,8 @@ void NoteController::StartGame() {
     PlayLocalSong(localClip ? localClip() : nullptr);
     return;
   }
-  DataManager* dm = RequireInstance<DataManager>("StartRhythm needs the catalogue (DataManager)");
-  if (!dm) return;
-  SongItemInfo* info = dm->GetPlayingSong();
+  DataManager* dm = DataManager::GetInstance();
+  SongItemInfo* info = dm ? dm->GetPlayingSong() : nullptr;
   if (!info) {
     LogError("StartRhythm without a playing song");
     return;
@@ -103,7 +102,7 @@ void NoteController::PlayNormalSong(Song* mode) {
 }
 
 void NoteController::OnSongLoaded() {
-  GameManager* gm = RequireInstance<GameManager>("a loaded song needs the game manager");
+  GameManager* gm = GameManager::GetInstance();
   if (gm && gm->gameType == ModePlay::Normal) {
     if (DataManager* dm = DataManager::GetInstance()) song = dm->GetDataMode(gm->idMode);
   }
@@ -144,9 +143,11 @@ void NoteController::OnTimingTick(int index, float /*interpolation*/) {
 void NoteController::OnOnset(OnsetType /*type*/, const Onset& onset) {
   if (onset.index > indexLastNode + 2 && onset.index >= kFirstOnsetFrame) {
     indexLastNode = onset.index;
-    NodeRequests* spawner =
-        nodeRequests ? nodeRequests : RequireInstance<NodeCreator>("an onset node needs the node spawner");
-    if (spawner) spawner->CreateNode(onset.index, currSpeedNode, 0);
+    NodeRequests* spawner = nodeRequests ? nodeRequests : NodeCreator::GetInstance();
+    if (spawner)
+      spawner->CreateNode(onset.index, currSpeedNode, 0);
+    else
+      LogWarning("No node spawner for the onset at " + std::to_string(onset.index));
   }
 }
 

@@ -27,7 +27,7 @@ void CloudEnvironmentInit::Awake() {
 }
 
 void CloudEnvironmentInit::Start() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   GameManager* game = RequireInstance<GameManager>("EventLogin needs the game manager");
   if (!game) return;
   game->analytics = sink_;

@@ -42,7 +42,7 @@ std::function<AudioClipPtr()> MusicImporter::ImportClipSource() {
 void MusicImporter::Awake() { instance.ClaimPersistent(*this); }
 
 void MusicImporter::Start() {
-  if (!instance.IsRegistered(*this) || listening_) return;
+  if (instance != this || listening_) return;
   GameEventManager::FileSelectedEvent.AddListener(this, &MusicImporter::OnFileSelected);
   GameEventManager::PlayMyMusicEvent.AddListener(this, &MusicImporter::OnPlayLocalSong);
   listening_ = true;

@@ -32,7 +32,7 @@ std::function<AudioClipPtr()> SongDownloadManager::CurrSongSource() {
 void SongDownloadManager::Awake() { instance.ClaimPersistent(*this); }
 
 void SongDownloadManager::Start() {
-  if (!instance.IsRegistered(*this) || listening_) return;
+  if (instance != this || listening_) return;
   GameEventManager::DownloadFinishEvent.AddListener(this, &SongDownloadManager::OnDownloadFinish);
   listening_ = true;
 }

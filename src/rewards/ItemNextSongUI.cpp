@@ -15,7 +15,7 @@ void ItemNextSongUI::Start() {
 }
 
 void ItemNextSongUI::OnFinishSong() {
-  DataManager* dm = RequireInstance<DataManager>("the next-song offer needs the catalogue (DataManager)");
+  DataManager* dm = DataManager::GetInstance();
   SongItemInfo* song = dm ? dm->GetRandomSongLock(idNextMode) : nullptr;
   gameObject()->SetActive(song != nullptr);
 }

@@ -15,11 +15,11 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
-  if (instance.IsRegistered(*this)) LoadAd();
+  if (instance == this) LoadAd();
 }
 
 void AdsManager::OnEnable() {
-  if (!instance.IsRegistered(*this)) return;
+  if (instance != this) return;
   adsClient_->onRewardedVideoCompleted = [this] { OnCompleted(); };
   adsClient_->onRewardedVideoSkipped = [this] { OnSkipped(); };
 }

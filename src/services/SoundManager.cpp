@@ -18,7 +18,7 @@ SoundManager* SoundManager::GetInstance() { return instance.Get(); }
 void SoundManager::Awake() { instance.ClaimPersistent(*this); }
 
 void SoundManager::OnEnable() {
-  if (!instance.IsRegistered(*this) || listening_) return;
+  if (instance != this || listening_) return;
   GameEventManager::SongEndedEvent.AddListener(this, &SoundManager::OnSongEnded);
   listening_ = true;
 }
@@ -30,7 +30,7 @@ void SoundManager::OnDisable() {
 }
 
 void SoundManager::Update() {
-  if (instance.IsRegistered(*this)) toolkit_.Tick(Time::unscaledDeltaTime());
+  if (instance == this) toolkit_.Tick(Time::unscaledDeltaTime());
 }
 
 void SoundManager::OnDestroy() { instance.Release(*this); }

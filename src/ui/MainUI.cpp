@@ -14,10 +14,9 @@
 namespace vt {
 
 void MainUI::Start() {
-  GameManager* gm = RequireInstance<GameManager>("the home screen needs the game manager");
-  DataManager* data = RequireInstance<DataManager>("the home screen needs the catalogue (DataManager)");
-  if (!gm || !data) return;
-  if (gm->FirstLogin()) {
+  GameManager* gm = GameManager::GetInstance();
+  DataManager* data = DataManager::GetInstance();
+  if (gm && data && gm->FirstLogin()) {
     LogError("First Login Setup");
     data->FirstLogin();
     gm->idMode = 0;

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "music/ImportFlow.h"
+#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UiWidgets.h"
 
@@ -14,8 +15,10 @@ void SelectorCustomLevel::Init(std::function<void()> newAction, const std::strin
 }
 
 void SelectorCustomLevel::OnClickCustomLevel(int level) {
-  if (GameManager* gm = RequireInstance<GameManager>("the chosen difficulty needs the game manager"))
+  if (GameManager* gm = GameManager::GetInstance())
     gm->CustomLevel = ImportFlow::CustomLevelOfButton(level);
+  else
+    LogWarning("No game manager to keep the chosen difficulty");
   // The action may open a scene that destroys this picker: take it first.
   std::function<void()> run = std::move(action);
   action = nullptr;

@@ -31,7 +31,9 @@ class SingleInstance {
   SingleInstance& operator=(const SingleInstance&) = delete;
 
   T* Get() const { return life_.IsAlive() ? registered_ : nullptr; }
-  bool IsRegistered(const T& self) const { return registered_ == &self; }
+  // `instance == this`: whether that object is the registered one (alive or
+  // in its last frame), as its own callbacks ask.
+  bool operator==(const T* self) const { return registered_ == self; }
 
   bool Claim(T& self) {
     if (HeldByAnother(self)) {
