@@ -39,6 +39,10 @@ class Manager : public Component {
   static inline SingleInstance<Manager> instance{"Manager"};
 };
 
+// Fails to compile if the slot ever needs code to run before main: a manager
+// reached from another static's set-up would find it unmade.
+constinit SingleInstance<Manager> constantInitialised{"a manager name longer than any short-string buffer"};
+
 Manager* Make(Kind kind) { return GameObject::Create("manager")->AddComponent<Manager>(kind); }
 
 struct SecondCopyCase {

@@ -26,7 +26,9 @@ namespace vt {
 template <class T>
 class SingleInstance {
  public:
-  explicit SingleInstance(std::string_view name) : name_(name) {}
+  // Constant-initialised (the name is a literal), so it exists before any
+  // static code of the game runs.
+  constexpr explicit SingleInstance(std::string_view name) : name_(name) {}
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
@@ -37,7 +39,7 @@ class SingleInstance {
 
   bool Claim(T& self) {
     if (HeldByAnother(self)) {
-      ReportProgrammerError("a second live " + name_ + " was created; the first one stays the instance");
+      ReportProgrammerError("a second live " + std::string(name_) + " was created; the first one stays the instance");
       return false;
     }
     Take(self);
@@ -83,7 +85,7 @@ class SingleInstance {
     life_ = self.gameObject()->handle();
   }
 
-  std::string name_;
+  std::string_view name_;
   T* registered_ = nullptr;
   ObjectHandle life_;
 };
