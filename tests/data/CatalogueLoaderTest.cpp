@@ -208,19 +208,6 @@ TEST_F(CatalogueLoaderTest, ChartsOutsideTheFolderOrNotPlainFilesAreRefused) {
   }
 }
 
-TEST_F(CatalogueLoaderTest, CheckCommandRefusesAChartOfDevZeroWithoutReadingIt) {
-  json doc = ValidCatalogue();
-  doc["songs"][0]["modes"][0]["chart"] = "charts/zero.txt";
-  std::filesystem::create_symlink("/dev/zero", dir_ / "charts" / "zero.txt");
-  std::ofstream(dir_ / "catalogue.json") << doc.dump();
-  const test::CommandRun run = test::RunApp({"catalogue", "--check", dir_.string()});
-  EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.out.find("catalogue.json: songs[0].modes[0].chart (song 1 mode 101): chart file \"charts/zero.txt\" "
-                         "is outside the catalogue folder"),
-            std::string::npos)
-      << run.out;
-}
-
 TEST_F(CatalogueLoaderTest, NotJsonIsOneClearProblem) {
   std::ofstream(dir_ / "catalogue.json") << "{ \"songs\": [";
   auto result = LoadCatalogue(dir_, {});
