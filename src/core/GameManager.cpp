@@ -5,7 +5,6 @@
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
-#include "data/HandleJson.h"
 #include "data/PlayRecords.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NoteController.h"
@@ -24,18 +23,11 @@ GameManager::GameManager(std::shared_ptr<GameDataScriptable> data) : Data(std::m
   if (!Data) Data = std::make_shared<GameDataScriptable>();
 }
 
-GameManager::~GameManager() {
-  if (instance == this) instance = nullptr;
-}
+GameManager::~GameManager() { instance.Release(*this); }
 
 void GameManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  if (!instance.ClaimPersistent(*this)) return;
   idGenalList = 2;
-  GameObject::DontDestroyOnLoad(gameObject());
   playerInfo = std::make_unique<PlayerInfo>(
       GetListId(),
       [] {
@@ -92,7 +84,7 @@ void GameManager::OnDestroy() {
   E::NodeCreateEvent.RemoveListener(this, &GameManager::OnNodeCreate);
   E::OnCustomLevelSelect.RemoveListener(this, &GameManager::OnSelectCustomLevel);
   E::ComboRewardEvent.RemoveListener(this, &GameManager::OnComboReward);
-  instance = nullptr;
+  instance.Release(*this);
 }
 
 // ---- properties ----
@@ -419,7 +411,7 @@ int GameManager::GetPlayerPoint() const { return pointHandle ? pointHandle->Poin
 int GameManager::GetHighScore() const {
   switch (gameType) {
     case ModePlay::LocalFile:
-      return HandleJson::GetScoreByPath(pathCurrMyMusicSong);
+      return PlayRecords::OwnSongBest(pathCurrMyMusicSong);
     case ModePlay::Normal:
       if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size()))
         return songInfo->mode[idMode].Point();

@@ -36,4 +36,6 @@ bool PlayRecords::Store(const PlayResult& result, GameDataScriptable& catalogue)
   return false;
 }
 
+int PlayRecords::OwnSongBest(const std::string& location) { return HandleJson::GetScoreByPath(location); }
+
 }  // namespace vt

@@ -5,6 +5,8 @@
 // record's best points (HandleJson); a match (PvP, Champion) stores nothing.
 // Store returns false, with a log line, when the result names no known song
 // mode or own-song record.
+#include <string>
+
 #include "core/PlayResult.h"
 
 namespace vt {
@@ -14,6 +16,8 @@ struct GameDataScriptable;
 class PlayRecords {
  public:
   static bool Store(const PlayResult& result, GameDataScriptable& catalogue);
+  // The stored best points of the own song at `location` (0 when none).
+  static int OwnSongBest(const std::string& location);
 };
 
 }  // namespace vt
