@@ -76,6 +76,11 @@ class ReplayReport(unittest.TestCase):
 STAND_IN = textwrap.dedent("""\
     #!{python}
     import json, sys
+    if sys.argv[1] == "analyze":  # one onset without a time: its frame's start, 45 * 1470 / 44100 = 1.5 s
+        print(json.dumps({{"sampleRate": 44100, "seconds": 10.0, "onsets": {{"all": [
+            {{"frame": 30, "time": 1.0}}, {{"frame": 45}}, {{"frame": 90, "time": 3.0}}]}},
+            "grid": {{"tempo": 60.0, "beats": [1.0, 2.0, 3.0]}}}}))
+        sys.exit(0)
     _, command, path, _, level, _ = sys.argv
     if level == "hard":
         sys.exit("vantorel level: the hard level broke")
@@ -105,6 +110,13 @@ class RunReport(unittest.TestCase):
             self.assertEqual(table[("tune.44k", "easy")][8:11], ["90.0", "180.0", "half"])
             self.assertIn("tune.44k.wav hard: vantorel level: the hard level broke", done.stderr)
             self.assertEqual(sorted(p.name for p in (tmp / "saved").iterdir()), ["tune.44k.easy.json"])
+
+            # The analysis's own stream, every onset a node, for comparing the levels with it.
+            done = run(songs / "tune.44k.wav", "--vantorel", binary, "--levels", "stream")
+            table, _ = rows_of(done.stdout)
+            self.assertEqual(table.get(("tune.44k", "stream")),
+                             ["0.30", "-", "-", "1.50", "0.67", "1.00", "0.500", "-", "60.0", "180.0", "third",
+                              "-", "-"])
 
     def test_no_audio_is_an_error(self):
         with tempfile.TemporaryDirectory() as tmp:
