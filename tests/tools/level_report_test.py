@@ -76,6 +76,7 @@ class ReplayReport(unittest.TestCase):
 STAND_IN = textwrap.dedent("""\
     #!{python}
     import json, sys
+    from pathlib import Path
     if sys.argv[1] == "analyze":  # one onset without a time: its frame's start, 45 * 1470 / 44100 = 1.5 s
         print(json.dumps({{"sampleRate": 44100, "seconds": 10.0, "onsets": {{"all": [
             {{"frame": 30, "time": 1.0}}, {{"frame": 45}}, {{"frame": 90, "time": 3.0}}]}},
@@ -84,7 +85,10 @@ STAND_IN = textwrap.dedent("""\
     _, command, path, _, level, _ = sys.argv
     if level == "hard":
         sys.exit("vantorel level: the hard level broke")
-    print(json.dumps({{"file": path, "level": level, "duration": 10.0, "tempo": 90.0,
+    ran = Path(path + ".ran")  # a second run finds another tempo, as a lossy cache would give
+    tempo = 91.0 if ran.exists() else 90.0
+    ran.write_text("")
+    print(json.dumps({{"file": path, "level": level, "duration": 10.0, "tempo": tempo,
                       "nodes": [{{"time": 1.0, "frame": 30, "lane": 0}}],
                       "figures": {{"nodes_per_second": 0.1, "sections": [], "longest_rest": 0.0}}}}))
     """)
@@ -110,6 +114,8 @@ class RunReport(unittest.TestCase):
             self.assertEqual(table[("tune.44k", "easy")][8:11], ["90.0", "180.0", "half"])
             self.assertIn("tune.44k.wav hard: vantorel level: the hard level broke", done.stderr)
             self.assertEqual(sorted(p.name for p in (tmp / "saved").iterdir()), ["tune.44k.easy.json"])
+            self.assertIn("easy again, from the analysis cache: the same tempo and nodes on 0 of 1 songs\n"
+                          "  differ: tune.44k", done.stdout)
 
             # The analysis's own stream, every onset a node, for comparing the levels with it.
             done = run(songs / "tune.44k.wav", "--vantorel", binary, "--levels", "stream")
@@ -117,6 +123,7 @@ class RunReport(unittest.TestCase):
             self.assertEqual(table.get(("tune.44k", "stream")),
                              ["0.30", "-", "-", "1.50", "0.67", "1.00", "0.500", "-", "60.0", "180.0", "third",
                               "-", "-"])
+            self.assertIn("the same tempo and nodes on 1 of 1 songs", done.stdout)
 
     def test_no_audio_is_an_error(self):
         with tempfile.TemporaryDirectory() as tmp:
