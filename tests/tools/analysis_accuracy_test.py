@@ -57,6 +57,7 @@ class AnalysisAccuracy(unittest.TestCase):
             self.assertEqual(rows.get(("song", "22k")), expected)
             self.assertIn("beats at 44k, aubiotrack: F70 0.667; tempo half 1; off-beat 0", done.stdout)
             self.assertIn("beats at 44k, ours grid : F70 0.000; tempo right 1; off-beat 1", done.stdout)
+            self.assertIn("ours at least as good as aubioonset on 1 of 1 songs at 50 ms, 0 at 25 ms", done.stdout)
 
     def test_a_set_without_midi_songs_is_an_error(self):
         with tempfile.TemporaryDirectory() as tmp:
