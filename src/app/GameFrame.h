@@ -37,7 +37,7 @@ class GameFrame {
   ArtCache art_;
   Renderer* renderer_ = nullptr;
   std::map<std::string, ImageId, std::less<>> prepared_;  // images of renderer_
-  PictureWarmer warmer_;  // last: its worker stops first
+  PictureWarmer warmer_;  // last: its drawings are dropped first
 };
 
 }  // namespace vt

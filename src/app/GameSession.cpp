@@ -64,6 +64,8 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   RegisterGameSoundItems(*session->sounds_, session->audio_->device().SampleRate());
 
   session->engine_ = std::make_unique<Engine>();
+  // On a simulated clock, background work lands on the same frame every run.
+  session->engine_->workers().SetResumeOnNextFrame(options.headlessAudio);
   GameSession* self = session.get();
   SceneManager::RegisterScene(GameManager::INGAME_SCENE, [self](Scene& scene) {
     BuildInGameScene(scene, *self);

@@ -1,59 +1,46 @@
 #include "app/PictureWarmer.h"
 
+#include <optional>
+#include <stop_token>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+
 namespace vt {
 
-PictureWarmer::PictureWarmer(int pictureSize) : size_(pictureSize), worker_([this] { Run(); }) {}
-
-PictureWarmer::~PictureWarmer() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  worker_.join();
-}
+PictureWarmer::PictureWarmer(int pictureSize) : size_(pictureSize), workers_(EngineWorkersOr(ownWorkers_)) {}
 
 void PictureWarmer::Prepare(std::string name, ArtSpec look) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    todo_.push_back({std::move(name), std::move(look), {}});
-  }
-  wake_.notify_one();
+  todo_.push_back({std::move(name), std::move(look)});
+  TopUp();
 }
 
-std::size_t PictureWarmer::pending() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return todo_.size() + done_.size();
-}
-
-void PictureWarmer::Run() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stop_ || !todo_.empty(); });
-    if (stop_) return;
+void PictureWarmer::TopUp() {
+  while (drawing_.size() < kInFlight && !todo_.empty()) {
     Picture picture = std::move(todo_.front());
     todo_.pop_front();
-    lock.unlock();
-    picture.rgba = DrawArtRGBA(picture.name, size_, picture.look);
-    lock.lock();
-    done_.push_back(std::move(picture));
+    Work<std::vector<std::uint8_t>> rgba(
+        workers_, [name = picture.name, look = std::move(picture.look), size = size_](std::stop_token) {
+          return DrawArtRGBA(name, size, look);
+        });
+    drawing_.push_back({std::move(picture.name), std::move(rgba)});
   }
 }
 
 std::size_t PictureWarmer::Drain(Renderer& renderer, std::size_t limit,
                                  const std::function<void(const std::string&, ImageId)>& take) {
   std::size_t made = 0;
-  while (made < limit) {
-    Picture picture;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (done_.empty()) break;
-      picture = std::move(done_.front());
-      done_.pop_front();
+  while (made < limit && !drawing_.empty() && drawing_.front().rgba.IsDone()) {
+    Drawing drawn = std::move(drawing_.front());
+    drawing_.pop_front();
+    TopUp();
+    // A drawing that failed (logged by the worker) leaves the picture to be drawn on the spot.
+    if (std::optional<std::vector<std::uint8_t>> rgba = drawn.rgba.Take()) {
+      take(drawn.name, renderer.CreateImage(size_, size_, *rgba));
+      ++made;
     }
-    take(picture.name, renderer.CreateImage(size_, size_, picture.rgba));
-    ++made;
   }
+  TopUp();
   return made;
 }
 

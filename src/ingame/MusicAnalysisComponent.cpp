@@ -5,10 +5,15 @@
 namespace vt {
 
 MusicAnalysisComponent::MusicAnalysisComponent(AudioOutput& output, MusicAnalyzer::AnalyzeFunction analyze)
-    : output_(output),
-      analyzer_(analyze ? std::make_unique<MusicAnalyzer>(output, std::move(analyze))
-                        : std::make_unique<MusicAnalyzer>(output)),
-      events_(std::make_unique<AnalysisEvents>(*analyzer_)) {
+    : MusicAnalysisComponent(output, analyze ? std::make_unique<MusicAnalyzer>(output, std::move(analyze))
+                                             : std::make_unique<MusicAnalyzer>(output)) {}
+
+MusicAnalysisComponent::MusicAnalysisComponent(AudioOutput& output,
+                                               MusicAnalyzer::CancellableAnalyzeFunction analyze)
+    : MusicAnalysisComponent(output, std::make_unique<MusicAnalyzer>(output, std::move(analyze))) {}
+
+MusicAnalysisComponent::MusicAnalysisComponent(AudioOutput& output, std::unique_ptr<MusicAnalyzer> analyzer)
+    : output_(output), analyzer_(std::move(analyzer)), events_(std::make_unique<AnalysisEvents>(*analyzer_)) {
   analyzer_->onSongLoaded.Subscribe([this] { onSongLoaded.Raise(); });
   analyzer_->onSongEnded.Subscribe([this] { onSongEnded.Raise(); });
   events_->onTimingUpdate.Subscribe([this](int frame, float t) { onTimingUpdate.Raise(frame, t); });

@@ -21,6 +21,9 @@ class MusicAnalysisComponent : public Component, public IMusicAnalyzer {
   // `output` must outlive the component (its player posts to the mixer when it goes); without `analyze` the game's onset
   // analyzer is used.
   explicit MusicAnalysisComponent(AudioOutput& output, MusicAnalyzer::AnalyzeFunction analyze = {});
+  // An analysis that can be cancelled: leaving the play (destroying the
+  // component) stops it at once instead of waiting for it.
+  MusicAnalysisComponent(AudioOutput& output, MusicAnalyzer::CancellableAnalyzeFunction analyze);
   ~MusicAnalysisComponent() override;
 
   void SetAudioClip(AudioClipPtr clip) override { analyzer_->SetAudioClip(std::move(clip)); }
@@ -43,6 +46,8 @@ class MusicAnalysisComponent : public Component, public IMusicAnalyzer {
   void Update() override;
 
  private:
+  MusicAnalysisComponent(AudioOutput& output, std::unique_ptr<MusicAnalyzer> analyzer);
+
   AudioOutput& output_;
   std::unique_ptr<MusicAnalyzer> analyzer_;
   std::unique_ptr<AnalysisEvents> events_;

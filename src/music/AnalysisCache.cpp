@@ -115,9 +115,9 @@ SongAnalysis CachedAnalyze(const AudioClip& clip, const std::filesystem::path& p
   return analysis;
 }
 
-MusicAnalyzer::AnalyzeFunction CachedAnalyzeFunction(AnalysisCache cache, AnalyzeWithControl analyze) {
-  return [cache = std::move(cache), analyze = std::move(analyze)](const AudioClip& clip) {
-    return CachedAnalyze(clip, {}, cache, analyze, nullptr);
+MusicAnalyzer::CancellableAnalyzeFunction CachedAnalyzeFunction(AnalysisCache cache, AnalyzeWithControl analyze) {
+  return [cache = std::move(cache), analyze = std::move(analyze)](const AudioClip& clip, AnalysisControl* control) {
+    return CachedAnalyze(clip, {}, cache, analyze, control);
   };
 }
 

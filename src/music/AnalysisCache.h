@@ -52,8 +52,10 @@ SongAnalysis CachedAnalyze(const AudioClip& clip, const std::filesystem::path& p
                            const AnalysisCache& cache = AnalysisCache(), const AnalyzeWithControl& analyze = {},
                            AnalysisControl* control = nullptr);
 
-// For MusicAnalyzer / MusicAnalysisComponent: CachedAnalyze keyed by the clip's samples.
-MusicAnalyzer::AnalyzeFunction CachedAnalyzeFunction(AnalysisCache cache = AnalysisCache(),
-                                                     AnalyzeWithControl analyze = {});
+// For MusicAnalyzer / MusicAnalysisComponent: CachedAnalyze keyed by the
+// clip's samples, following the analyzer's control (a cancelled analysis
+// stops early and is not stored).
+MusicAnalyzer::CancellableAnalyzeFunction CachedAnalyzeFunction(AnalysisCache cache = AnalysisCache(),
+                                                                AnalyzeWithControl analyze = {});
 
 }  // namespace vt

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <thread>
+#include <optional>
+#include <stop_token>
 #include <utility>
 
 #include "core/GameEventManager.h"
@@ -12,8 +13,10 @@
 #include "music/Id3Title.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioProbe.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/Work.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/StringDictionary.h"
 
@@ -137,50 +140,35 @@ void MusicImporter::OnPlayLocalSong(const std::string& location) {
 }
 
 Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64_t request) {
-  auto owned = std::make_unique<LoadJob>();
-  LoadJob* job = owned.get();
-  auto decode = [job, path] {
-    job->clip = LoadAudioClip(path, &job->error);
-    job->done.store(true, std::memory_order_release);
-  };
-  try {
-    job->worker = std::jthread(decode);
-  } catch (const std::system_error& e) {
-    LogWarning(std::string("No thread to decode the song on (") + e.what() + "); decoding in the frame");
-    decode();
-  }
-  jobs_.push_back(std::move(owned));
-  co_await WaitUntil([job] { return job->done.load(std::memory_order_acquire); });
-
-  const auto it = std::find_if(jobs_.begin(), jobs_.end(), [job](const auto& j) { return j.get() == job; });
-  std::unique_ptr<LoadJob> finished = std::move(*it);
-  jobs_.erase(it);
-  if (finished->worker.joinable()) finished->worker.join();
+  const LoadingMark mark(loading_);
+  auto decoding = RunOnWorker(Engine::Current()->workers(), [path](std::stop_token) {
+    Decoded result;
+    result.clip = LoadAudioClip(path, &result.error);
+    return result;
+  });
+  std::optional<Decoded> decoded = co_await decoding;
+  Decoded finished = decoded ? std::move(*decoded) : Decoded{nullptr, "The song could not be decoded"};
 
   if (request != request_) {
     LogInfo("Load of " + path + " was overtaken by a later play request");
     co_return;
   }
-  if (!finished->clip) {
-    LogError("Own song " + path + " does not load: " + finished->error);
-    SongGone(location, FileIsThere(path) ? finished->error : std::string(MSG_SONG_DELETED));
+  if (!finished.clip) {
+    LogError("Own song " + path + " does not load: " + finished.error);
+    SongGone(location, FileIsThere(path) ? finished.error : std::string(MSG_SONG_DELETED));
     co_return;
   }
   if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog("FileImportSuccess");
-  Dispose(std::exchange(importClip, std::move(finished->clip)));
+  Dispose(std::exchange(importClip, std::move(finished.clip)));
   GameEventManager::ImportSuccess.Invoke();
 }
 
 void MusicImporter::Dispose(AudioClipPtr old) {
   // Handing back the pages of a long song takes tens of milliseconds: when
-  // ours is the last hold on the old clip, let it go on a worker.
+  // ours is the last hold on the old clip, let it go on a worker (with the
+  // job, even if the job never runs).
   if (!old || old.use_count() > 1) return;
-  if (disposer_.joinable()) disposer_.join();
-  try {
-    disposer_ = std::jthread([clip = std::move(old)]() mutable { clip.reset(); });
-  } catch (const std::system_error&) {
-    // No thread to be had: the clip went with the refused task, in this frame.
-  }
+  Engine::Current()->workers().Post([clip = std::move(old)]() mutable { clip.reset(); }, {});
 }
 
 void MusicImporter::SongGone(const std::string& location, const std::string& message) {

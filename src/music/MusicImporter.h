@@ -15,12 +15,10 @@
 // while a load runs, the last request wins: earlier loads are dropped, also
 // when the last one is for a song whose file has gone.
 // Single instance kept across scene loads; a second one destroys its object.
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -73,7 +71,7 @@ class MusicImporter : public Component {
 
   // PlayMyMusicEvent: loads the song at `location` into importClip.
   void OnPlayLocalSong(const std::string& location);
-  bool IsLoading() const { return !jobs_.empty(); }
+  bool IsLoading() const { return loading_ > 0; }
 
   AudioClipPtr importClip;
   // Without one, alerts go to the alert box (AlertUIPanel, one OK button,
@@ -82,11 +80,17 @@ class MusicImporter : public Component {
   AlertFn alert;
 
  private:
-  struct LoadJob {
+  struct Decoded {
     AudioClipPtr clip;
     std::string error;
-    std::atomic<bool> done{false};
-    std::jthread worker;  // last: joined before the results it writes go
+  };
+  // Counts a running load for IsLoading, also when its task is stopped early.
+  struct LoadingMark {
+    explicit LoadingMark(int& count) : count_(count) { ++count_; }
+    ~LoadingMark() { --count_; }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+    int& count_;
   };
 
   static ImportResult RecordSong(const std::string& path);
@@ -98,8 +102,7 @@ class MusicImporter : public Component {
   static inline MusicImporter* instance = nullptr;
   bool listening_ = false;
   std::uint64_t request_ = 0;
-  std::vector<std::unique_ptr<LoadJob>> jobs_;
-  std::jthread disposer_;  // releases a replaced clip
+  int loading_ = 0;
 };
 
 }  // namespace vt

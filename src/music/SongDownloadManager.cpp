@@ -1,7 +1,7 @@
 #include "music/SongDownloadManager.h"
 
-#include <chrono>
-#include <future>
+#include <optional>
+#include <stop_token>
 #include <system_error>
 #include <utility>
 
@@ -9,8 +9,10 @@
 #include "data/SongItemInfo.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
+#include "platform/engine/Work.h"
 
 namespace vt {
 
@@ -226,26 +228,14 @@ Task SongDownloadManager::LoadClipTask(std::filesystem::path path, bool fromCach
     AudioClipPtr clip;
     std::string error;
   };
-  auto decode = [path] {
+  // Decoding takes a good part of a second for a long song: off the main thread.
+  auto decoding = RunOnWorker(Engine::Current()->workers(), [path](std::stop_token) {
     Loaded loaded;
     loaded.clip = LoadAudioClip(path, &loaded.error);
     return loaded;
-  };
-  // Decoding takes a good part of a second for a long song: off the main
-  // thread, unless no thread can be had.
-  std::future<Loaded> loading;
-  try {
-    loading = std::async(std::launch::async, decode);
-  } catch (const std::system_error& e) {
-    LogWarning(std::string("No thread to decode the song on (") + e.what() + "); decoding in the frame");
-  }
-  Loaded loaded;
-  if (loading.valid()) {
-    co_await WaitUntil([&loading] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    loaded = loading.get();
-  } else {
-    loaded = decode();
-  }
+  });
+  std::optional<Loaded> decoded = co_await decoding;
+  Loaded loaded = decoded ? std::move(*decoded) : Loaded{nullptr, "the song could not be decoded"};
   isLoadSong = false;
   if (loaded.clip) {
     currAudioClip = std::move(loaded.clip);

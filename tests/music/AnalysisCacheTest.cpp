@@ -90,7 +90,7 @@ TEST_F(AnalysisCacheTest, SecondAnalysisOfTheSameSongComesFromTheCache) {
   EXPECT_TRUE(SameAnalysis(first, second));
 
   // The component's analyze function shares the cache.
-  const SongAnalysis third = CachedAnalyzeFunction(cache, Counted())(*again);
+  const SongAnalysis third = CachedAnalyzeFunction(cache, Counted())(*again, nullptr);
   EXPECT_EQ(analyses, 1);
   EXPECT_TRUE(SameAnalysis(first, third));
 }

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <thread>
 
-#include "platform/audio/AnalysisJob.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/MusicAnalyzer.h"
 #include "platform/audio/OnsetAnalyzer.h"
 
 namespace vt {
@@ -206,47 +208,49 @@ TEST(OnsetAnalyzer, SameClipGivesTheSameAnalysisOnAnyThread) {
   for (const auto& result : fromThreads) EXPECT_TRUE(SameAnalysis(first, result));
 }
 
-TEST(AnalysisJob, DeliversTheSameResultOffTheMainThreadOnce) {
-  auto clip = std::make_shared<const AudioClip>(Groove(44100, 8.0));
-  AnalysisJob job;
-  EXPECT_FALSE(job.TakeResult());
-  job.Start(clip);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!job.IsDone() && std::chrono::steady_clock::now() < deadline) {
+// The game's analyzer analyses off the main thread and hands the result to Tick.
+bool TickUntilLoaded(MusicAnalyzer& analyzer) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!analyzer.isLoaded() && std::chrono::steady_clock::now() < deadline) {
+    analyzer.Tick(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ASSERT_TRUE(job.IsDone());
-  EXPECT_FLOAT_EQ(job.Progress(), 1.f);
-  const std::optional<SongAnalysis> result = job.TakeResult();
-  ASSERT_TRUE(result);
-  EXPECT_TRUE(SameAnalysis(*result, AnalyzeClip(*clip)));
-  EXPECT_FALSE(job.TakeResult());
+  return analyzer.isLoaded();
 }
 
-TEST(AnalysisJob, CancelAndRestartLeaveOnlyTheNewSong) {
+TEST(SongAnalysisOffTheMainThread, DeliversTheSameResultOnce) {
+  auto output = AudioOutput::OpenNull(44100, 512, 2);
+  auto clip = std::make_shared<const AudioClip>(Groove(44100, 8.0));
+  MusicAnalyzer analyzer(*output);
+  int loads = 0;
+  analyzer.onSongLoaded.Subscribe([&loads] { ++loads; });
+  analyzer.SetAudioClip(clip);
+  ASSERT_TRUE(TickUntilLoaded(analyzer));
+  for (int i = 0; i < 5; ++i) analyzer.Tick(0);
+  EXPECT_EQ(loads, 1);
+  ASSERT_NE(analyzer.analysis(), nullptr);
+  EXPECT_TRUE(SameAnalysis(*analyzer.analysis(), AnalyzeClip(*clip)));
+}
+
+TEST(SongAnalysisOffTheMainThread, ANewSongReplacesTheOneStillBeingAnalysed) {
+  auto output = AudioOutput::OpenNull(44100, 512, 2);
   auto longClip = std::make_shared<const AudioClip>(Groove(44100, 240.0));
   auto shortClip = std::make_shared<const AudioClip>(Groove(44100, 3.0));
-  AnalysisJob job;
-  job.Start(longClip);
-  job.Cancel();
-  EXPECT_FALSE(job.IsDone());
-  EXPECT_FALSE(job.TakeResult());
+  auto analyzer = std::make_unique<MusicAnalyzer>(*output);
+  int loads = 0;
+  analyzer->onSongLoaded.Subscribe([&loads] { ++loads; });
+  analyzer->SetAudioClip(longClip);
+  analyzer->Tick(0);
+  analyzer->SetAudioClip(shortClip);
+  ASSERT_TRUE(TickUntilLoaded(*analyzer));
+  for (int i = 0; i < 5; ++i) analyzer->Tick(0);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(analyzer->analysis()->totalFrames, shortClip->TotalAnalysisFrames());
 
-  job.Start(longClip);
-  job.Start(shortClip);  // replaces the running one
-  while (!job.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  const auto result = job.TakeResult();
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->totalFrames, shortClip->TotalAnalysisFrames());
-
-  job.Start(nullptr);
-  while (!job.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_EQ(job.TakeResult()->totalFrames, 0);
-
-  // Destroying a running job stops it rather than leaving a thread behind.
-  auto doomed = std::make_unique<AnalysisJob>();
-  doomed->Start(longClip);
-  doomed.reset();
+  // Leaving during an analysis stops it rather than leaving a thread behind.
+  analyzer->SetAudioClip(longClip);
+  analyzer->Tick(0);
+  analyzer.reset();
 }
 
 }  // namespace

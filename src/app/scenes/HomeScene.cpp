@@ -1,9 +1,9 @@
 #include "app/scenes/HomeScene.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <future>
+#include <optional>
+#include <stop_token>
 
 #include "app/GameSession.h"
 #include "app/scenes/HomeWidgets.h"
@@ -17,10 +17,12 @@
 #include "platform/DataDir.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Work.h"
 #include "ui/AutoSelectGenal.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
@@ -75,15 +77,16 @@ class HomeMusicLoader : public Component {
     return clip;
   }
   Task Load(std::filesystem::path file) {
-    auto loading = std::async(std::launch::async, [file] {
+    auto loading = RunOnWorker(Engine::Current()->workers(), [file](std::stop_token) {
       std::string error;
       AudioClipPtr clip = LoadAudioClip(file, &error);
       if (!clip) LogInfo("No home music: " + error);
       return clip;
     });
-    co_await WaitUntil([&loading] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    Cached() = loading.get();
-    if (Cached()) bar_->SetBgClip(Cached());
+    std::optional<AudioClipPtr> loaded = co_await loading;
+    if (!loaded || !*loaded) co_return;
+    Cached() = std::move(*loaded);
+    bar_->SetBgClip(Cached());
   }
   MusicInfoUI* bar_;
 };

@@ -3,38 +3,35 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
+#include <optional>
+#include <stop_token>
 #include <string>
-#include <thread>
 
 #include "platform/Log.h"
 #include "platform/audio/AnalysisEvents.h"
+#include "platform/engine/Engine.h"
 
 namespace vt {
 
-struct MusicAnalyzer::Job {
-  AudioClipPtr clip;
-  std::shared_ptr<SongAnalysis> result;
-  AnalysisControl control;
-  std::atomic<bool> done{false};
-  std::thread worker;
-};
-
 MusicAnalyzer::MusicAnalyzer(AudioOutput& output)
-    : player_(output),
-      analyze_([](const AudioClip& clip, AnalysisControl* control) { return AnalyzeClip(clip, control); }) {}
+    : MusicAnalyzer(output, CancellableAnalyzeFunction([](const AudioClip& clip, AnalysisControl* control) {
+                      return AnalyzeClip(clip, control);
+                    })) {}
 
 MusicAnalyzer::MusicAnalyzer(AudioOutput& output, AnalyzeFunction analyze)
-    : player_(output),
-      analyze_([analyze = std::move(analyze)](const AudioClip& clip, AnalysisControl*) {
-        return analyze ? analyze(clip) : SongAnalysis{};
-      }) {}
+    : MusicAnalyzer(output, CancellableAnalyzeFunction([analyze = std::move(analyze)](const AudioClip& clip,
+                                                                                        AnalysisControl*) {
+                      return analyze ? analyze(clip) : SongAnalysis{};
+                    })) {}
+
+MusicAnalyzer::MusicAnalyzer(AudioOutput& output, CancellableAnalyzeFunction analyze)
+    : player_(output), analyze_(std::move(analyze)), workers_(&EngineWorkersOr(ownWorkers_)) {
+  if (!analyze_) analyze_ = [](const AudioClip& clip, AnalysisControl* control) { return AnalyzeClip(clip, control); };
+}
 
 MusicAnalyzer::~MusicAnalyzer() {
   for (AnalysisEvents* events : events_) events->Detached();
-  for (auto& job : jobs_) job->control.cancel.store(true);
-  for (auto& job : jobs_)
-    if (job->worker.joinable()) job->worker.join();
+  analysisWork_.Cancel();
 }
 
 void MusicAnalyzer::Attach(AnalysisEvents* events) { events_.push_back(events); }
@@ -52,46 +49,45 @@ void MusicAnalyzer::SetAudioClip(AudioClipPtr clip) {
   loadedPending_ = false;
   analysis_.reset();
   player_.Stop();
-  if (!clip) return;
-  if (!player_.SetClip(clip)) {
-    LogWarning("Song \"" + clip->name + "\" cannot play");
+  if (!clip) {
+    StartAnalysis(nullptr);
     return;
   }
-  if (!jobs_.empty() && jobs_.back()->clip == clip) return;  // already being analysed
-  for (auto& stale : jobs_) stale->control.cancel.store(true);
-  auto job = std::make_unique<Job>();
-  job->clip = clip;
-  Job* raw = job.get();
-  raw->worker = std::thread([raw, analyze = analyze_] {
-    auto result = std::make_shared<SongAnalysis>();
-    try {
-      *result = analyze(*raw->clip, &raw->control);
-    } catch (const std::exception& error) {
-      LogError(std::string("Song analysis failed: ") + error.what());
-    }
-    raw->result = std::move(result);
-    raw->done.store(true, std::memory_order_release);
-  });
-  jobs_.push_back(std::move(job));
+  if (!player_.SetClip(clip)) {
+    LogWarning("Song \"" + clip->name + "\" cannot play");
+    StartAnalysis(nullptr);
+    return;
+  }
+  if (analysisWork_.valid() && analysing_ == clip) return;  // already being analysed
+  StartAnalysis(std::move(clip));
 }
 
-void MusicAnalyzer::ReapJobs() {
-  for (std::size_t i = 0; i < jobs_.size();) {
-    Job& job = *jobs_[i];
-    const bool wanted = waitForAnalysis_ && job.clip == clip_ && !loaded_ && !job.control.cancel.load();
-    if (!wanted && !job.done.load(std::memory_order_acquire)) {
-      ++i;
-      continue;
-    }
-    job.worker.join();
-    if (job.clip == clip_ && !loaded_ && !job.control.cancel.load()) {
-      analysis_ = std::move(job.result);
-      loaded_ = true;
-      loadedPending_ = true;
-      LogInfo("Song \"" + clip_->name + "\" analysed: " + std::to_string(clip_->TotalAnalysisFrames()) + " frames");
-    }
-    jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(i));
-  }
+void MusicAnalyzer::StartAnalysis(AudioClipPtr clip) {
+  analysisWork_.Cancel();  // the clip before is no longer wanted
+  analysing_ = clip;
+  if (!clip) return;
+  // The work owns what it reads: the clip and a copy of the analysis function.
+  analysisWork_ = Work<std::shared_ptr<const SongAnalysis>>(
+      *workers_, [clip = std::move(clip), analyze = analyze_](std::stop_token stop) {
+        AnalysisControl control;
+        std::stop_callback cancel(stop, [&control] { control.cancel.store(true, std::memory_order_relaxed); });
+        return std::make_shared<const SongAnalysis>(analyze(*clip, &control));
+      });
+}
+
+void MusicAnalyzer::TakeAnalysis() {
+  if (!analysisWork_.valid()) return;
+  if (waitForAnalysis_) analysisWork_.Wait();
+  if (!analysisWork_.IsDone()) return;
+  std::optional<std::shared_ptr<const SongAnalysis>> result = analysisWork_.Take();
+  const bool current = analysing_ == clip_ && !loaded_;
+  analysing_.reset();
+  if (!current) return;
+  // A failed analysis (logged by the worker) leaves a song without onsets that still plays.
+  analysis_ = result ? std::move(*result) : std::make_shared<const SongAnalysis>();
+  loaded_ = true;
+  loadedPending_ = true;
+  LogInfo("Song \"" + clip_->name + "\" analysed: " + std::to_string(clip_->TotalAnalysisFrames()) + " frames");
 }
 
 void MusicAnalyzer::Play() {
@@ -130,7 +126,7 @@ float MusicAnalyzer::interpolation() const {
 void MusicAnalyzer::Tick(double /*realDeltaSeconds*/) {
   // The clock reads the device, not the frame time: the frame's length only
   // decides how often reports come.
-  ReapJobs();
+  TakeAnalysis();
   if (loadedPending_) {
     loadedPending_ = false;
     onSongLoaded.Raise();

@@ -19,6 +19,7 @@
 #include "platform/audio/Onset.h"
 #include "platform/audio/OnsetAnalyzer.h"
 #include "platform/audio/Subscribers.h"
+#include "platform/engine/Work.h"
 
 namespace vt {
 
@@ -27,18 +28,24 @@ class AnalysisEvents;
 class MusicAnalyzer {
  public:
   using AnalyzeFunction = std::function<SongAnalysis(const AudioClip&)>;
+  // An analysis that follows `control`: it stops soon after control->cancel
+  // is raised (and its result is dropped) and may report progress.
+  using CancellableAnalyzeFunction = std::function<SongAnalysis(const AudioClip&, AnalysisControl*)>;
 
   // Analyses with the game's onset analyzer (AnalyzeClip).
   explicit MusicAnalyzer(AudioOutput& output);
-  // `analyze` runs on a worker thread, once per newly assigned clip.
+  // `analyze` runs on a worker, once per newly assigned clip. The workers are
+  // the current engine's (Engine::workers), else one of the analyzer's own.
   MusicAnalyzer(AudioOutput& output, AnalyzeFunction analyze);
-  ~MusicAnalyzer();  // cancels a running analysis and waits for its worker
+  MusicAnalyzer(AudioOutput& output, CancellableAnalyzeFunction analyze);
+  // Cancels a running analysis without waiting for it; its result is dropped.
+  ~MusicAnalyzer();
   MusicAnalyzer(const MusicAnalyzer&) = delete;
   MusicAnalyzer& operator=(const MusicAnalyzer&) = delete;
 
-  // `audioClip`: assigning stops playback and starts loading. The same clip
-  // again keeps its analysis and is reported loaded on the next Tick (and can
-  // play at once).
+  // `audioClip`: assigning stops playback and starts loading, cancelling the
+  // analysis of a clip assigned before. The same clip again keeps its
+  // analysis and is reported loaded on the next Tick (and can play at once).
   void SetAudioClip(AudioClipPtr clip);
   const AudioClipPtr& audioClip() const { return clip_; }
   bool isLoaded() const { return loaded_; }
@@ -81,14 +88,15 @@ class MusicAnalyzer {
 
  private:
   friend class AnalysisEvents;
-  struct Job;
   void Attach(AnalysisEvents* events);
   void Detach(AnalysisEvents* events);
-  void ReapJobs();
+  void StartAnalysis(AudioClipPtr clip);
+  void TakeAnalysis();
 
-  using Analyze = std::function<SongAnalysis(const AudioClip&, AnalysisControl*)>;
   MusicPlayer player_;
-  Analyze analyze_;
+  CancellableAnalyzeFunction analyze_;
+  std::unique_ptr<WorkerPool> ownWorkers_;  // without an engine; outlives the analysis below
+  WorkerPool* workers_;
   AudioClipPtr clip_;
   std::shared_ptr<const SongAnalysis> analysis_;
   bool loaded_ = false;
@@ -97,7 +105,8 @@ class MusicAnalyzer {
   double heardOffset_ = 0.0;
   double HeardPosition() const;
   std::uint64_t endedPass_ = 0;
-  std::vector<std::unique_ptr<Job>> jobs_;  // the last one is the current clip's
+  AudioClipPtr analysing_;  // the clip `analysisWork_` analyses
+  Work<std::shared_ptr<const SongAnalysis>> analysisWork_;
   std::vector<AnalysisEvents*> events_;
   std::vector<AnalysisEvents*> dispatching_;  // this tick's providers, kept to spare an allocation
 };

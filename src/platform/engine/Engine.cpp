@@ -22,6 +22,12 @@ Engine::Engine()
   destroyQueue_.reserve(256);
 }
 
+WorkerPool& EngineWorkersOr(std::unique_ptr<WorkerPool>& own) {
+  if (Engine* engine = Engine::Current()) return engine->workers();
+  if (!own) own = std::make_unique<WorkerPool>(1);
+  return *own;
+}
+
 Engine::~Engine() {
   tearingDown_ = true;
   while (activeScene_->rootCount() > 0) GameObject::DestroyImmediate(activeScene_->GetRoot(activeScene_->rootCount() - 1));

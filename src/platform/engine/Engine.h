@@ -1,6 +1,6 @@
 #pragma once
 // The engine: owns the scenes and their objects, the clocks, input, tasks,
-// tweens and pools, and runs the frame. One Engine is live at a time
+// tweens, pools and the background workers, and runs the frame. One Engine is live at a time
 // (Engine::Current()); the app creates it at start-up, tests create their own.
 //
 // Tick(realDeltaSeconds) runs one frame:
@@ -20,6 +20,7 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorkerPool.h"
 
 namespace vt {
 
@@ -49,6 +50,8 @@ class Engine {
   const Clock& clock() const { return clock_; }
   InputState& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
+  // Where background work runs (see Work.h); outlives every task and object.
+  WorkerPool& workers() { return workers_; }
   TweenManager& tweens() { return *tweens_; }
   PoolManagerState& pools() { return *pools_; }
 
@@ -92,6 +95,7 @@ class Engine {
 
   Clock clock_;
   InputState input_;
+  WorkerPool workers_;  // before the scheduler and the scenes: their work is cancelled first
   Scheduler scheduler_{clock_};
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<PoolManagerState> pools_;
@@ -114,5 +118,9 @@ class Engine {
   bool inFrame_ = false;
   bool tearingDown_ = false;
 };
+
+// The current engine's workers; without an engine (tools, some tests), a pool
+// of one worker made in `own`, which the caller keeps for as long as its work.
+WorkerPool& EngineWorkersOr(std::unique_ptr<WorkerPool>& own);
 
 }  // namespace vt

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/engine/Engine.h"
+
 namespace vt {
 namespace {
 
@@ -230,31 +232,31 @@ std::filesystem::path PartialFileFor(const std::filesystem::path& destination) {
   return destination.parent_path() / ("." + destination.filename().string() + ".part");
 }
 
+Downloader::Downloader() : workers_(EngineWorkersOr(ownWorkers_)) {}
+
 Downloader::~Downloader() {
   Cancel();
   Join();
 }
 
 void Downloader::Join() {
-  if (worker_.joinable()) worker_.join();
+  transfer_.Wait();
+  transfer_ = {};
 }
 
 void Downloader::Start(DownloadRequest request, ProgressFn progress, DoneFn done) {
   Join();
   cancel_ = false;
-  auto run = [this, request, progress = std::move(progress), done] {
+  // The callbacks are the owner's; Join (and so the destructor) waits for the transfer before they go.
+  transfer_ = Work<bool>(workers_, [this, request, progress = std::move(progress), done](std::stop_token) {
     DownloadResult result = RunTransfer(request, progress, cancel_);
     if (result.outcome != DownloadOutcome::Succeeded) {
       std::error_code ec;
       std::filesystem::remove(PartialFileFor(request.destination), ec);
     }
     if (done) done(result);
-  };
-  try {
-    worker_ = std::thread(std::move(run));
-  } catch (const std::system_error& e) {
-    if (done) done(Fail(DownloadOutcome::Failed, request.url, std::string("no thread for the transfer: ") + e.what()));
-  }
+    return true;
+  });
 }
 
 }  // namespace vt

@@ -1,20 +1,24 @@
 #pragma once
-// One file transfer at a time (http://, https:// or file://) on a worker
-// thread of its own. The destination appears only complete: bytes go to a
-// temporary file beside it, which is renamed into place after a transfer that
-// ended well (HTTP status 2xx, and as many bytes as Content-Length said) and
-// deleted otherwise. A transfer that receives nothing for `stallTimeoutSeconds`
-// fails as timed out. Progress and the result are reported on the worker
-// thread: the callbacks must only store values (atomics) for the main thread.
-// Cancel() asks the worker to stop and returns at once; the destructor cancels
-// and waits, so no transfer outlives its Downloader.
+// One file transfer at a time (http://, https:// or file://) on one of the
+// engine's workers (Engine::workers; without an engine, one of its own). The
+// destination appears only complete: bytes go to a temporary file beside it,
+// which is renamed into place after a transfer that ended well (HTTP status
+// 2xx, and as many bytes as Content-Length said) and deleted otherwise. A
+// transfer that receives nothing for `stallTimeoutSeconds` fails as timed
+// out. Progress and the result are reported on the worker thread: the
+// callbacks must only store values (atomics) for the main thread. Cancel()
+// asks the worker to stop and returns at once; the destructor cancels and
+// waits, so no transfer outlives its Downloader.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <memory>
 #include <string_view>
-#include <thread>
+
+#include "platform/engine/Work.h"
+#include "platform/engine/WorkerPool.h"
 
 namespace vt {
 
@@ -50,22 +54,24 @@ class Downloader {
   using ProgressFn = std::function<void(const DownloadProgress&)>;
   using DoneFn = std::function<void(const DownloadResult&)>;
 
-  Downloader() = default;
+  Downloader();
   ~Downloader();
   Downloader(const Downloader&) = delete;
   Downloader& operator=(const Downloader&) = delete;
 
   // Starts the transfer; waits first for a previous (cancelled or finished)
   // one to end. `done` is called exactly once, last, on the worker (or at
-  // once, with a failure, when no worker thread can be started).
+  // on the caller when the pool has no worker thread).
   void Start(DownloadRequest request, ProgressFn progress, DoneFn done);
   void Cancel() { cancel_ = true; }
   // Waits for the running transfer, if any, to end.
   void Join();
 
  private:
-  std::thread worker_;
+  std::unique_ptr<WorkerPool> ownWorkers_;  // without an engine; outlives the transfer
+  WorkerPool& workers_;
   std::atomic<bool> cancel_{false};
+  Work<bool> transfer_;
 };
 
 // Where a transfer to `destination` keeps its bytes until it completes.
