@@ -60,6 +60,38 @@ void BM_SaveTwentyChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveTwentyChanges)->Unit(benchmark::kMicrosecond);
 
+// One change of a value read inside the same write transaction (an own-song
+// list of `range` bytes re-read, changed and written), against a plain save.
+void BM_TransactOneChange(benchmark::State& state) {
+  TempStoreFile file;
+  vt::KeyValueStore store(file.path());
+  Fill(store, 2000);
+  store.SetString("localsongsdata", std::string(static_cast<std::size_t>(state.range(0)), 'x'));
+  store.Save();
+  char mark = 'a';
+  for (auto _ : state) {
+    mark = mark == 'z' ? 'a' : static_cast<char>(mark + 1);
+    benchmark::DoNotOptimize(store.Transact([&](vt::KeyValueStore::Transaction& t) {
+      std::string text = t.GetString("localsongsdata");
+      text[0] = mark;
+      t.Set("localsongsdata", std::move(text));
+      return true;
+    }));
+  }
+}
+BENCHMARK(BM_TransactOneChange)->Arg(1000)->Arg(150000)->Unit(benchmark::kMicrosecond);
+
+// What reading the own-song list costs when nobody else changed it.
+void BM_RefreshUnchangedKey(benchmark::State& state) {
+  TempStoreFile file;
+  vt::KeyValueStore store(file.path());
+  Fill(store, 2000);
+  store.SetString("localsongsdata", "[]");
+  store.Save();
+  for (auto _ : state) benchmark::DoNotOptimize(store.Refresh("localsongsdata"));
+}
+BENCHMARK(BM_RefreshUnchangedKey);
+
 void BM_OpenStore(benchmark::State& state) {
   TempStoreFile file;
   {

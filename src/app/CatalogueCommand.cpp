@@ -109,7 +109,7 @@ CommandRegistration reg{Command{
         }
         auto data = LoadGameCatalogue();
         if (!data) return 1;
-        if (*json) std::cout << CatalogueJson(*data).dump() << "\n";
+        if (*json) std::cout << CatalogueJson(*data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         else PrintTable(*data);
         return 0;
       };

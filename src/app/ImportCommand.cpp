@@ -30,6 +30,13 @@ std::string ListedLocation(const std::string& title) {
   return {};
 }
 
+bool LocationListed(const std::string& location) {
+  for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
+    if (item.url == location) return true;
+  }
+  return false;
+}
+
 int RunImport(const ImportOptions& options) {
   SetLogToStderr(false);
   std::vector<std::string> failures;
@@ -40,11 +47,11 @@ int RunImport(const ImportOptions& options) {
         std::printf("added: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
         break;
       case ImportResult::Status::DuplicateTitle: {
-        const std::string listed = ListedLocation(result.title);
-        if (listed == result.location) {
+        if (LocationListed(result.location)) {
           std::printf("already imported: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
         } else {
-          failures.push_back(file + ": the title \"" + result.title + "\" is already used by " + listed);
+          failures.push_back(file + ": the title \"" + result.title + "\" is already used by " +
+                             ListedLocation(result.title));
         }
         break;
       }

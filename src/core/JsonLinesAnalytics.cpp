@@ -57,7 +57,8 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::string& pa
   if (!userId_.empty()) line["user_id"] = userId_;
   if (!userProperties_.empty()) line["user_properties"] = userProperties_;
   std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << line.dump() << '\n';
+  // Event names carry song titles and file names, which need not be UTF-8.
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out.flush();
   if (!out) LogError("Cannot write the analytics event " + name + " to " + file_.string());
 }

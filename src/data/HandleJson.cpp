@@ -5,6 +5,7 @@
 #include "data/LocalSongsFormat.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Utf8Text.h"
 
 namespace vt {
 
@@ -13,6 +14,13 @@ namespace {
 std::vector<LocalItemInfo>& listLocal() {
   static std::vector<LocalItemInfo> list;
   return list;
+}
+
+// The stored text the in-memory list was read from or written as (empty when
+// unknown): a change finding it still stored starts from the list, unparsed.
+std::string& listText() {
+  static std::string text;
+  return text;
 }
 
 }  // namespace
@@ -24,51 +32,90 @@ std::string HandleJson::LoadJson() {
 
 std::vector<LocalItemInfo>& HandleJson::GetListLocalSong() {
   auto& list = listLocal();
-  if (!list.empty()) return list;
+  const bool storedElsewhere = PlayerPrefs::Store().Refresh(LOCAL_SONG_SAVE);
+  if (!list.empty() && !storedElsewhere) return list;
   std::string why;
-  if (auto read = ReadLocalSongs(LoadJson(), &why)) {
+  const std::string text = LoadJson();
+  if (auto read = ReadLocalSongs(text, &why)) {
     list = std::move(*read);
+    listText() = text;
   } else {
     LogError("Cann't deserialize json " + why);
     list.clear();
+    listText().clear();
   }
   return list;
 }
 
 bool HandleJson::CheckDuplicate(const std::vector<LocalItemInfo>& list, const LocalItemInfo& newItem) {
   return std::any_of(list.begin(), list.end(),
-                     [&](const LocalItemInfo& item) { return item.title == newItem.title; });
+                     [&](const LocalItemInfo& item) { return item.title == newItem.title || item.url == newItem.url; });
+}
+
+bool HandleJson::Update(const std::function<bool(std::vector<LocalItemInfo>&)>& change) {
+  std::vector<LocalItemInfo> list;
+  bool changed = false;
+  const bool stored = PlayerPrefs::Store().Transact([&](KeyValueStore::Transaction& store) {
+    const std::string text = store.GetString(LOCAL_SONG_SAVE);
+    bool unreadable = false;
+    if (!text.empty() && text == listText()) {
+      list = listLocal();
+    } else {
+      auto read = ReadLocalSongs(text.empty() ? "[]" : text);
+      unreadable = !read;
+      if (read) list = std::move(*read);
+    }
+    listText() = unreadable ? std::string() : text;
+    changed = change(list);
+    if (!changed) return false;
+    // A text we could not read may still hold the player's songs: keep it
+    // aside before it is overwritten.
+    if (unreadable) {
+      store.Set(UNREADABLE_SAVE, text);
+      LogWarning(std::string("Unreadable own-song list kept under ") + UNREADABLE_SAVE);
+    }
+    std::string written = WriteLocalSongs(list);
+    listText() = written;
+    store.Set(LOCAL_SONG_SAVE, std::move(written));
+    // What is listed in memory is what a reload will read: titles as stored.
+    for (auto& item : list) {
+      if (!IsUtf8(item.title)) item.title = ShowableUtf8(item.title);
+    }
+    return true;
+  });
+  listLocal() = std::move(list);
+  if (!changed) return stored;
+  const bool flushed = PlayerPrefs::Save();
+  return stored && flushed;
 }
 
 bool HandleJson::SaveNewMyMusicSong(const LocalItemInfo& newLocalSong) {
-  auto& list = GetListLocalSong();
-  if (CheckDuplicate(list, newLocalSong)) return false;
-  std::vector<LocalItemInfo> next = list;
-  next.push_back(newLocalSong);
-  return SaveNewList(std::move(next));
+  bool added = false;
+  const bool stored = Update([&](std::vector<LocalItemInfo>& list) {
+    if (CheckDuplicate(list, newLocalSong)) return false;
+    list.push_back(newLocalSong);
+    added = true;
+    return true;
+  });
+  return added && stored;
 }
 
 bool HandleJson::SaveNewList(std::vector<LocalItemInfo> list) {
-  listLocal() = std::move(list);
-  // A text we could not read may still hold the player's songs: keep it aside
-  // before it is overwritten.
-  const std::string previous = PlayerPrefs::GetString(LOCAL_SONG_SAVE);
-  if (!previous.empty() && !ReadLocalSongs(previous)) {
-    PlayerPrefs::SetString(UNREADABLE_SAVE, previous);
-    LogWarning(std::string("Unreadable own-song list kept under ") + UNREADABLE_SAVE);
-  }
-  PlayerPrefs::SetString(LOCAL_SONG_SAVE, WriteLocalSongs(listLocal()));
-  return PlayerPrefs::Save();
+  return Update([&](std::vector<LocalItemInfo>& stored) {
+    stored = std::move(list);
+    return true;
+  });
 }
 
 void HandleJson::UpdateNewScoreMyMusicSong(std::int32_t newPoint, std::int32_t /*star*/,
                                            const std::string& pathSong) {
-  auto& list = GetListLocalSong();
-  const auto it = std::find_if(list.begin(), list.end(),
-                               [&](const LocalItemInfo& item) { return item.url == pathSong; });
-  if (it == list.end()) return;
-  it->point = std::max(it->point, newPoint);
-  SaveNewList(list);
+  Update([&](std::vector<LocalItemInfo>& list) {
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const LocalItemInfo& item) { return item.url == pathSong; });
+    if (it == list.end()) return false;
+    it->point = std::max(it->point, newPoint);
+    return true;
+  });
 }
 
 std::int32_t HandleJson::GetScoreByPath(const std::string& path) {
@@ -79,12 +126,14 @@ std::int32_t HandleJson::GetScoreByPath(const std::string& path) {
 }
 
 void HandleJson::DeleteLocalSong(const std::string& url) {
-  // Loaded first: storing a list that was never loaded would wipe the store.
-  auto next = GetListLocalSong();
-  if (std::erase_if(next, [&](const LocalItemInfo& item) { return item.url == url; }) == 0) return;
-  SaveNewList(std::move(next));
+  Update([&](std::vector<LocalItemInfo>& list) {
+    return std::erase_if(list, [&](const LocalItemInfo& item) { return item.url == url; }) != 0;
+  });
 }
 
-void HandleJson::Unload() { listLocal().clear(); }
+void HandleJson::Unload() {
+  listLocal().clear();
+  listText().clear();
+}
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/Utf8Text.h"
 
 namespace vt {
 
@@ -57,6 +58,7 @@ bool ReadRecord(const Json& object, LocalItemInfo& item, std::string& why) {
     why = "a record is not an object";
     return false;
   }
+  std::optional<std::string> urlBytes;
   for (const auto& [name, value] : object.items()) {
     bool ok = true;
     if (SameNameIgnoringCase(name, "title")) {
@@ -67,12 +69,17 @@ bool ReadRecord(const Json& object, LocalItemInfo& item, std::string& why) {
       ok = ReadInt(value, item.point);
     } else if (SameNameIgnoringCase(name, "star")) {
       ok = ReadInt(value, item.star);
+    } else if (SameNameIgnoringCase(name, "urlBytes")) {
+      std::string escaped;
+      ok = ReadString(value, escaped);
+      if (ok) urlBytes = UnescapeBytes(escaped);
     }
     if (!ok) {
       why = "member \"" + name + "\" has the wrong type: " + value.dump();
       return false;
     }
   }
+  if (urlBytes) item.url = std::move(*urlBytes);
   return true;
 }
 
@@ -80,21 +87,24 @@ bool ReadRecord(const Json& object, LocalItemInfo& item, std::string& why) {
 
 std::string WriteLocalSongs(const std::vector<LocalItemInfo>& list) {
   Json array = Json::array();
+  bool replaced = false;
   for (const auto& item : list) {
+    const bool titleOk = IsUtf8(item.title);
+    const bool urlOk = IsUtf8(item.url);
+    replaced = replaced || !titleOk || !urlOk;
     Json object = Json::object();
-    object["title"] = item.title;
-    object["url"] = item.url;
+    object["title"] = titleOk ? item.title : ShowableUtf8(item.title);
+    object["url"] = urlOk ? item.url : ShowableUtf8(item.url);
     object["point"] = item.point;
     object["star"] = item.star;
+    if (!urlOk) object["urlBytes"] = EscapeBytes(item.url);
     array.push_back(std::move(object));
   }
-  try {
-    return array.dump();
-  } catch (const Json::type_error&) {
-    // Bytes that are not UTF-8 cannot be JSON text: they are written as U+FFFD.
-    LogWarning("Own-song record with text that is not UTF-8; stored with replacements");
-    return array.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (replaced) {
+    LogWarning("Own-song record with text that is not UTF-8: its title is stored with replacements, its location "
+               "as escaped bytes");
   }
+  return array.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<std::vector<LocalItemInfo>> ReadLocalSongs(std::string_view text, std::string* error) {

@@ -6,12 +6,14 @@
 #include <optional>
 #include <stop_token>
 #include <utility>
+#include <vector>
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "data/HandleJson.h"
 #include "music/Id3Title.h"
 #include "platform/Log.h"
+#include "platform/Utf8Text.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -111,12 +113,22 @@ ImportResult MusicImporter::RecordSong(const std::string& path) {
   const std::string fullPath = PathOfLocation(result.location);
   result.title = GetTitleNArtist(fullPath);
   if (result.title.empty() && fullPath.find('/') != std::string::npos) result.title = FileNameOfPath(fullPath);
+  // The title is for showing; the location keeps the path's bytes as they are.
+  result.title = ShowableUtf8(result.title);
 
   const LocalItemInfo record(result.title, result.location, 0, 0);
-  if (HandleJson::CheckDuplicate(HandleJson::GetListLocalSong(), record)) {
+  // Checked against the list as stored now, which other processes of the game may have changed.
+  bool duplicate = false;
+  const bool stored = HandleJson::Update([&](std::vector<LocalItemInfo>& list) {
+    duplicate = HandleJson::CheckDuplicate(list, record);
+    if (duplicate) return false;
+    list.push_back(record);
+    return true;
+  });
+  if (duplicate) {
     result.status = ImportResult::Status::DuplicateTitle;
     LogInfo("Own song \"" + result.title + "\" is already listed; " + fullPath + " not added");
-  } else if (HandleJson::SaveNewMyMusicSong(record)) {
+  } else if (stored) {
     result.status = ImportResult::Status::Added;
     LogInfo("Own song \"" + result.title + "\" added from " + fullPath);
   } else {
@@ -155,7 +167,9 @@ Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64
   }
   if (!finished.clip) {
     LogError("Own song " + path + " does not load: " + finished.error);
-    SongGone(location, FileIsThere(path) ? finished.error : std::string(MSG_SONG_DELETED));
+    // Only a file that is really gone loses its record (and its best score).
+    if (FileIsThere(path)) Alert(finished.error);
+    else SongGone(location, MSG_SONG_DELETED);
     co_return;
   }
   if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog("FileImportSuccess");

@@ -47,6 +47,9 @@ struct KeyValueStore::Database {
   DbHandle db;
   Statement upsert;
   Statement remove;
+  Statement selectOne;
+  Statement dataVersion;
+  std::int64_t dataVersionAtOpen = -1;
   std::string problem;  // what went wrong when the result is not Ok
   int rc = SQLITE_OK;
 
@@ -70,7 +73,8 @@ struct KeyValueStore::Database {
     rc = sqlite3_open_v2(path.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) return Fail(OpenResult::Unavailable, "cannot open");
-    sqlite3_busy_timeout(db.get(), 2000);
+    // Another process of the game may hold the write lock for a short commit.
+    sqlite3_busy_timeout(db.get(), 10000);
 
     Statement check = Prepare(db.get(), "PRAGMA quick_check", &rc);
     if (rc != SQLITE_OK) return FailFromCode("cannot read");
@@ -101,6 +105,7 @@ struct KeyValueStore::Database {
       return OpenResult::Damaged;
     }
 
+    dataVersionAtOpen = DataVersion();
     if (hasTable) {
       Statement select = Prepare(db.get(), "SELECT key, type, value FROM prefs", &rc);
       if (rc != SQLITE_OK) return Fail(OpenResult::Damaged, "unreadable prefs table");
@@ -110,12 +115,13 @@ struct KeyValueStore::Database {
 
     // WAL with full sync: a commit that has returned survives a kill at any
     // moment (and a power cut); a commit interrupted by one is rolled back.
-    if (!Exec("PRAGMA journal_mode=WAL")) return FailFromCode("cannot set journal mode");
+    if (!SetWriteAheadLog()) return FailFromCode("cannot set journal mode");
     if (!Exec("PRAGMA synchronous=FULL")) return FailFromCode("cannot set sync mode");
     if (empty) {
       const std::string create =
           "BEGIN IMMEDIATE;"
-          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+          // Another process of the game may be creating it at the same moment.
+          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
           "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
           "COMMIT;";
       if (!Exec(create.c_str())) {
@@ -127,7 +133,51 @@ struct KeyValueStore::Database {
     if (rc != SQLITE_OK) return FailFromCode("cannot prepare");
     remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", &rc);
     if (rc != SQLITE_OK) return FailFromCode("cannot prepare");
+    selectOne = Prepare(db.get(), "SELECT key, type, value FROM prefs WHERE key = ?1", &rc);
+    if (rc != SQLITE_OK) return FailFromCode("cannot prepare");
     return OpenResult::Ok;
+  }
+
+  // Turning a new file to WAL needs it to itself, which SQLite does not wait
+  // for: another process of the game may be opening it at the same moment.
+  bool SetWriteAheadLog() {
+    for (int attempt = 0; attempt < 400; ++attempt) {
+      if (Exec("PRAGMA journal_mode=WAL")) return true;
+      const int primary = rc & 0xff;
+      if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) return false;
+      sqlite3_sleep(25);
+    }
+    return false;
+  }
+
+  // Changes whenever another connection commits to the file; -1 when unknown.
+  std::int64_t DataVersion() {
+    if (!dataVersion) dataVersion = Prepare(db.get(), "PRAGMA data_version", &rc);
+    if (!dataVersion) return -1;
+    sqlite3_reset(dataVersion.get());
+    std::int64_t version = -1;
+    if (sqlite3_step(dataVersion.get()) == SQLITE_ROW) version = sqlite3_column_int64(dataVersion.get(), 0);
+    sqlite3_reset(dataVersion.get());
+    return version;
+  }
+
+  // The value of `key` in the file now (none when absent or unreadable);
+  // false when the file could not be read.
+  bool ReadOne(const std::string& key, std::optional<PrefsValue>& out) {
+    sqlite3_stmt* statement = selectOne.get();
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_step(statement);
+    std::map<std::string, PrefsValue> row;
+    if (rc == SQLITE_ROW) {
+      LoadRow(statement, row);
+      rc = SQLITE_DONE;
+    }
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) return false;
+    auto it = row.find(key);
+    out = it == row.end() ? std::nullopt : std::optional<PrefsValue>(std::move(it->second));
+    return true;
   }
 
   static void LoadRow(sqlite3_stmt* row, std::map<std::string, PrefsValue>& values) {
@@ -242,6 +292,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path) {
     values_.clear();
     return;
   }
+  versionAtOpen_ = database->dataVersionAtOpen;
   db_ = std::move(database);
 }
 
@@ -321,6 +372,97 @@ bool KeyValueStore::Save() {
   }
   pending_.clear();
   return true;
+}
+
+std::optional<PrefsValue> KeyValueStore::Transaction::Get(const std::string& key) {
+  if (auto it = writes_.find(key); it != writes_.end()) return it->second;
+  if (store_.inTransaction_ && store_.db_) {
+    std::optional<PrefsValue> fresh;
+    if (store_.db_->ReadOne(key, fresh)) {
+      if (!store_.pending_.count(key)) {
+        if (fresh) store_.values_[key] = *fresh;
+        else store_.values_.erase(key);
+      }
+      return fresh;
+    }
+    LogError("settings store: cannot read key \"" + key + "\": " + sqlite3_errmsg(store_.db_->db.get()));
+  }
+  return store_.Get(key);
+}
+
+std::string KeyValueStore::Transaction::GetString(const std::string& key, const std::string& defaultValue) {
+  const auto value = Get(key);
+  const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  return text ? *text : defaultValue;
+}
+
+void KeyValueStore::Transaction::Set(const std::string& key, PrefsValue value) { writes_[key] = std::move(value); }
+
+void KeyValueStore::Transaction::DeleteKey(const std::string& key) { writes_[key] = std::nullopt; }
+
+bool KeyValueStore::Transact(const std::function<bool(Transaction&)>& change) {
+  if (inTransaction_) {
+    LogError("settings store: a transaction was started inside another; it was not run");
+    return false;
+  }
+  Transaction transaction(*this);
+  bool began = false;
+  if (db_) {
+    began = db_->Exec("BEGIN IMMEDIATE");
+    if (!began) LogError(std::string("settings store: cannot start a change: ") + sqlite3_errmsg(db_->db.get()));
+  }
+  inTransaction_ = began;
+  const bool commit = change(transaction);
+  inTransaction_ = false;
+
+  bool written = inMemory_;
+  if (began && commit) {
+    written = true;
+    for (const auto& [key, value] : transaction.writes_) {
+      if (!db_->Write(key, value ? &*value : nullptr)) {
+        LogError("settings store: cannot save key \"" + key + "\": " + sqlite3_errmsg(db_->db.get()));
+        written = false;
+        break;
+      }
+    }
+    if (written && !db_->Exec("COMMIT")) {
+      LogError(std::string("settings store: cannot save: ") + sqlite3_errmsg(db_->db.get()));
+      written = false;
+    }
+    if (!written) db_->Exec("ROLLBACK");
+  } else if (began) {
+    db_->Exec("ROLLBACK");
+  }
+  if (!commit) return began || inMemory_;
+
+  const std::int64_t version = written && db_ ? db_->DataVersion() : -1;
+  for (auto& [key, value] : transaction.writes_) {
+    if (value) values_[key] = std::move(*value);
+    else values_.erase(key);
+    if (written) {
+      pending_.erase(key);
+      if (db_) versionAtRead_[key] = version;
+    } else {
+      pending_.insert(key);
+    }
+  }
+  return written;
+}
+
+bool KeyValueStore::Refresh(const std::string& key) {
+  if (!db_ || inTransaction_ || pending_.count(key)) return false;
+  const std::int64_t version = db_->DataVersion();
+  const auto seen = versionAtRead_.find(key);
+  const std::int64_t last = seen == versionAtRead_.end() ? versionAtOpen_ : seen->second;
+  if (version == last && version != -1) return false;
+  std::optional<PrefsValue> fresh;
+  if (!db_->ReadOne(key, fresh)) return false;
+  versionAtRead_[key] = version;
+  const auto it = values_.find(key);
+  const bool changed = fresh ? (it == values_.end() || it->second != *fresh) : it != values_.end();
+  if (fresh) values_[key] = std::move(*fresh);
+  else values_.erase(key);
+  return changed;
 }
 
 }  // namespace vt

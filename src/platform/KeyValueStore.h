@@ -12,9 +12,15 @@
 //   "<name>.corrupt-YYYYMMDD-HHMMSS", and the store starts empty; the damaged
 //   file is never written to. A file that cannot be opened at all (permissions,
 //   locked) leaves the store working in memory, and Save() reports false.
+// - Several processes may share one file. Values read at open (and Get) are
+//   this process's view; Transact() re-reads the keys it touches from the file
+//   inside one write transaction, so a read-modify-write of a key made there
+//   never loses another process's committed change. Refresh() picks up a
+//   key's value as another process last committed it.
 // - Nothing throws; failures are logged.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +68,34 @@ class KeyValueStore {
   bool Save();
   bool HasUnsavedChanges() const { return !pending_.empty(); }
 
+  // Reads and writes inside one write transaction of the file: Get sees the
+  // file as it is now, other processes' commits included (and this
+  // transaction's own writes); Set and DeleteKey are committed together when
+  // the change returns true, and nothing is written when it returns false.
+  class Transaction {
+   public:
+    std::optional<PrefsValue> Get(const std::string& key);
+    std::string GetString(const std::string& key, const std::string& defaultValue = {});
+    void Set(const std::string& key, PrefsValue value);
+    void DeleteKey(const std::string& key);
+
+   private:
+    friend class KeyValueStore;
+    explicit Transaction(KeyValueStore& store) : store_(store) {}
+    KeyValueStore& store_;
+    std::map<std::string, std::optional<PrefsValue>> writes_;  // none: deleted
+  };
+  // Runs `change` inside one transaction and commits its writes, which then
+  // also stand in memory (an unsaved change of the same key is superseded).
+  // False (logged) when the file could not be read or written; the writes are
+  // then kept in memory as unsaved changes. An in-memory store applies them.
+  bool Transact(const std::function<bool(Transaction&)>& change);
+
+  // Re-reads `key` from the file when another process may have committed
+  // since this process last read it (cheap when nothing was committed).
+  // A key with an unsaved change here keeps it. True when the value changed.
+  bool Refresh(const std::string& key);
+
   // Every value, saved or not, by key.
   const std::map<std::string, PrefsValue>& Values() const { return values_; }
 
@@ -80,6 +114,11 @@ class KeyValueStore {
   bool inMemory_ = false;
   std::map<std::string, PrefsValue> values_;
   std::set<std::string> pending_;  // keys changed or deleted since the last Save
+  // The file's data version (changes when another connection commits) at the
+  // last read of each key; keys read at open share the first entry.
+  std::int64_t versionAtOpen_ = -1;
+  std::map<std::string, std::int64_t> versionAtRead_;
+  bool inTransaction_ = false;
 };
 
 }  // namespace vt

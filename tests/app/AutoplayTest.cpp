@@ -3,6 +3,12 @@
 // the same seed plays the same game, and a play that dies goes through the
 // revive panel, the end panel and the reward tracks.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/AppFixture.h"
@@ -10,6 +16,7 @@
 #include "music/MusicImporter.h"
 #include "core/PrefsKey.h"
 #include "data/HandleJson.h"
+#include "data/LocalSongsFormat.h"
 #include "platform/PlayerPrefs.h"
 #include "support/RunCommand.h"
 
@@ -101,6 +108,60 @@ TEST_F(AutoplayTest, CommandLineAnswersTheRevivePanelWithVideosAndTakesTheOffers
   EXPECT_EQ(json["goldAfter"].get<int>(), json["goldBefore"].get<int>() + 20 * json["stars"].get<int>());
   ASSERT_TRUE(json.contains("stored"));
   EXPECT_TRUE(json["stored"].contains("stars") && json["stored"].contains("points"));
+}
+
+// The analytics sink logs events named after the song's file, whose name is
+// bytes the system gave and need not be UTF-8.
+TEST_F(AutoplayTest, CommandLinePlaysAFileWhoseNameIsNotUtf8) {
+  const std::filesystem::path odd = song_.parent_path() / "beats \xFF\xFE.wav";
+  std::filesystem::copy_file(song_, odd);
+  const std::string data = (dir_ / "odd").string();
+  ASSERT_EQ(test::RunApp({"--data-dir", data, "import", odd.string()}).exitCode, 0);
+  const test::CommandRun run =
+      test::RunApp({"--data-dir", data, "autoplay", "--file", odd.string(), "--skill", "0.5", "--passes", "20"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(json.is_discarded()) << run.out;
+  EXPECT_GT(json["stored"]["points"].get<int>(), 0);  // the record of the file got the score
+}
+
+// A play of an own song stores its score while other processes import into
+// the same data folder: neither the score nor any import is lost.
+TEST_F(AutoplayTest, ScoresStoredByPlaysKeepSongsImportedMeanwhile) {
+  const std::string data = (dir_ / "shared").string();
+  ASSERT_EQ(test::RunApp({"--data-dir", data, "import", song_.string()}).exitCode, 0);
+  std::vector<std::string> imported;
+  for (int i = 0; i < 12; ++i) imported.push_back(WriteSong(("i" + std::to_string(i) + ".wav").c_str(), 0.2, 0.1).string());
+
+  std::string failures;
+  std::mutex failuresLock;
+  auto note = [&](const test::CommandRun& run) {
+    if (run.exitCode == 0) return;
+    std::lock_guard lock(failuresLock);
+    failures += run.err;
+  };
+  std::vector<std::thread> processes;
+  processes.emplace_back([&] {
+    for (int play = 0; play < 2; ++play)
+      note(test::RunApp({"--data-dir", data, "autoplay", "--file", song_.string(), "--skill", "0.5", "--passes", "20"}));
+  });
+  for (int loop = 0; loop < 3; ++loop) {
+    processes.emplace_back([&, loop] {
+      for (std::size_t i = loop; i < imported.size(); i += 3) note(test::RunApp({"--data-dir", data, "import", imported[i]}));
+    });
+  }
+  for (auto& process : processes) process.join();
+  EXPECT_EQ(failures, "");
+
+  const test::CommandRun stored = test::RunApp({"--data-dir", data, "prefs", "get", "localsongsdata"});
+  const auto list = ReadLocalSongs(stored.out);
+  ASSERT_TRUE(list) << stored.out;
+  EXPECT_EQ(list->size(), imported.size() + 1) << stored.out;
+  const auto played = std::find_if(list->begin(), list->end(), [&](const LocalItemInfo& item) {
+    return item.url == MusicImporter::LocationOf(song_.string());
+  });
+  ASSERT_NE(played, list->end());
+  EXPECT_GT(played->point, 0);
 }
 
 TEST_F(AutoplayTest, SameSeedSamePlay) {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "data/LocalSongsFormat.h"
 #include "platform/Log.h"
@@ -108,9 +114,11 @@ TEST_F(HandleJsonTest, DuplicateTitlesAreRefused) {
 
 TEST_F(HandleJsonTest, BestPointsOnlyGoUp) {
   ASSERT_TRUE(HandleJson::SaveNewList({{"S", "file:///s.mp3", 5000, 0}, {"T", "file:///s.mp3", 1, 0}}));
-  PlayerPrefs::SetString(HandleJson::LOCAL_SONG_SAVE, "marker");  // shows whether it was stored again
+  // The same list spaced out: shows whether it was stored again.
+  const std::string marker = " " + Stored();
+  PlayerPrefs::SetString(HandleJson::LOCAL_SONG_SAVE, marker);
   HandleJson::UpdateNewScoreMyMusicSong(3000, 3, "file:///s.mp3");
-  EXPECT_NE(Stored(), "marker");
+  EXPECT_NE(Stored(), marker);
   EXPECT_EQ(HandleJson::GetScoreByPath("file:///s.mp3"), 5000);
   HandleJson::UpdateNewScoreMyMusicSong(7000, 3, "file:///s.mp3");
   const auto& list = HandleJson::GetListLocalSong();
@@ -195,6 +203,106 @@ TEST_F(HandleJsonTest, TextThatIsNotUtf8IsStoredAsValidJson) {
   HandleJson::Unload();
   ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
   EXPECT_EQ(HandleJson::GetListLocalSong()[0].title, "bad \xEF\xBF\xBD byte");
+}
+
+// A location names the file by the bytes of its path, so it must come back
+// exactly; older records, and readers that do not know "urlBytes", still read.
+TEST_F(HandleJsonTest, LocationsThatAreNotUtf8AreStoredLosslessly) {
+  const std::string location = "file:///music/caf\xE9 100%.mp3";
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"Caf\xC3\xA9", location, 0, 0}));
+  EXPECT_EQ(Stored(),
+            "[{\"title\":\"Caf\xC3\xA9\",\"url\":\"file:///music/caf\xEF\xBF\xBD 100%.mp3\",\"point\":0,\"star\":0,"
+            "\"urlBytes\":\"file:///music/caf%E9 100%25.mp3\"}]");
+  HandleJson::Unload();
+  ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+  EXPECT_EQ(HandleJson::GetListLocalSong()[0].url, location);
+
+  // Matched on the real path: the same file again is a duplicate, whatever its title.
+  EXPECT_FALSE(HandleJson::SaveNewMyMusicSong({"Other title", location, 0, 0}));
+  HandleJson::UpdateNewScoreMyMusicSong(300, 0, location);
+  EXPECT_EQ(HandleJson::GetScoreByPath(location), 300);
+  HandleJson::DeleteLocalSong(location);
+  EXPECT_TRUE(HandleJson::GetListLocalSong().empty());
+
+  Store(R"([{"title":"Old","url":"file:///old.mp3","point":7,"star":0}])");
+  EXPECT_EQ(HandleJson::GetListLocalSong().at(0), LocalItemInfo("Old", "file:///old.mp3", 7, 0));
+  Store(R"([{"title":"Bad escape","url":"file:///x.mp3","point":0,"star":0,"urlbytes":"file:///%G"}])");
+  EXPECT_EQ(HandleJson::GetListLocalSong().at(0).url, "file:///x.mp3");
+}
+
+// A second store on the same file stands for another process of the game
+// (an import from the command line while the game runs).
+class HandleJsonSharedStoreTest : public HandleJsonTest {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vt-ownsongs-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    PlayerPrefs::Open(dir_ / "settings.db");
+    HandleJson::Unload();
+    other_ = std::make_unique<KeyValueStore>(dir_ / "settings.db");
+  }
+  void TearDown() override {
+    other_.reset();
+    HandleJsonTest::TearDown();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  // What the other process's own list change does.
+  void OtherProcess(const std::function<void(std::vector<LocalItemInfo>&)>& change) {
+    ASSERT_TRUE(other_->Transact([&](KeyValueStore::Transaction& t) {
+      auto list = ReadLocalSongs(t.GetString(HandleJson::LOCAL_SONG_SAVE, "[]")).value();
+      change(list);
+      t.Set(HandleJson::LOCAL_SONG_SAVE, WriteLocalSongs(list));
+      return true;
+    }));
+  }
+  static std::vector<std::string> Titles(const std::vector<LocalItemInfo>& list) {
+    std::vector<std::string> titles;
+    for (const auto& item : list) titles.push_back(item.title);
+    return titles;
+  }
+  std::vector<std::string> StoredTitles() {
+    return Titles(ReadLocalSongs(KeyValueStore(dir_ / "settings.db").GetString(HandleJson::LOCAL_SONG_SAVE)).value());
+  }
+  std::filesystem::path dir_;
+  std::unique_ptr<KeyValueStore> other_;
+};
+
+TEST_F(HandleJsonSharedStoreTest, ChangesOfAnotherProcessSurviveEveryChangeOfOurs) {
+  using Titles = std::vector<std::string>;
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"A", "file:///a.mp3", 0, 0}));
+  ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+
+  OtherProcess([](auto& list) { list.push_back({"B", "file:///b.mp3", 0, 0}); });
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong({"C", "file:///c.mp3", 0, 0}));
+  EXPECT_EQ(StoredTitles(), (Titles{"A", "B", "C"}));
+
+  // A title stored elsewhere meanwhile counts as a duplicate.
+  OtherProcess([](auto& list) { list.push_back({"D", "file:///d.mp3", 0, 0}); });
+  EXPECT_FALSE(HandleJson::SaveNewMyMusicSong({"D", "file:///d2.mp3", 0, 0}));
+  EXPECT_EQ(StoredTitles(), (Titles{"A", "B", "C", "D"}));
+
+  OtherProcess([](auto& list) { list.push_back({"E", "file:///e.mp3", 0, 0}); });
+  HandleJson::UpdateNewScoreMyMusicSong(700, 0, "file:///a.mp3");
+  OtherProcess([](auto& list) { list.push_back({"F", "file:///f.mp3", 0, 0}); });
+  HandleJson::DeleteLocalSong("file:///c.mp3");
+  EXPECT_EQ(StoredTitles(), (Titles{"A", "B", "D", "E", "F"}));
+  EXPECT_EQ(HandleJson::GetScoreByPath("file:///a.mp3"), 700);
+
+  // A score stored by the other process is not undone by a lower one of ours.
+  OtherProcess([](auto& list) { list[0].point = 900; });
+  HandleJson::UpdateNewScoreMyMusicSong(800, 0, "file:///a.mp3");
+  EXPECT_EQ(HandleJson::GetScoreByPath("file:///a.mp3"), 900);
+}
+
+TEST_F(HandleJsonSharedStoreTest, TheListShowsSongsAnotherProcessAdded) {
+  EXPECT_TRUE(HandleJson::GetListLocalSong().empty());
+  OtherProcess([](auto& list) { list.push_back({"B", "file:///b.mp3", 0, 0}); });
+  EXPECT_EQ(Titles(HandleJson::GetListLocalSong()), std::vector<std::string>{"B"});
+  OtherProcess([](auto& list) { list.push_back({"C", "file:///c.mp3", 0, 0}); });
+  EXPECT_EQ(Titles(HandleJson::GetListLocalSong()), (std::vector<std::string>{"B", "C"}));
+  OtherProcess([](auto& list) { list.erase(list.begin()); });
+  EXPECT_EQ(Titles(HandleJson::GetListLocalSong()), std::vector<std::string>{"C"});
 }
 
 }  // namespace

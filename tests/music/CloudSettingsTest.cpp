@@ -116,6 +116,15 @@ TEST_F(AnalyticsTest, TheSettingTurnsTheFileOffAndCollectionStartsOnlyWhenEnable
   EXPECT_NE(nowhere.CheckDependencies(), AnalyticsSink::AVAILABLE);
 }
 
+TEST_F(AnalyticsTest, EventsNamedWithTextThatIsNotUtf8AreWrittenWithReplacements) {
+  JsonLinesAnalytics sink(dir_ / "a.jsonl", true);
+  sink.SetAnalyticsCollectionEnabled(true);
+  sink.LogEvent("song \xFF-1", "p\xC3", "v\xED\xA0\x80");
+  const auto lines = ReadLines(dir_ / "a.jsonl");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["name"], "song \xEF\xBF\xBD-1");
+}
+
 TEST_F(AnalyticsTest, AnalyticsSettingInTheDataDirIsHonoured) {
   ASSERT_TRUE(SetDataDir(dir_ / "data"));
   std::ofstream(DataDir() / "settings.ini") << "analytics=0\n";

@@ -1,9 +1,13 @@
 // Runs the built `vantorel import` in a temporary data dir.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "data/LocalSongsFormat.h"
 
 #include "SongFiles.h"
 #include "support/RunCommand.h"
@@ -49,6 +53,49 @@ TEST_F(ImportCommandTest, ImportsEachFileAndNamesEachFailure) {
   run = Run({"prefs", "get", "localsongsdata"});
   EXPECT_EQ(run.out, "[{\"title\":\"Alpha\",\"url\":\"file://" + a + "\",\"point\":0,\"star\":0},{\"title\":\"b.wav\",\"url\":\"file://" + b +
                          "\",\"point\":0,\"star\":0}]\n");
+}
+
+TEST_F(ImportCommandTest, ImportsFromProcessesRunningAtOnceAreAllKept) {
+  constexpr int kProcesses = 4;
+  constexpr int kFilesEach = 8;
+  std::vector<std::vector<std::string>> songs(kProcesses);
+  for (int p = 0; p < kProcesses; ++p)
+    for (int i = 0; i < kFilesEach; ++i)
+      songs[p].push_back(files.Wav("p" + std::to_string(p) + "-" + std::to_string(i) + ".wav", 441));
+
+  std::vector<std::string> failures(kProcesses + 1);
+  std::vector<std::thread> loops;
+  for (int p = 0; p < kProcesses; ++p) {
+    loops.emplace_back([&, p] {
+      for (const std::string& file : songs[p]) {
+        const CommandRun run = Run({"import", file});
+        if (run.exitCode != 0) failures[p] += file + ": " + run.err;
+      }
+    });
+  }
+  // Settings saved by yet another process meanwhile do not touch the list.
+  loops.emplace_back([&] {
+    for (int i = 0; i < kFilesEach; ++i) {
+      const CommandRun run = Run({"prefs", "set", "p_gold", "int", std::to_string(i)});
+      if (run.exitCode != 0) failures[kProcesses] += run.err;
+    }
+  });
+  for (auto& loop : loops) loop.join();
+  for (const auto& failure : failures) EXPECT_EQ(failure, "");
+
+  const CommandRun stored = Run({"prefs", "get", "localsongsdata"});
+  const auto list = ReadLocalSongs(stored.out);
+  ASSERT_TRUE(list) << stored.out;
+  std::vector<std::string> missing;
+  for (const auto& group : songs)
+    for (const std::string& file : group) {
+      const bool listed = std::any_of(list->begin(), list->end(),
+                                      [&](const LocalItemInfo& item) { return item.url == "file://" + file; });
+      if (!listed) missing.push_back(file);
+    }
+  EXPECT_TRUE(missing.empty()) << missing.size() << " of " << kProcesses * kFilesEach << " imports lost, first "
+                               << missing.front();
+  EXPECT_EQ(list->size(), static_cast<std::size_t>(kProcesses * kFilesEach));
 }
 
 TEST_F(ImportCommandTest, RelativePathsAreRecordedInFull) {

@@ -193,16 +193,39 @@ TEST_F(MusicImporterTest, SongDeletedAfterImportIsRemovedWithTheAlert) {
   EXPECT_FALSE(importer->importClip);
 }
 
-TEST_F(MusicImporterTest, SongDamagedAfterImportIsRemovedWithTheDecodersReason) {
+// A play that fails is no reason to forget the song and its best score: the
+// file may be fixed, and only a file that is gone loses its record.
+TEST_F(MusicImporterTest, SongDamagedAfterImportKeepsItsRecordAndShowsTheDecodersReason) {
   const std::string path = files.TaggedWav("a.wav", "Song");
   Choose(path, false);
+  HandleJson::UpdateNewScoreMyMusicSong(4200, 0, "file://" + path);
   files.Text("a.wav", std::string(400, 'x'));
   Play("file://" + path);
   TickUntilReal(*engine, [&] { return !importer->IsLoading(); });
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_NE(alerts[0].find("a.wav"), std::string::npos) << alerts[0];
-  EXPECT_TRUE(Titles().empty());
+  HandleJson::Unload();
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Song"});
+  EXPECT_EQ(HandleJson::GetScoreByPath("file://" + path), 4200);
   EXPECT_EQ(importSuccesses, 0);
+}
+
+// A file name is bytes; one that is not UTF-8 is listed with U+FFFD but its
+// record still names the file, so it plays, and importing it again adds nothing.
+TEST_F(MusicImporterTest, FileNamedWithBytesThatAreNotUtf8PlaysFromItsRecord) {
+  const std::string path = files.Wav("caf\xE9 \xFF.wav");
+  Choose(path, false);
+  Choose(path, false);
+  HandleJson::Unload();
+  EXPECT_EQ(Titles(), std::vector<std::string>{"caf\xEF\xBF\xBD \xEF\xBF\xBD.wav"});
+  ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+  EXPECT_EQ(HandleJson::GetListLocalSong()[0].url, "file://" + path);
+  Play("file://" + path);
+  TickUntilReal(*engine, [&] { return !importer->IsLoading(); });
+  Tick(3);
+  EXPECT_TRUE(alerts.empty()) << alerts.front();
+  EXPECT_EQ(importSuccesses, 1);
+  EXPECT_EQ(Titles().size(), 1u);
 }
 
 TEST_F(MusicImporterTest, SecondImporterDestroysItselfAndTheFirstKeepsOneListener) {

@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/audio/AudioDecoder.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/audio/AudioWriter.h"
+#include "platform/audio/MpegReader.h"
+#include "support/RunCommand.h"
 
 namespace vt {
 namespace {
@@ -53,8 +58,8 @@ class AudioDecoderTest : public ::testing::Test {
   fs::path dir_;
 };
 
-// A RIFF/WAVE header for 8-bit mono PCM (or another codec tag) announcing `dataBytes`.
-std::string WavHeader(int rate, std::uint32_t dataBytes, std::uint16_t codec = 1) {
+// A RIFF/WAVE header for 8-bit PCM (or another codec tag) announcing `dataBytes`.
+std::string WavHeader(int rate, std::uint32_t dataBytes, std::uint16_t codec = 1, std::uint16_t channels = 1) {
   std::string h;
   auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) h += static_cast<char>((v >> (8 * i)) & 0xff); };
   auto u16 = [&](std::uint16_t v) { h += static_cast<char>(v & 0xff), h += static_cast<char>(v >> 8); };
@@ -63,10 +68,10 @@ std::string WavHeader(int rate, std::uint32_t dataBytes, std::uint16_t codec = 1
   h += "WAVEfmt ";
   u32(16);
   u16(codec);
-  u16(1);
+  u16(channels);
   u32(static_cast<std::uint32_t>(rate));
-  u32(static_cast<std::uint32_t>(rate));
-  u16(1);
+  u32(static_cast<std::uint32_t>(rate) * channels);
+  u16(channels);
   u16(8);
   h += "data";
   u32(dataBytes);
@@ -120,8 +125,8 @@ TEST_F(AudioDecoderTest, BadFilesAreRefusedWithASentenceNotACrash) {
     return path;
   };
   std::string header = WavHeader(8000, 0);
-  // 30 min and 1 s at 1 kHz, 8-bit mono: a real header over a small file.
-  std::string overlong = WavHeader(1000, 1801 * 1000) + std::string(1801 * 1000, '\x80');
+  // 30 min and 1 s at 8 kHz (the lowest rate a song may have), 8-bit mono.
+  std::string overlong = WavHeader(8000, 1801 * 8000) + std::string(1801 * 8000, '\x80');
   struct Case {
     const char* what;
     fs::path path;
@@ -140,13 +145,164 @@ TEST_F(AudioDecoderTest, BadFilesAreRefusedWithASentenceNotACrash) {
       {"cut ogg", cut("cut.ogg", AudioFileFormat::OggVorbis), "incomplete"},
       {"cut mp3", cut("cut.mp3", AudioFileFormat::Mp3), "incomplete"},
       {"longer than 30 minutes", WriteBytes("long.wav", overlong), "longer than 30 minutes"},
+      // Headers that would size the work by what they claim, over 176 KB of data.
+      {"rate of 2^31 - 1 Hz", WriteBytes("fast.wav", WavHeader(2147483647, 176400) + std::string(176400, '\x80')),
+       "sample rate of 2147483647 Hz"},
+      {"rate of 500 MHz", WriteBytes("mhz.wav", WavHeader(500000000, 176400) + std::string(176400, '\x80')),
+       "sample rate of 500000000 Hz"},
+      {"rate of 4 kHz", WriteBytes("slow.wav", WavHeader(4000, 176400) + std::string(176400, '\x80')),
+       "sample rate of 4000 Hz"},
+      {"1000 channels", WriteBytes("wide.wav", WavHeader(8000, 176000, 1, 1000) + std::string(176000, '\x80')),
+       "1000 channels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string error;
     EXPECT_EQ(LoadAudioClip(c.path, &error), nullptr);
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    // The check at import refuses what the header alone shows.
+    if (std::string(c.what).find("rate") != std::string::npos || std::string(c.what).find("channels") != std::string::npos) {
+      EXPECT_FALSE(CheckAudioFile(c.path, &error));
+      EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
   }
+}
+
+// Encoders of mp3 on the machine; the tests make their files with them.
+constexpr const char* kLame = "/usr/bin/lame";
+constexpr const char* kSox = "/usr/bin/sox";
+
+// mp3s as common encoders write them: with and without a Xing/LAME length
+// header (whose absence leaves only an estimate of the length), CBR and VBR,
+// an ID3v2 tag with a picture, mono, 8 to 48 kHz. Each decodes whole.
+TEST_F(AudioDecoderTest, EveryCommonMp3DecodesWhole) {
+  ASSERT_TRUE(fs::exists(kLame) && fs::exists(kSox)) << "lame and sox are needed (scripts/install-deps)";
+  // A 1x1 PNG for the tag's picture.
+  const unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                               0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00,
+                               0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08,
+                               0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D,
+                               0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  const fs::path picture = WriteBytes("cover.png", std::string(std::begin(png), std::end(png)));
+  struct Case {
+    const char* name;
+    int rate;
+    int channels;
+    std::vector<std::string> encoder;  // program and options; the input and output paths follow
+  };
+  const Case cases[] = {
+      {"sox.mp3", 44100, 2, {kSox}},
+      {"cbr.mp3", 44100, 2, {kLame, "--quiet", "-b", "128"}},
+      {"cbr-no-xing.mp3", 44100, 2, {kLame, "--quiet", "-t", "-b", "128"}},
+      {"vbr.mp3", 44100, 2, {kLame, "--quiet", "-V", "4"}},
+      {"vbr-no-xing.mp3", 44100, 2, {kLame, "--quiet", "-t", "-V", "4"}},
+      {"id3v2-picture.mp3", 44100, 2, {kLame, "--quiet", "--ti", picture.string(), "--tt", "Cover"}},
+      {"mono-8k.mp3", 8000, 1, {kLame, "--quiet", "-t", "-m", "m"}},
+      {"mono-22k-vbr-no-xing.mp3", 22050, 1, {kLame, "--quiet", "-t", "-V", "6", "-m", "m"}},
+      {"stereo-48k-vbr-no-xing.mp3", 48000, 2, {kLame, "--quiet", "-t", "-V", "2"}},
+      {"sox-mono-16k.mp3", 16000, 1, {kSox}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double seconds = 2.0;
+    const fs::path wav = Write(std::string(c.name) + ".wav", Tone(c.rate, c.channels, seconds), AudioFileFormat::Wav16);
+    const fs::path mp3 = dir_ / c.name;
+    std::vector<std::string> argv = c.encoder;
+    argv.push_back(wav.string());
+    argv.push_back(mp3.string());
+    const test::CommandRun run = test::RunCommand(argv);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    std::string error;
+    EXPECT_TRUE(CheckAudioFile(mp3, &error)) << error;
+    const AudioClipPtr clip = LoadAudioClip(mp3, &error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->sampleRate, c.rate);
+    EXPECT_EQ(clip->channels, c.channels);
+    const auto frames = static_cast<std::int64_t>(clip->FrameCount());
+    EXPECT_GE(frames, static_cast<std::int64_t>(seconds * c.rate));
+    EXPECT_LE(frames, static_cast<std::int64_t>(seconds * c.rate) + MpegReader::kCodingSlackFrames);
+    // The tone sounds to the end: the last tenth of a second is not silence.
+    double squares = 0;
+    const std::size_t tail = static_cast<std::size_t>(c.rate / 10) * c.channels;
+    const std::size_t end = static_cast<std::size_t>(seconds * c.rate) * c.channels;
+    for (std::size_t i = end - tail; i < end; ++i) squares += clip->samples[i] * clip->samples[i];
+    EXPECT_GT(std::sqrt(squares / tail), 0.1);
+  }
+}
+
+// Bytes that look like the start of an mp3 and then lie or stop: refused (or,
+// when a frame decodes, played) without reading past what the file holds.
+TEST_F(AudioDecoderTest, Mp3HeadersThatLieOrStopShortAreSafe) {
+  const std::string frameHeader = "\xFF\xFB\x90\x64";  // MPEG 1 layer III, 128 kbit/s, 44.1 kHz
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ID3v2 tag claiming 256 MB", std::string("ID3\x04\x00\x00\x7F\x7F\x7F\x7F", 10) + std::string(600, '\0')},
+      {"ID3v2 tag and nothing after", std::string("ID3\x03\x00\x00\x00\x00\x02\x00", 10) + std::string(256, 'x')},
+      {"a frame header at the very end", std::string(700, '\0') + frameHeader},
+      {"Xing tag cut inside", frameHeader + std::string(32, '\0') + "Xing\x00"},
+      {"VBRI tag cut inside", frameHeader + std::string(32, '\0') + "VB"},
+      {"frame headers without data", frameHeader + frameHeader + frameHeader + std::string(500, '\xFF')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = WriteBytes("lie.mp3", c.bytes);
+    std::string error;
+    const AudioClipPtr clip = LoadAudioClip(path, &error);
+    if (clip) {
+      EXPECT_GT(clip->FrameCount(), 0);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+    CheckAudioFile(path, &error);
+    EXPECT_FALSE(HasMpegLengthHeader(path));  // no complete length header in any of them
+  }
+}
+
+// An mp3 is frames of 576 samples at 8 kHz; one silent 72-byte frame of lame's
+// repeated gives a file of any length without a length header. 30:00 of sound
+// comes out a frame or two longer (the encoder's delay and padding) and is no
+// longer than 30 minutes; a second more is.
+TEST_F(AudioDecoderTest, UntaggedMp3OfThirtyMinutesIsAcceptedAndOneSecondMoreIsNot) {
+  ASSERT_TRUE(fs::exists(kLame)) << "lame is needed (scripts/install-deps)";
+  AudioClip silence;
+  silence.sampleRate = 8000;
+  silence.channels = 1;
+  silence.samples.assign(16000, 0.f);
+  const fs::path wav = Write("silence.wav", silence, AudioFileFormat::Wav16);
+  const fs::path seed = dir_ / "seed.mp3";
+  const test::CommandRun run =
+      test::RunCommand({kLame, "--quiet", "-t", "--cbr", "-b", "8", "-m", "m", wav.string(), seed.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::ifstream in(seed, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_GE(bytes.size(), 720u + 72u);
+  const std::string frame = bytes.substr(720, 72);
+  ASSERT_EQ(static_cast<unsigned char>(frame[0]), 0xFF);
+  ASSERT_EQ(static_cast<unsigned char>(frame[1]), 0xE3);  // MPEG 2.5 layer III, one frame every 72 bytes
+
+  auto repeated = [&](const std::string& name, int frames) {
+    std::string file;
+    file.reserve(frame.size() * static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) file += frame;
+    return WriteBytes(name, file);
+  };
+  constexpr int kThirtyMinutes = 30 * 60 * 8000 / 576;  // 25000 frames
+  const fs::path thirty = repeated("thirty.mp3", kThirtyMinutes + 2);
+  std::string error;
+  EXPECT_TRUE(CheckAudioFile(thirty, &error)) << error;
+  const AudioClipPtr clip = LoadAudioClip(thirty, &error);
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_EQ(clip->FrameCount(), std::int64_t{kThirtyMinutes + 2} * 576);
+
+  const fs::path longer = repeated("longer.mp3", kThirtyMinutes + 14);
+  EXPECT_FALSE(CheckAudioFile(longer, &error));
+  EXPECT_NE(error.find("longer than 30 minutes"), std::string::npos) << error;
+  EXPECT_EQ(LoadAudioClip(longer, &error), nullptr);
+  EXPECT_NE(error.find("longer than 30 minutes"), std::string::npos) << error;
 }
 
 TEST_F(AudioDecoderTest, LengthLimitHoldsForEveryFormat) {

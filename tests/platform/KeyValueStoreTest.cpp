@@ -121,6 +121,80 @@ TEST_F(KeyValueStoreTest, OnlySavedValuesSurviveReopening) {
   EXPECT_EQ(store.Values().size(), 2u);
 }
 
+// Two stores on one file stand for two processes of the game sharing a data folder.
+TEST_F(KeyValueStoreTest, TransactionsReadWhatAnotherProcessCommittedAndLoseNothing) {
+  KeyValueStore first(file);
+  KeyValueStore second(file);
+  auto append = [](KeyValueStore& store, const std::string& item) {
+    return store.Transact([&](KeyValueStore::Transaction& t) {
+      t.Set("list", t.GetString("list") + item);
+      return true;
+    });
+  };
+  ASSERT_TRUE(append(first, "a"));
+  ASSERT_TRUE(append(second, "b"));  // second opened before "a" was committed
+  ASSERT_TRUE(append(first, "c"));
+  EXPECT_EQ(first.GetString("list"), "abc");
+  EXPECT_EQ(KeyValueStore(file).GetString("list"), "abc");
+
+  // A change that declines writes nothing; a deletion is committed like a write.
+  EXPECT_TRUE(second.Transact([](KeyValueStore::Transaction& t) {
+    t.Set("list", "dropped");
+    return false;
+  }));
+  EXPECT_EQ(KeyValueStore(file).GetString("list"), "abc");
+  ASSERT_TRUE(second.Transact([](KeyValueStore::Transaction& t) {
+    t.DeleteKey("list");
+    return true;
+  }));
+  EXPECT_FALSE(KeyValueStore(file).HasKey("list"));
+}
+
+TEST_F(KeyValueStoreTest, RefreshPicksUpAnotherProcesssCommitButKeepsUnsavedChanges) {
+  KeyValueStore game(file);
+  KeyValueStore other(file);
+  EXPECT_FALSE(game.Refresh("songs"));  // nothing committed elsewhere yet
+
+  other.SetString("songs", "[1]");
+  ASSERT_TRUE(other.Save());
+  EXPECT_EQ(game.GetString("songs"), "");
+  EXPECT_TRUE(game.Refresh("songs"));
+  EXPECT_EQ(game.GetString("songs"), "[1]");
+  EXPECT_FALSE(game.Refresh("songs"));
+
+  other.DeleteKey("songs");
+  ASSERT_TRUE(other.Save());
+  EXPECT_TRUE(game.Refresh("songs"));
+  EXPECT_FALSE(game.HasKey("songs"));
+
+  game.SetString("songs", "mine");
+  other.SetString("songs", "theirs");
+  ASSERT_TRUE(other.Save());
+  EXPECT_FALSE(game.Refresh("songs"));
+  EXPECT_EQ(game.GetString("songs"), "mine");
+}
+
+TEST_F(KeyValueStoreTest, TransactionsOfStoresWithoutAFileStayInMemory) {
+  KeyValueStore memory;
+  EXPECT_TRUE(memory.Transact([](KeyValueStore::Transaction& t) {
+    t.Set("k", std::int32_t{3});
+    return true;
+  }));
+  EXPECT_EQ(memory.GetInt("k"), 3);
+
+  WriteBytes(dir.path() / "not-a-folder", "x");
+  ScopedLogCapture log;
+  KeyValueStore unreachable(dir.path() / "not-a-folder" / "settings.db");
+  {
+    EXPECT_FALSE(unreachable.Transact([](KeyValueStore::Transaction& t) {
+      t.Set("k", std::string("v"));
+      return true;
+    }));
+  }
+  EXPECT_EQ(unreachable.GetString("k"), "v");
+  EXPECT_TRUE(unreachable.HasUnsavedChanges());
+}
+
 TEST_F(KeyValueStoreTest, ValuesRoundTripExactly) {
   const std::string withNul("a\0b", 3);
   {

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/audio/MpegReader.h"
 #include "platform/audio/SongFileOpen.h"
 
 namespace vt {
@@ -56,12 +57,60 @@ AudioClipPtr LoadAudioClip(const std::filesystem::path& path, std::string* error
 
 namespace {
 
+std::string TooLong(const std::string& name, double maxSeconds) {
+  return name + " is longer than " + Duration(maxSeconds) + "; choose a shorter song";
+}
+
+std::string CutShort(const std::string& name) {
+  return name + " is incomplete (the file was cut short); copy or download it again";
+}
+
+// mp3: the decoded length is the song's length (see MpegReader).
+AudioClipPtr DecodeMpeg(const std::filesystem::path& path, std::string* error, double maxSeconds) {
+  const std::string name = path.filename().string();
+  MpegReader reader;
+  std::string problem;
+  if (!reader.Open(path, problem)) return Fail(error, problem);
+  if (static_cast<double>(reader.Frames()) > maxSeconds * reader.SampleRate() + MpegReader::kCodingSlackFrames) {
+    return Fail(error, TooLong(name, maxSeconds));
+  }
+  if (reader.CutShort()) return Fail(error, CutShort(name));
+  if (reader.Frames() == 0) return Fail(error, name + " contains no sound");
+
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = path.stem().string();
+  clip->sampleRate = reader.SampleRate();
+  clip->channels = reader.Channels();
+  const auto channels = static_cast<std::size_t>(reader.Channels());
+  clip->samples.resize(static_cast<std::size_t>(reader.Frames()) * channels);
+  std::int64_t framesRead = 0;
+  while (framesRead < reader.Frames()) {
+    const std::int64_t got =
+        reader.Read(clip->samples.data() + static_cast<std::size_t>(framesRead) * channels, reader.Frames() - framesRead);
+    if (got < 0) {
+      return Fail(error, name + " is damaged or incomplete (" + reader.Error() + "); copy or download it again");
+    }
+    if (got == 0) break;
+    framesRead += got;
+  }
+  if (framesRead == 0) return Fail(error, name + " contains no sound");
+  clip->samples.resize(static_cast<std::size_t>(framesRead) * channels);
+  for (float& sample : clip->samples) {
+    if (!std::isfinite(sample)) sample = 0.f;
+  }
+  return clip;
+}
+
 AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, double maxSeconds) {
   const std::string name = path.filename().string();
   SF_INFO info{};
   std::string problem;
   SndfileHandle file = OpenSongFile(path, info, problem);
   if (!file) return Fail(error, problem);
+  if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+    file.reset();
+    return DecodeMpeg(path, error, maxSeconds);
+  }
   const bool knownLength = HasKnownLength(info);
   const double limitFrames = maxSeconds * info.samplerate;
   if (knownLength && static_cast<double>(info.frames) > limitFrames) {

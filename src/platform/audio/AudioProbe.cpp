@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/MpegReader.h"
 #include "platform/audio/SongFileOpen.h"
 
 namespace vt {
@@ -27,6 +28,18 @@ bool CheckAudioFile(const std::filesystem::path& path, std::string* error) {
   std::string problem;
   SndfileHandle file = OpenSongFile(path, info, problem);
   if (!file) return Refuse(error, problem);
+  if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+    // The length of an mp3 is its length header's, or else what its stream
+    // decodes to, found by a scan.
+    file.reset();
+    MpegReader reader;
+    if (!reader.Open(path, problem, true)) return Refuse(error, problem);
+    if (static_cast<double>(reader.Frames()) > kMaxClipSeconds * reader.SampleRate() + MpegReader::kCodingSlackFrames) {
+      return Refuse(error, name + " is longer than 30 minutes; choose a shorter song");
+    }
+    if (reader.Frames() == 0) return Refuse(error, name + " contains no sound");
+    return true;
+  }
   const bool knownLength = HasKnownLength(info);
   if (knownLength && static_cast<double>(info.frames) > kMaxClipSeconds * info.samplerate) {
     return Refuse(error, name + " is longer than 30 minutes; choose a shorter song");

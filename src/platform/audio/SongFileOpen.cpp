@@ -1,5 +1,6 @@
 #include "platform/audio/SongFileOpen.h"
 
+#include <string>
 #include <system_error>
 
 namespace vt {
@@ -30,6 +31,14 @@ SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std
     }
   }
   if (info.channels <= 0 || info.samplerate <= 0) return refuse(name + " has no usable audio stream");
+  if (info.samplerate < kMinSongSampleRate || info.samplerate > kMaxSongSampleRate) {
+    return refuse(name + " claims a sample rate of " + std::to_string(info.samplerate) +
+                  " Hz; songs use 8000 to 384000 Hz, so the file is damaged or not a song");
+  }
+  if (info.channels > kMaxSongChannels) {
+    return refuse(name + " claims " + std::to_string(info.channels) + " channels; songs have at most " +
+                  std::to_string(kMaxSongChannels) + ", so the file is damaged or not a song");
+  }
   return file;
 }
 

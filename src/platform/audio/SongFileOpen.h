@@ -16,6 +16,12 @@ struct SndfileCloser {
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
+// Sample rates and channel counts a song may have; a header outside them is
+// refused before anything is sized from it.
+inline constexpr int kMinSongSampleRate = 8000;
+inline constexpr int kMaxSongSampleRate = 384000;
+inline constexpr int kMaxSongChannels = 16;
+
 // Null with `problem` set (not logged) when the file cannot be played;
 // otherwise the open file with `info` filled in.
 SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem);
