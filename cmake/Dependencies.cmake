@@ -20,3 +20,11 @@ add_library(vt::sndfile ALIAS PkgConfig::VT_SNDFILE)
 add_library(vt::mpg123 ALIAS PkgConfig::VT_MPG123)
 add_library(vt::samplerate ALIAS PkgConfig::VT_SAMPLERATE)
 add_library(vt::fftw3f ALIAS PkgConfig::VT_FFTW3F)
+
+# libqm-dsp (tempo and downbeat tracking) ships no pkg-config file; its headers
+# include each other from /usr/include/qm-dsp.
+find_path(VT_QMDSP_INCLUDE_DIR dsp/tempotracking/TempoTrackV2.h PATH_SUFFIXES qm-dsp REQUIRED)
+find_library(VT_QMDSP_LIBRARY qm-dsp REQUIRED)
+add_library(vt::qmdsp INTERFACE IMPORTED)
+target_include_directories(vt::qmdsp SYSTEM INTERFACE ${VT_QMDSP_INCLUDE_DIR})
+target_link_libraries(vt::qmdsp INTERFACE ${VT_QMDSP_LIBRARY})

@@ -2,12 +2,15 @@
 // (<data dir>/GameMusic/) through the game's own download manager, one after
 // the other, with a progress bar. Exit 0 when every song is there (built-in
 // songs count as there), 1 with a line naming each song that did not arrive.
+// A cached file that no longer opens as a song is fetched again.
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -113,9 +116,15 @@ int RunDownload(const DownloadOptions& options) {
       bar.End("built in, nothing to download");
       continue;
     }
-    if (manager->CheckSongDownload(song->fileName)) {
-      bar.End("already downloaded");
-      continue;
+    if (std::string problem; manager->CheckSongDownload(song->fileName)) {
+      if (manager->CachedSongPlays(song->fileName, &problem)) {
+        bar.End("already downloaded");
+        continue;
+      }
+      std::fprintf(stderr, "%s: the cached file does not play (%s); downloading it again\n", label.c_str(),
+                   problem.c_str());
+      std::error_code ec;
+      std::filesystem::remove(SongDownloadManager::CachePath(song->fileName), ec);
     }
     if (!manager->IsNetworkReachable()) {
       bar.End("failed");

@@ -78,13 +78,26 @@ struct PrefsOptions {
   std::string value;
 };
 
+// A store file that exists but could not be opened holds values this process
+// cannot see: saying "no value is stored" would be wrong.
+bool ReportUnopenedStore(const KeyValueStore& store) {
+  if (store.IsPersistent() || store.Path().empty()) return false;
+  std::fprintf(stderr, "the settings store %s cannot be opened (the log says why), so its values cannot be read\n",
+               store.Path().c_str());
+  return true;
+}
+
 int RunGet(const PrefsOptions& options) {
-  auto value = PlayerPrefs::Store().Get(options.key);
+  KeyValueStore& store = PlayerPrefs::Store();
+  auto value = store.Get(options.key);
   if (!value) {
-    std::fprintf(stderr, "no value is stored under key \"%s\"\n", options.key.c_str());
+    if (!ReportUnopenedStore(store))
+      std::fprintf(stderr, "no value is stored under key \"%s\"\n", options.key.c_str());
     return 1;
   }
-  std::printf("%s\n", ValueText(*value).c_str());
+  // Written whole: a stored string may hold NUL bytes.
+  const std::string text = ValueText(*value) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;
 }
 
@@ -111,6 +124,7 @@ int RunSet(const PrefsOptions& options) {
 }
 
 int RunDump() {
+  if (ReportUnopenedStore(PlayerPrefs::Store())) return 1;
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [key, value] : PlayerPrefs::Store().Values())
     out[key] = {{"type", std::string(PrefsTypeName(TypeOf(value)))}, {"value", JsonValue(value)}};

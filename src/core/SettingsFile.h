@@ -10,7 +10,12 @@
 //                             (http://, https:// or file://); default: the
 //                             local bucket the build renders
 //   download_timeout_seconds  a download that receives nothing for this long
-//                             fails (default 30)
+//                             fails (default 30), and so does one slower
+//                             than download_min_bytes_per_second for this long
+//   download_min_bytes_per_second  the slowest rate a download may keep up
+//                             (default 1024; 0: no floor)
+//   download_max_mb           a song file larger than this many megabytes
+//                             (10^6 bytes) is not downloaded (default 200)
 //   analytics                 1: analytics events go to <data dir>/analytics.jsonl;
 //                             0: no analytics file is written (default 1)
 //   music_folder              the folder whose mp3 files the own-music tab's
@@ -27,6 +32,8 @@ namespace vt {
 struct SettingsKey {
   static constexpr const char* BUCKET_URL = "bucket_url";
   static constexpr const char* DOWNLOAD_TIMEOUT_SECONDS = "download_timeout_seconds";
+  static constexpr const char* DOWNLOAD_MIN_BYTES_PER_SECOND = "download_min_bytes_per_second";
+  static constexpr const char* DOWNLOAD_MAX_MB = "download_max_mb";
   static constexpr const char* ANALYTICS = "analytics";
   static constexpr const char* MUSIC_FOLDER = "music_folder";
 };

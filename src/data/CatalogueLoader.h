@@ -17,6 +17,8 @@ struct CatalogueProblem {
   std::string file;     // relative to the catalogue folder
   std::string entry;    // e.g. "song 3", "song 3 mode 302", "item 12", "spin prize 4"
   std::string message;  // what is wrong
+  std::string path;     // where in the file, e.g. "songs[3].scaleSpeed"; empty for a whole list
+  // "file: path (entry): message", or "file: entry: message" without a path.
   std::string ToString() const;
 };
 

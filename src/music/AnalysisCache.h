@@ -21,7 +21,7 @@ namespace vt {
 
 // Raise whenever AnalyzeClip's results change, so older cached analyses are
 // no longer used.
-inline constexpr int kAnalysisVersion = 1;
+inline constexpr int kAnalysisVersion = 2;
 
 class AnalysisCache {
  public:

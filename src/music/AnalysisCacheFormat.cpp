@@ -5,12 +5,14 @@
 #include <type_traits>
 
 #include "music/ContentHash.h"
+#include "platform/audio/AudioClip.h"
 
 namespace vt {
 namespace {
 
 constexpr char kMagic[4] = {'V', 'T', 'A', 'N'};
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
+constexpr int kMostBeatsPerBar = 32;
 
 template <typename T>
 void Put(std::string& out, T value) {
@@ -58,12 +60,21 @@ std::string WriteAnalysisBytes(const SongAnalysis& analysis, std::uint64_t conte
       Put(out, static_cast<std::int32_t>(o.index));
       Put(out, o.strength);
       Put(out, static_cast<std::int32_t>(o.rank));
+      Put(out, o.time);
     }
   }
   for (const auto& band : analysis.levels) {
     Put(out, static_cast<std::uint32_t>(band.size()));
     for (float level : band) Put(out, level);
   }
+  const BeatGrid& grid = analysis.grid;
+  Put(out, grid.tempo);
+  Put(out, grid.confidence);
+  Put(out, static_cast<std::int32_t>(grid.beatsPerBar));
+  Put(out, static_cast<std::uint32_t>(grid.beats.size()));
+  for (double beat : grid.beats) Put(out, beat);
+  Put(out, static_cast<std::uint32_t>(grid.downbeats.size()));
+  for (int downbeat : grid.downbeats) Put(out, static_cast<std::int32_t>(downbeat));
   Put(out, HashBytes(out.data(), out.size()));
   return out;
 }
@@ -91,27 +102,34 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
   if (hash != contentHash) return Refuse(why, "made for other content");
   if (sampleRate <= 0 || channels <= 0 || totalFrames < 0) return Refuse(why, "bad clip figures");
 
+  // A little past the last frame: a beat may fall just after the song's last sample.
+  const double songSeconds = static_cast<double>(totalFrames) * kSamplesPerAnalysisFrame / sampleRate + 1.0;
   SongAnalysis analysis;
   analysis.sampleRate = sampleRate;
   analysis.channels = channels;
   analysis.totalFrames = totalFrames;
-  constexpr std::size_t kOnsetBytes = 3 * sizeof(std::int32_t);
+  constexpr std::size_t kOnsetBytes = 3 * sizeof(std::int32_t) + sizeof(double);
   for (auto& band : analysis.onsets) {
     std::uint32_t count = 0;
     if (!in.Get(count) || count > in.Remaining() / kOnsetBytes) return Refuse(why, "onset count too large");
     band.resize(count);
     int previous = -1;
+    double previousTime = 0.0;
     for (Onset& o : band) {
       std::int32_t index = 0, rank = 0;
       float strength = 0;
+      double time = 0;
       in.Get(index);
       in.Get(strength);
       in.Get(rank);
+      in.Get(time);
       if (index < previous || index >= totalFrames || !std::isfinite(strength) || rank < 1) {
         return Refuse(why, "onset out of place");
       }
+      if (!std::isfinite(time) || time < previousTime || time > songSeconds) return Refuse(why, "onset time out of place");
       previous = index;
-      o = Onset{index, strength, rank, 0.0};
+      previousTime = time;
+      o = Onset{index, strength, rank, time};
     }
   }
   for (auto& band : analysis.levels) {
@@ -122,6 +140,38 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
       in.Get(level);
       if (std::isnan(level)) return Refuse(why, "level not a number");
     }
+  }
+  BeatGrid& grid = analysis.grid;
+  std::int32_t beatsPerBar = 0;
+  std::uint32_t beatCount = 0;
+  if (!in.Get(grid.tempo) || !in.Get(grid.confidence) || !in.Get(beatsPerBar) || !in.Get(beatCount)) {
+    return Refuse(why, "beat grid cut short");
+  }
+  if (!std::isfinite(grid.tempo) || grid.tempo < 0 || !(grid.confidence >= 0.f && grid.confidence <= 1.f) ||
+      beatsPerBar < 1 || beatsPerBar > kMostBeatsPerBar) {
+    return Refuse(why, "bad beat grid figures");
+  }
+  grid.beatsPerBar = beatsPerBar;
+  if (beatCount > in.Remaining() / sizeof(double)) return Refuse(why, "beat count too large");
+  grid.beats.resize(beatCount);
+  for (double& beat : grid.beats) {
+    const double previous = &beat == grid.beats.data() ? 0.0 : *(&beat - 1);
+    in.Get(beat);
+    if (!std::isfinite(beat) || beat < previous || beat > songSeconds) return Refuse(why, "beat out of place");
+  }
+  std::uint32_t downbeatCount = 0;
+  if (!in.Get(downbeatCount) || downbeatCount > in.Remaining() / sizeof(std::int32_t)) {
+    return Refuse(why, "downbeat count too large");
+  }
+  grid.downbeats.resize(downbeatCount);
+  int previousDownbeat = -1;
+  for (int& downbeat : grid.downbeats) {
+    std::int32_t index = 0;
+    in.Get(index);
+    if (index <= previousDownbeat || index >= static_cast<std::int32_t>(beatCount)) {
+      return Refuse(why, "downbeat out of place");
+    }
+    downbeat = previousDownbeat = index;
   }
   if (in.Remaining() != 0) return Refuse(why, "trailing bytes");
   return analysis;

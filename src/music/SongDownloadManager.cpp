@@ -9,6 +9,7 @@
 #include "data/SongItemInfo.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentInstance.h"
@@ -41,6 +42,7 @@ void SongDownloadManager::Awake() {
 
 void SongDownloadManager::Start() {
   if (instance != this || listening_) return;
+  RemoveStalePartialFiles();
   GameEventManager::DownloadFinishEvent.AddListener(this, &SongDownloadManager::OnDownloadFinish);
   listening_ = true;
 }
@@ -73,6 +75,28 @@ std::string SongDownloadManager::ObjectUrl(const std::string& bucketUrl, const s
   std::string url = root;
   if (!folder.empty()) url += "/" + UrlEscape(folder);
   return url + "/" + UrlEscape(fileName);
+}
+
+void SongDownloadManager::RemoveStalePartialFiles() {
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(DataDir() / CACHE_FOLDER, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 6 || name.front() != '.' || !name.ends_with(".part")) continue;
+    std::error_code fileEc;
+    const auto written = entry.last_write_time(fileEc);
+    if (fileEc || now - written < PARTIAL_FILE_STALE_AFTER) continue;
+    std::filesystem::remove(entry.path(), fileEc);
+    if (fileEc) {
+      LogWarning("Cannot remove the unfinished download " + entry.path().string() + ": " + fileEc.message());
+    } else {
+      LogInfo("Removed the unfinished download " + entry.path().string());
+    }
+  }
+}
+
+bool SongDownloadManager::CachedSongPlays(const std::string& fileName, std::string* problem) const {
+  return CheckSongDownload(fileName) && CheckAudioFile(CachePath(fileName), problem);
 }
 
 bool SongDownloadManager::CheckSongDownload(const std::string& fileName) const {
@@ -131,8 +155,17 @@ bool SongDownloadManager::DownloadSong(const std::string& folder, const std::str
   }
 
   const std::uint64_t generation = ++generation_;
-  DownloadRequest request{ObjectUrl(settings_.bucketUrl, folder, fileName), CachePath(fileName),
-                          settings_.timeoutSeconds};
+  DownloadRequest request;
+  request.url = ObjectUrl(settings_.bucketUrl, folder, fileName);
+  request.destination = CachePath(fileName);
+  request.stallTimeoutSeconds = settings_.timeoutSeconds;
+  request.maxBytes = settings_.maxBytes;
+  request.minBytesPerSecond = settings_.minBytesPerSecond;
+  request.verify = [](const std::filesystem::path& file, std::string& problem) {
+    if (CheckAudioFile(file, &problem)) return true;
+    problem = "what arrived is not a song the game can play: " + problem;
+    return false;
+  };
   LogInfo("Downloading song " + std::to_string(id) + " from " + request.url);
   taskDownloading->Start(
       std::move(request),

@@ -9,9 +9,12 @@
 // callback and turns the flags into DownloadFinishEvent, whose listener
 // OnDownloadFinish raises OnDownloadSuccess(id) / OnDownloadFail(id).
 // A file in the cache is always complete: transfers write a temporary file and
-// rename it into place only after a whole, successful transfer.
+// rename it into place only after a whole, successful transfer whose bytes
+// open as a song. Temporary files left by a process that ended mid-transfer
+// are removed at start once nothing has written to them for a while.
 // Single instance kept across scene loads; a second one destroys its object.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -57,6 +60,13 @@ class SongDownloadManager : public Component {
   static std::string ObjectUrl(const std::string& bucketUrl, const std::string& folder, const std::string& fileName);
 
   bool CheckSongDownload(const std::string& fileName) const;
+  // In the cache and opens as a song; else false with *problem set when the
+  // file is there but does not open.
+  bool CachedSongPlays(const std::string& fileName, std::string* problem) const;
+  // Removes the cache's temporary files untouched for PARTIAL_FILE_STALE_AFTER
+  // (a live transfer writes far more often: it fails after its stall timeout).
+  static void RemoveStalePartialFiles();
+  static constexpr std::chrono::minutes PARTIAL_FILE_STALE_AFTER{10};
   bool CheckDownloadingStatus() const { return isDownloading; }
   // Desktop: reachable unless offline was asked for or the running transfer
   // could not connect.

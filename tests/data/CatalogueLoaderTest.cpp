@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -121,6 +122,131 @@ TEST_F(CatalogueLoaderTest, BrokenCataloguesNameTheEntryAndTheProblem) {
       found |= p.entry == c.entry && p.message.find(c.message) != std::string::npos && p.file == "catalogue.json";
     EXPECT_TRUE(found) << (result.problems.empty() ? "no problem reported" : result.problems[0].ToString());
   }
+}
+
+std::string AllProblems(const CatalogueLoadResult& result) {
+  std::string text;
+  for (const auto& p : result.problems) text += "\n  " + p.ToString();
+  return text.empty() ? std::string(" no problem reported") : text;
+}
+
+bool HasProblem(const CatalogueLoadResult& result, const std::string& path, const std::string& message) {
+  for (const auto& p : result.problems)
+    if (p.path == path && p.message == message) return true;
+  return false;
+}
+
+// Values of the wrong type or outside their range are named by their place in
+// the file, with the value as written; none is converted or wrapped.
+TEST_F(CatalogueLoaderTest, ValuesOutsideTheirTypeOrRangeAreReportedByTheirPath) {
+  struct Case {
+    const char* name;
+    std::function<void(json&)> breakIt;
+    const char* path;
+    const char* message;
+    const char* chart = nullptr;      // replaces charts/a.txt
+    const char* appended = nullptr;   // text written after the catalogue
+  };
+  const Case cases[] = {
+      {"long node past the largest frame", [](json&) {}, "songs[0].modes[0].chart",
+       "charts/a.txt: chart index 200 (long, 2147483647 frames) is outside the song (300 frames)",
+       "100,200:2147483647,250"},
+      {"negative long node", [](json&) {}, "songs[0].modes[0].chart",
+       "charts/a.txt: chart index 100 (long, -50 frames) is outside the song (300 frames)", "100:-50,250"},
+      {"id true", [](json& d) { d["songs"][0]["id"] = true; }, "songs[0].id", "must be a whole number, got true"},
+      {"id 1.9", [](json& d) { d["songs"][0]["id"] = 1.9; }, "songs[0].id", "must be a whole number, got 1.9"},
+      {"id 2^32 + 1", [](json& d) { d["items"][2]["id"] = 4294967297ull; }, "items[2].id",
+       "must be between 0 and 2147483647, got 4294967297"},
+      {"id 1e300", [](json& d) { d["quests"][0]["id"] = 1e300; }, "quests[0].id",
+       "must be a whole number, got 1e+300"},
+      {"mode id below zero", [](json& d) { d["songs"][0]["modes"][2]["id"] = -7; }, "songs[0].modes[2].id",
+       "must be between 0 and 2147483647, got -7"},
+      {"text after the catalogue", [](json&) {}, "", "", nullptr, " {\"songs\": []}"},
+      {"scaleSpeed 0", [](json& d) { d["songs"][0]["modes"][1]["scaleSpeed"] = 0; }, "songs[0].modes[1].scaleSpeed",
+       "must be between 0.1 and 10, got 0"},
+      {"scaleSpeed -2", [](json& d) { d["songs"][0]["modes"][3]["scaleSpeed"] = -2; }, "songs[0].modes[3].scaleSpeed",
+       "must be between 0.1 and 10, got -2"},
+      {"scaleSpeed 1e300", [](json& d) { d["songs"][0]["modes"][0]["scaleSpeed"] = 1e300; },
+       "songs[0].modes[0].scaleSpeed", "must be between 0.1 and 10, got 1e+300"},
+      {"scaleSpeed as text", [](json& d) { d["songs"][0]["modes"][0]["scaleSpeed"] = "fast"; },
+       "songs[0].modes[0].scaleSpeed", "must be a number, got \"fast\""},
+      {"volume 1e30", [](json& d) { d["songs"][0]["volume"] = 1e30; }, "songs[0].volume",
+       "must be between 0 and 1, got 1e+30"},
+      {"empty fileName", [](json& d) { d["songs"][0]["fileName"] = ""; }, "songs[0].fileName", "must not be empty"},
+      {"quest target 1e300", [](json& d) { d["quests"][0]["target"] = 1e300; }, "quests[0].target",
+       "must be a whole number, got 1e+300"},
+      {"quest target 0", [](json& d) { d["quests"][0]["target"] = 0; }, "quests[0].target",
+       "must be between 1 and 2147483647, got 0"},
+      {"song of 1e8 seconds", [](json& d) { d["songs"][0]["seconds"] = 1e8; }, "songs[0].seconds",
+       "must be between 1 and 1800, got 100000000.0"},
+      {"negative price", [](json& d) { d["items"][0]["unlock"]["price"] = -5; }, "items[0].unlock.price",
+       "must be between 0 and 2147483647, got -5"},
+      {"spin slice of 1.5", [](json& d) { d["spinPrizes"][0]["endRate"] = 49.5; }, "spinPrizes[0].endRate",
+       "must be a whole number, got 49.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json doc = ValidCatalogue();
+    c.breakIt(doc);
+    WriteChart("a.txt", c.chart ? c.chart : "30,60:20,90");
+    std::ofstream(dir_ / "catalogue.json") << doc.dump(1) << (c.appended ? c.appended : "");
+    auto result = LoadCatalogue(dir_, {});
+    EXPECT_EQ(result.data, nullptr);
+    if (c.appended) {
+      EXPECT_TRUE(result.problems.size() == 1u && result.problems[0].message.find("not valid JSON") != std::string::npos)
+          << AllProblems(result);
+      continue;
+    }
+    EXPECT_TRUE(HasProblem(result, c.path, c.message)) << AllProblems(result);
+  }
+}
+
+// A chart is a regular file inside the catalogue folder, of a bounded size;
+// anything else is refused before it is read.
+TEST_F(CatalogueLoaderTest, ChartsOutsideTheFolderOrNotPlainFilesAreRefused) {
+  std::filesystem::create_symlink("/etc/passwd", dir_ / "charts" / "passwd.txt");
+  std::filesystem::create_symlink("/dev/zero", dir_ / "charts" / "zero.txt");
+  ASSERT_EQ(mkfifo((dir_ / "charts" / "pipe.txt").c_str(), 0600), 0);
+  WriteChart("huge.txt", std::string((4u << 20) + 1, '1'));
+  WriteChart("words.txt", "root:x:0:0:root:/root:/bin/bash\n");
+  struct Case {
+    const char* chart;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "chart file \"/dev/zero\" must be a path inside the catalogue folder, not an absolute path"},
+      {"/etc/passwd", "chart file \"/etc/passwd\" must be a path inside the catalogue folder, not an absolute path"},
+      {"../../../../etc/passwd", "chart file \"../../../../etc/passwd\" is outside the catalogue folder"},
+      {"charts/../../a.txt", "chart file \"charts/../../a.txt\" is outside the catalogue folder"},
+      {"charts/passwd.txt", "chart file \"charts/passwd.txt\" is outside the catalogue folder"},
+      {"charts/zero.txt", "chart file \"charts/zero.txt\" is outside the catalogue folder"},
+      {"charts/pipe.txt", "chart file \"charts/pipe.txt\" is not a regular file"},
+      {"charts", "chart file \"charts\" is a folder, not a file"},
+      {"", "chart file \"\" has an empty name"},
+      {"charts/huge.txt", "chart file \"charts/huge.txt\" is 4194305 bytes, more than the 4194304 allowed"},
+      {"charts/words.txt", "charts/words.txt: 1 piece(s) are not a frame number or index:length"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    json doc = ValidCatalogue();
+    doc["songs"][0]["modes"][2]["chart"] = c.chart;
+    auto result = Load(doc);
+    EXPECT_EQ(result.data, nullptr);
+    EXPECT_TRUE(HasProblem(result, "songs[0].modes[2].chart", c.message)) << AllProblems(result);
+  }
+}
+
+TEST_F(CatalogueLoaderTest, CheckCommandRefusesAChartOfDevZeroWithoutReadingIt) {
+  json doc = ValidCatalogue();
+  doc["songs"][0]["modes"][0]["chart"] = "charts/zero.txt";
+  std::filesystem::create_symlink("/dev/zero", dir_ / "charts" / "zero.txt");
+  std::ofstream(dir_ / "catalogue.json") << doc.dump();
+  const test::CommandRun run = test::RunApp({"catalogue", "--check", dir_.string()});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.out.find("catalogue.json: songs[0].modes[0].chart (song 1 mode 101): chart file \"charts/zero.txt\" "
+                         "is outside the catalogue folder"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(CatalogueLoaderTest, NotJsonIsOneClearProblem) {

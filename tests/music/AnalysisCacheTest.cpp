@@ -49,10 +49,18 @@ bool SameAnalysis(const SongAnalysis& a, const SongAnalysis& b) {
     if (a.onsets[band].size() != b.onsets[band].size() || a.levels[band] != b.levels[band]) return false;
     for (std::size_t i = 0; i < a.onsets[band].size(); ++i) {
       const Onset &x = a.onsets[band][i], &y = b.onsets[band][i];
-      if (x.index != y.index || x.strength != y.strength || x.rank != y.rank) return false;
+      if (x.index != y.index || x.strength != y.strength || x.rank != y.rank || x.time != y.time) return false;
     }
   }
-  return true;
+  return a.grid.tempo == b.grid.tempo && a.grid.beats == b.grid.beats && a.grid.downbeats == b.grid.downbeats &&
+         a.grid.beatsPerBar == b.grid.beatsPerBar && a.grid.confidence == b.grid.confidence;
+}
+
+// Bytes with a correct closing checksum, whatever they hold.
+std::string Rehashed(std::string body) {
+  const std::uint64_t sum = HashBytes(body.data(), body.size());
+  body.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+  return body;
 }
 
 std::string Slurp(const std::filesystem::path& path) {
@@ -184,11 +192,18 @@ TEST_F(AnalysisCacheTest, DamagedCacheFileIsIgnoredAndReplaced) {
 
 TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
   const AudioClipPtr clip = ClickClip();
-  const SongAnalysis analysis = AnalyzeClip(*clip);
+  SongAnalysis analysis = AnalyzeClip(*clip);
+  ASSERT_FALSE(analysis.Band(OnsetType::All).empty());
+  // A grid of three bars of 240 bpm, as a longer song would carry.
+  for (int beat = 0; beat < 12; ++beat) analysis.grid.beats.push_back(0.1 + 0.25 * beat);
+  analysis.grid.downbeats = {0, 4, 8};
+  analysis.grid.tempo = 240.0;
+  analysis.grid.confidence = 0.8f;
   const std::uint64_t hash = 42;
   const std::string bytes = WriteAnalysisBytes(analysis, hash, 3);
-  const auto read = ReadAnalysisBytes(bytes, hash, 3);
-  ASSERT_TRUE(read);
+  std::string whyNot;
+  const auto read = ReadAnalysisBytes(bytes, hash, 3, &whyNot);
+  ASSERT_TRUE(read) << whyNot;
   EXPECT_TRUE(SameAnalysis(*read, analysis));
 
   struct Case {
@@ -203,7 +218,27 @@ TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
   unordered.onsets[3] = {{10, 1.f, 1}, {5, 1.f, 1}};
   SongAnalysis nanLevel = analysis;
   nanLevel.levels[1] = {NAN};
+  auto changed = [&](auto change) {
+    SongAnalysis copy = analysis;
+    change(copy);
+    return WriteAnalysisBytes(copy, hash, 3);
+  };
   const Case refused[] = {
+      {changed([](SongAnalysis& a) { a.onsets[3][0].time = NAN; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.onsets[3].back().time = a.onsets[3][0].time - 0.5; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.onsets[3].back().time = 3600.0; }), hash, 3},
+      {changed([](SongAnalysis& a) { std::swap(a.grid.beats[2], a.grid.beats[3]); }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.beats[0] = -0.5; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.beats.back() = INFINITY; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.downbeats = {0, 12}; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.downbeats = {4, 4}; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.downbeats = {-1}; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.tempo = NAN; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.confidence = 1.5f; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.grid.beatsPerBar = 0; }), hash, 3},
+      // Cut inside the grid (the last downbeat, then the grid's figures) under a fresh checksum.
+      {Rehashed(bytes.substr(0, bytes.size() - 8 - 4)), hash, 3},
+      {Rehashed(bytes.substr(0, bytes.size() - 8 - 4 * 4 - 12 * 8 - 4 - 10)), hash, 3},
       {bytes, hash + 1, 3},
       {bytes, hash, 4},
       {bytes.substr(0, 20), hash, 3},
@@ -213,6 +248,7 @@ TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
       {WriteAnalysisBytes(nanLevel, hash, 3), hash, 3},
   };
   for (const Case& c : refused) {
+    SCOPED_TRACE(&c - refused);
     std::string why;
     EXPECT_FALSE(ReadAnalysisBytes(c.bytes, c.hash, c.version, &why));
     EXPECT_FALSE(why.empty());

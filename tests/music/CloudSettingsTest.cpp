@@ -56,6 +56,24 @@ TEST(SettingsFile, MalformedValuesReadAsTheDefault) {
   EXPECT_EQ(d.bucketUrl.rfind("file:///", 0), 0u) << "the default bucket is local";
 }
 
+TEST(DownloadSettings, SizeCapAndRateFloorComeFromTheSettingsFile) {
+  struct Case {
+    const char* text;
+    std::int64_t maxBytes;
+    double minBytesPerSecond;
+  };
+  for (const Case c : {Case{"", 200'000'000, 1024},
+                       Case{"download_max_mb=0.5\ndownload_min_bytes_per_second=2000\n", 500'000, 2000},
+                       Case{"download_min_bytes_per_second=0\n", 200'000'000, 0},
+                       Case{"download_max_mb=0\ndownload_min_bytes_per_second=-1\n", 200'000'000, 1024},
+                       Case{"download_max_mb=lots\n", 200'000'000, 1024}}) {
+    SCOPED_TRACE(c.text);
+    const DownloadSettings d = DownloadSettings::FromSettings(SettingsFile::Parse(c.text));
+    EXPECT_EQ(d.maxBytes, c.maxBytes);
+    EXPECT_DOUBLE_EQ(d.minBytesPerSecond, c.minBytesPerSecond);
+  }
+}
+
 TEST(DownloadSettings, OnlyHttpHttpsAndFileBucketsAreAccepted) {
   for (const char* ok : {"http://h/b", "https://h", "file:///srv/b"}) EXPECT_TRUE(DownloadSettings::IsSupportedBucket(ok)) << ok;
   for (const char* bad : {"ftp://h/b", "gs://bucket", "/srv/b", "http://", ""})

@@ -21,10 +21,11 @@ class DownloadCommandTest : public ::testing::Test {
   DownloadCommandTest() {
     CatalogueLoadResult catalogue = LoadCatalogue(CatalogueDir(), {});
     EXPECT_TRUE(catalogue.data);
-    // Built-in songs only need to exist; bucket songs get distinct bytes.
+    // Built-in songs only need to exist; bucket songs are short tones of distinct bytes.
     for (const auto& song : catalogue.data->ListSong) {
       if (song.audioClip.empty()) {
-        WriteFile(root_ / "generated" / "bucket" / "Music" / song.fileName, "bytes of " + song.fileName);
+        bytesOf_[song.id] = ToneWavBytes(root_ / "tone.wav", 2000, 20 + 2 * static_cast<int>(download_.size()));
+        WriteFile(root_ / "generated" / "bucket" / "Music" / song.fileName, bytesOf_[song.id]);
         download_.push_back(song.id);
         fileOf_[song.id] = song.fileName;
       } else {
@@ -43,7 +44,7 @@ class DownloadCommandTest : public ::testing::Test {
   ScopedTempDir dir_{"vt-download-cmd"};
   const fs::path root_ = dir_.path();
   std::vector<int> download_, builtIn_;
-  std::map<int, std::string> fileOf_;
+  std::map<int, std::string> fileOf_, bytesOf_;
 };
 
 TEST_F(DownloadCommandTest, FetchesFromTheLocalBucketByDefaultAndCountsBuiltInSongsAsArrived) {
@@ -53,8 +54,8 @@ TEST_F(DownloadCommandTest, FetchesFromTheLocalBucketByDefaultAndCountsBuiltInSo
   const CommandRun run = Run({std::to_string(a), std::to_string(builtIn_[0]), std::to_string(b)});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("built in"), std::string::npos) << run.out;
-  EXPECT_EQ(Slurp(Cached(a)), "bytes of " + fileOf_[a]);
-  EXPECT_EQ(Slurp(Cached(b)), "bytes of " + fileOf_[b]);
+  EXPECT_EQ(Slurp(Cached(a)), bytesOf_[a]);
+  EXPECT_EQ(Slurp(Cached(b)), bytesOf_[b]);
 
   const CommandRun again = Run({std::to_string(a)});
   EXPECT_EQ(again.exitCode, 0);
@@ -79,15 +80,47 @@ TEST_F(DownloadCommandTest, OfflineAndHttpBuckets) {
   EXPECT_NE(offline.err.find("Please check your Network Connection."), std::string::npos) << offline.err;
   EXPECT_FALSE(fs::exists(Cached(id)));
 
-  LocalHttpServer server("served over http");
+  const std::string served = ToneWavBytes(root_ / "served.wav", 3000);
+  LocalHttpServer server(served);
   ASSERT_TRUE(server.ok());
   const CommandRun http = Run({"--bucket", server.Url() + "/root", std::to_string(id)});
   EXPECT_EQ(http.exitCode, 0) << http.err;
-  EXPECT_EQ(Slurp(Cached(id)), "served over http");
+  EXPECT_EQ(Slurp(Cached(id)), served);
   EXPECT_EQ(server.Paths(), std::vector<std::string>{"/root/Music/" + fileOf_[id]});
 
   const CommandRun bad = Run({"--bucket", "ftp://h/b", std::to_string(download_[1])});
   EXPECT_EQ(bad.exitCode, 1);
+}
+
+TEST_F(DownloadCommandTest, ACachedFileThatDoesNotPlayIsDownloadedAgain) {
+  const int id = download_[0];
+  for (const std::string& damaged : {std::string("<html>an error page kept by an older build</html>"),
+                                    std::string()}) {
+    SCOPED_TRACE(damaged);
+    WriteFile(Cached(id), damaged);
+    const CommandRun run = Run({std::to_string(id)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("does not play"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("already downloaded"), std::string::npos) << run.out;
+    EXPECT_EQ(Slurp(Cached(id)), bytesOf_[id]);
+  }
+}
+
+TEST_F(DownloadCommandTest, AServerThatLiesLeavesTheSongToBeFetchedNextTime) {
+  const int id = download_[0];
+  const std::string song = ToneWavBytes(root_ / "served.wav", 3000);
+  LocalHttpServer server(song);
+  ASSERT_TRUE(server.ok());
+  server.SetMode(HttpMode::HtmlErrorPage);
+  const CommandRun lied = Run({"--bucket", server.Url(), std::to_string(id)});
+  EXPECT_EQ(lied.exitCode, 1);
+  EXPECT_FALSE(fs::exists(Cached(id)));
+
+  server.SetMode(HttpMode::Ok);
+  const CommandRun again = Run({"--bucket", server.Url(), std::to_string(id)});
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(again.out.find("already downloaded"), std::string::npos) << again.out;
+  EXPECT_EQ(Slurp(Cached(id)), song);
 }
 
 }  // namespace

@@ -39,12 +39,13 @@ inline void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A short tone as a 16-bit wav, the bytes of a song file that decodes.
-inline std::string ToneWavBytes(const fs::path& scratch) {
+// A short tone as a 16-bit wav, the bytes of a song file that decodes; a
+// `period` gives tones of distinct bytes.
+inline std::string ToneWavBytes(const fs::path& scratch, int frames = 22050, int period = 50) {
   AudioClip clip;
   clip.sampleRate = 22050;
   clip.channels = 1;
-  for (int i = 0; i < 22050; ++i) clip.samples.push_back(0.3f * static_cast<float>((i % 50) < 25 ? 1 : -1));
+  for (int i = 0; i < frames; ++i) clip.samples.push_back(0.3f * static_cast<float>((i % period) < period / 2 ? 1 : -1));
   EXPECT_TRUE(WriteAudioFile(clip, scratch, AudioFileFormat::Wav16, nullptr));
   return Slurp(scratch);
 }

@@ -2,6 +2,9 @@
 // what reaches the cache, the outcome events and where they are raised.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "data/SongItemInfo.h"
 #include "music/DownloadFixture.h"
 #include "platform/Log.h"
@@ -10,15 +13,11 @@
 namespace vt::test {
 namespace {
 
-std::string Body(std::size_t size) {
-  std::string body(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 131 + 7) % 251);
-  return body;
-}
-
 class SongDownloadManagerTest : public DownloadFixture {
  protected:
-  LocalHttpServer server{Body(600 * 1024)};
+  // About 600 KB, so a transfer reports progress more than once.
+  const std::string song_ = ToneWavBytes(root_ / "song.wav", 300'000);
+  LocalHttpServer server{song_};
 };
 
 TEST_F(SongDownloadManagerTest, HttpDownloadReportsProgressThenSuccessOnTheMainThread) {
@@ -44,10 +43,10 @@ TEST_F(SongDownloadManagerTest, HttpDownloadReportsProgressThenSuccessOnTheMainT
   EXPECT_FALSE(raisedOffMain);
   EXPECT_FALSE(manager->CheckDownloadingStatus());
   EXPECT_EQ(server.Paths(), std::vector<std::string>{"/Music/song%20one.mp3"});
-  EXPECT_EQ(progress.back().total, 600 * 1024);
+  EXPECT_EQ(progress.back().total, static_cast<std::int64_t>(song_.size()));
   for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i].bytes, progress[i - 1].bytes);
   EXPECT_TRUE(manager->CheckSongDownload("song one.mp3"));
-  EXPECT_EQ(Slurp(SongDownloadManager::CachePath("song one.mp3")), Body(600 * 1024));
+  EXPECT_EQ(Slurp(SongDownloadManager::CachePath("song one.mp3")), song_);
   EXPECT_EQ(CacheFiles(), std::vector<std::string>{"song one.mp3"}) << "no partial file is left behind";
 }
 
@@ -78,8 +77,77 @@ TEST_F(SongDownloadManagerTest, FailedTransferLeavesNoFileAndTheNextTrySucceeds)
     ASSERT_TRUE(Download("track.mp3", 3));
     ASSERT_TRUE(WaitOutcome(2));
     EXPECT_TRUE(outcomes[1].success);
-    EXPECT_EQ(Slurp(SongDownloadManager::CachePath("track.mp3")), Body(600 * 1024));
+    EXPECT_EQ(Slurp(SongDownloadManager::CachePath("track.mp3")), song_);
   }
+}
+
+// What the server sends, what the download reports, and what the cache holds
+// afterwards. Only a 200 with the whole announced body that opens as a song
+// is kept; nothing else leaves a file, so a later try downloads again.
+TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
+  const std::string small = ToneWavBytes(root_ / "small.wav", 4000);
+  LocalHttpServer faulty(small);
+  ASSERT_TRUE(faulty.ok());
+  DownloadSettings settings = HttpSettings(faulty.Url(), 1);
+  settings.minBytesPerSecond = 2000;
+  settings.maxBytes = 64 * 1024;
+  Make(settings);
+  struct Case {
+    const char* name;
+    HttpMode mode;
+    bool kept;
+    const char* reported;  // in the failure's log line
+  };
+  const Case cases[] = {
+      {"whole song with its length", HttpMode::Ok, true, ""},
+      {"whole song in chunks", HttpMode::Chunked, true, ""},
+      {"404", HttpMode::NotFound, false, "HTTP status 404"},
+      {"Content-Length below the body", HttpMode::LengthBelowBody, false, "more than the"},
+      {"no length, closed halfway", HttpMode::UnannouncedHalf, false, "did not say how long"},
+      {"200 carrying an HTML page", HttpMode::HtmlErrorPage, false, "not a song the game can play"},
+      {"empty 200", HttpMode::EmptyOk, false, "not a song the game can play"},
+      {"204", HttpMode::NoContent, false, "HTTP status 204"},
+      {"206", HttpMode::PartialContent, false, "HTTP status 206"},
+      {"endless body", HttpMode::Endless, false, "larger than the limit of 65536 bytes"},
+      {"a byte every 50 ms", HttpMode::Drip, false, "too slow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(DataDir() / "GameMusic", ec);
+    outcomes.clear();
+    faulty.SetMode(c.mode);
+    ScopedLogCapture log;
+
+    ASSERT_TRUE(Download("song.wav", 5));
+    ASSERT_TRUE(WaitOutcome());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].success, c.kept);
+    EXPECT_TRUE(log.Contains(c.reported)) << "no log line names \"" << c.reported << "\"";
+    EXPECT_EQ(manager->CheckSongDownload("song.wav"), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(Slurp(SongDownloadManager::CachePath("song.wav")), small);
+      EXPECT_EQ(CacheFiles(), std::vector<std::string>{"song.wav"});
+    } else {
+      EXPECT_TRUE(CacheFiles().empty()) << "neither the song's name nor its partial file is left";
+    }
+  }
+}
+
+TEST_F(SongDownloadManagerTest, UnfinishedDownloadsLeftByAnEndedRunAreRemovedAtStart) {
+  const fs::path cache = DataDir() / "GameMusic";
+  WriteFile(cache / ".old.mp3.part", "left by a run that ended mid-transfer");
+  WriteFile(cache / ".live.mp3.part", "another process is writing this one");
+  WriteFile(cache / "kept.mp3", "a song");
+  WriteFile(cache / ".hidden", "not a partial file");
+  fs::last_write_time(cache / ".old.mp3.part",
+                      fs::file_time_type::clock::now() - SongDownloadManager::PARTIAL_FILE_STALE_AFTER -
+                          std::chrono::minutes(1));
+  fs::last_write_time(cache / "kept.mp3", fs::file_time_type::clock::now() - std::chrono::hours(24));
+  Make(HttpSettings(server.Url()));
+  std::vector<std::string> files = CacheFiles();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{".hidden", ".live.mp3.part", "kept.mp3"}));
 }
 
 TEST_F(SongDownloadManagerTest, ServerThatRefusesConnectionsFailsAsNoNetwork) {
@@ -129,7 +197,7 @@ TEST_F(SongDownloadManagerTest, OfflineFailsAtTheNextFrameWithoutATransfer) {
 
 TEST_F(SongDownloadManagerTest, SuccessAndNetworkLossSeenInOneFrameReportTheSuccess) {
   const fs::path bucket = root_ / "bucket";
-  WriteFile(bucket / "Music" / "quick.mp3", "quick bytes");
+  WriteFile(bucket / "Music" / "quick.mp3", ToneWavBytes(root_ / "quick.wav", 2000));
   DownloadSettings settings;
   settings.bucketUrl = FileUrl(bucket);
   Make(settings);

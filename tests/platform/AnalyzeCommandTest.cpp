@@ -67,13 +67,19 @@ TEST_F(AnalyzeCommandTest, JsonCarriesEveryBandInTheGamesFrames) {
       ASSERT_TRUE(onset["rank"].is_number_integer());
       EXPECT_GE(onset["rank"].get<int>(), 1);
       EXPECT_TRUE(onset["strength"].is_number());
-      EXPECT_NEAR(onset["time"].get<double>(), onset["frame"].get<int>() * 1470.0 / 48000, 1e-5);
+      // The time is the attack's; the frame is the one whose start is nearest it.
+      EXPECT_NEAR(onset["time"].get<double>(), onset["frame"].get<int>() * 1470.0 / 48000, 735.0 / 48000 + 1e-6);
     }
   }
   ASSERT_EQ(onsets["all"].size(), 12u);
   for (int k = 0; k < 12; ++k) {
-    EXPECT_NEAR(onsets["all"][k]["frame"].get<int>(), (96000 + k * 24131) / 1470, 1) << k;
+    EXPECT_NEAR(onsets["all"][k]["frame"].get<int>(), (96000 + k * 24131 + 735) / 1470, 1) << k;
+    EXPECT_NEAR(onsets["all"][k]["time"].get<double>(), (96000 + k * 24131) / 48000.0, 0.004) << k;
   }
+  EXPECT_TRUE(json["tempo"].is_number());
+  ASSERT_TRUE(json["grid"].is_object());
+  for (const char* key : {"beats", "downbeats"}) EXPECT_TRUE(json["grid"][key].is_array()) << key;
+  EXPECT_EQ(json["grid"]["beatsPerBar"].get<int>(), 4);
 }
 
 TEST_F(AnalyzeCommandTest, TextListsTheSongAndItsOnsets) {
@@ -82,6 +88,8 @@ TEST_F(AnalyzeCommandTest, TextListsTheSongAndItsOnsets) {
   for (const char* fragment : {"sample rate: 48000", "channels: 2", "seconds: 8.000", "total frames: 262", "all: 12 onsets"}) {
     EXPECT_NE(run.out.find(fragment), std::string::npos) << fragment;
   }
+  EXPECT_TRUE(run.out.find("\ntempo: ") != std::string::npos || run.out.find("beat grid: none") != std::string::npos)
+      << "the grid, or word that there is none";
 }
 
 TEST_F(AnalyzeCommandTest, UnreadableFilesExitWithOneAndAMessage) {

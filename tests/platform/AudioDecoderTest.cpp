@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/audio/AudioProbe.h"
 #include "platform/audio/AudioWriter.h"
 #include "platform/audio/MpegReader.h"
+#include "platform/audio/SongFileOpen.h"
 #include "support/RunCommand.h"
 
 namespace vt {
@@ -134,6 +136,8 @@ TEST_F(AudioDecoderTest, BadFilesAreRefusedWithASentenceNotACrash) {
   };
   const Case cases[] = {
       {"missing file", dir_ / "nowhere.mp3", "Cannot find"},
+      {"name longer than the system allows", dir_ / (std::string(300, 'a') + ".mp3"),
+       "longer than the system allows"},
       {"folder", dir_, "is a folder"},
       {"empty file", WriteBytes("empty.mp3", ""), "is empty"},
       {"text, not audio", WriteBytes("notes.mp3", std::string(4000, 'x')), "is not an audio file"},
@@ -166,6 +170,21 @@ TEST_F(AudioDecoderTest, BadFilesAreRefusedWithASentenceNotACrash) {
       EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
   }
+}
+
+// The tests run as root, whom no file permission stops: a failing open
+// stands in for a file the player may not read.
+int RefuseWithPermissionDenied(const char*) {
+  errno = EACCES;
+  return -1;
+}
+
+TEST_F(AudioDecoderTest, AFileThatCannotBeReadSaysSoAndWhy) {
+  const fs::path path = Write("locked.wav", Tone(44100, 1, 0.5), AudioFileFormat::Wav16);
+  SF_INFO info{};
+  std::string problem;
+  EXPECT_EQ(OpenSongFile(path, info, problem, &RefuseWithPermissionDenied), nullptr);
+  EXPECT_EQ(problem, "Cannot read the song file " + path.string() + ": Permission denied");
 }
 
 // Encoders of mp3 on the machine; the tests make their files with them.

@@ -80,16 +80,19 @@ bool HasOnsetNear(const std::vector<Onset>& onsets, int frame, int tolerance) {
 }
 
 TEST(OnsetAnalyzer, ClickTrackLandsOnTheFramesOfItsClicks) {
-  for (int rate : {44100, 48000}) {
+  for (int rate : {22050, 44100, 48000}) {
     SCOPED_TRACE(rate);
     AudioClip clip = Silence(rate, 2, 12.0);
     Noise noise;
     std::vector<int> expected;
-    // 120 bpm with a drift, so clicks fall early, mid and late in their frames.
+    std::vector<double> times;
+    // 120 bpm with a drift, so clicks fall early, mid and late in their frames;
+    // a click in the second half of a frame belongs to the next frame's start.
     for (int k = 0; k < 22; ++k) {
       const std::int64_t at = static_cast<std::int64_t>((0.5 + 0.5 * k) * rate) + k * 97;
       Mix(clip, at, Click(rate, k % 4 == 0 ? 0.9f : 0.5f, noise));
-      expected.push_back(static_cast<int>(at / kSamplesPerAnalysisFrame));
+      expected.push_back(static_cast<int>((at + kSamplesPerAnalysisFrame / 2) / kSamplesPerAnalysisFrame));
+      times.push_back(static_cast<double>(at) / rate);
     }
     const SongAnalysis analysis = AnalyzeClip(clip);
     EXPECT_EQ(analysis.sampleRate, rate);
@@ -99,6 +102,7 @@ TEST(OnsetAnalyzer, ClickTrackLandsOnTheFramesOfItsClicks) {
     int exact = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
       EXPECT_NEAR(all[i].index, expected[i], 1) << "click " << i;
+      EXPECT_NEAR(all[i].time, times[i], 0.004) << "click " << i;
       exact += all[i].index == expected[i] ? 1 : 0;
     }
     EXPECT_GE(exact, 20) << "most clicks should land on their very frame";
@@ -181,10 +185,11 @@ bool SameAnalysis(const SongAnalysis& x, const SongAnalysis& y) {
     for (std::size_t i = 0; i < x.onsets[b].size(); ++i) {
       const Onset& p = x.onsets[b][i];
       const Onset& q = y.onsets[b][i];
-      if (p.index != q.index || p.strength != q.strength || p.rank != q.rank) return false;
+      if (p.index != q.index || p.strength != q.strength || p.rank != q.rank || p.time != q.time) return false;
     }
   }
-  return x.totalFrames == y.totalFrames;
+  return x.totalFrames == y.totalFrames && x.grid.beats == y.grid.beats && x.grid.downbeats == y.grid.downbeats &&
+         x.grid.tempo == y.grid.tempo && x.grid.confidence == y.grid.confidence;
 }
 
 AudioClip Groove(int rate, double seconds) {

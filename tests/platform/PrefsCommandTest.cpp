@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/KeyValueStore.h"
 #include "support/RunCommand.h"
 
 namespace vt {
@@ -131,6 +133,54 @@ TEST_F(PrefsCommandTest, DamagedStoreIsKeptAsideAndTheCommandCarriesOn) {
   }
   EXPECT_EQ(aside, 1);
   EXPECT_EQ(Prefs({"get", "p_gold"}).out, "5\n");
+}
+
+// What `prefs get` says matches what the store holds: a stored string is
+// printed whole, and a store that cannot be opened is not called empty.
+TEST_F(PrefsCommandTest, GetSaysWhatIsStoredOrWhyItCannotBeRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dataDir)> prepare;
+    int exitCode;
+    std::string out;
+    const char* errFragment;
+    const char* errMustNotHave;
+  };
+  const Case cases[] = {
+      {"string holding a NUL byte",
+       [](const fs::path& dataDir) {
+         KeyValueStore store(dataDir / "settings.db");
+         store.SetString("p_key", std::string("before\0after", 12));
+         ASSERT_TRUE(store.Save());
+       },
+       0, std::string("before\0after\n", 13), "", nullptr},
+      // A write-ahead log that cannot be opened (a folder stands in its
+      // place) keeps the stored values out of reach, as a read-only data
+      // folder does.
+      {"store that cannot be opened",
+       [](const fs::path& dataDir) {
+         {
+           KeyValueStore store(dataDir / "settings.db");
+           store.SetString("p_key", "kept");
+           ASSERT_TRUE(store.Save());
+         }
+         fs::create_directories(dataDir / "settings.db-wal");
+       },
+       1, "", "cannot be opened", "no value is stored"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    c.prepare(dataDir_);
+    CommandRun run = Prefs({"get", "p_key"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_NE(run.err.find(c.errFragment), std::string::npos) << run.err;
+    if (c.errMustNotHave) {
+      EXPECT_EQ(run.err.find(c.errMustNotHave), std::string::npos) << run.err;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace vt::test {
@@ -86,27 +87,79 @@ void LocalHttpServer::Answer(int fd) {
   ++requests_;
 
   const std::string length = "Content-Length: " + std::to_string(body_.size()) + "\r\n";
+  const std::string close = "Connection: close\r\n\r\n";
+  const std::string half = body_.substr(0, body_.size() / 2);
+  auto hangUp = [&] { return Readable(fd, 0) && ::recv(fd, buf, sizeof buf, 0) <= 0; };
   switch (mode_.load()) {
     case HttpMode::Ok:
-      SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n");
+      SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + close);
       SendAll(fd, body_);
       break;
+    case HttpMode::Chunked: {
+      std::string chunks;
+      for (std::size_t at = 0; at < body_.size(); at += 1000) {
+        const std::string piece = body_.substr(at, 1000);
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+        chunks += size + piece + "\r\n";
+      }
+      SendAll(fd, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + close + chunks + "0\r\n\r\n");
+      break;
+    }
     case HttpMode::NotFound: {
       const std::string page = "no such object";
-      SendAll(fd, "HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(page.size()) +
-                      "\r\nConnection: close\r\n\r\n" + page);
+      SendAll(fd, "HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(page.size()) + "\r\n" + close + page);
       break;
     }
     case HttpMode::CloseMidTransfer:
-      SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n");
-      SendAll(fd, body_.substr(0, body_.size() / 2));
+      SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + close);
+      SendAll(fd, half);
       break;
     case HttpMode::Stall:
-      SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n");
+      SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + close);
       SendAll(fd, body_.substr(0, body_.size() / 4));
       // Silence until the client hangs up or the server stops.
       while (!stop_) {
         if (Readable(fd, 20) && ::recv(fd, buf, sizeof buf, 0) <= 0) break;
+      }
+      break;
+    case HttpMode::LengthBelowBody:
+      // In one write, so the client sees the excess with the announced part.
+      SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(half.size()) + "\r\n" + close + body_);
+      break;
+    case HttpMode::UnannouncedHalf:
+      SendAll(fd, "HTTP/1.1 200 OK\r\n" + close + half);
+      break;
+    case HttpMode::HtmlErrorPage: {
+      const std::string page = "<!DOCTYPE html><html><body><h1>Service unavailable</h1></body></html>";
+      SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(page.size()) +
+                      "\r\n" + close + page);
+      break;
+    }
+    case HttpMode::EmptyOk:
+      SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n" + close);
+      break;
+    case HttpMode::NoContent:
+      SendAll(fd, "HTTP/1.1 204 No Content\r\n" + close);
+      break;
+    case HttpMode::PartialContent:
+      SendAll(fd, "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-" + std::to_string(half.size() - 1) + "/" +
+                      std::to_string(body_.size()) + "\r\nContent-Length: " + std::to_string(half.size()) + "\r\n" +
+                      close + half);
+      break;
+    case HttpMode::Endless: {
+      SendAll(fd, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + close);
+      char size[16];
+      std::snprintf(size, sizeof size, "%zx\r\n", body_.size());
+      const std::string chunk = size + body_ + "\r\n";
+      while (!stop_ && !hangUp()) SendAll(fd, chunk);
+      break;
+    }
+    case HttpMode::Drip:
+      SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + close);
+      for (std::size_t i = 0; i < body_.size() && !stop_ && !hangUp(); ++i) {
+        if (::send(fd, body_.data() + i, 1, MSG_NOSIGNAL) <= 0) break;
+        ::poll(nullptr, 0, 50);
       }
       break;
   }

@@ -1,10 +1,7 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for tests of the
-// game's downloads. It answers every GET with the current mode: the body with
-// its Content-Length, a 404, half the body and then a closed connection, or
-// headers and a few bytes and then silence until the client gives up or the
-// server stops. One connection at a time, on its own thread; the destructor
-// stops it.
+// game's downloads. It answers every GET with the current mode (see HttpMode).
+// One connection at a time, on its own thread; the destructor stops it.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -14,7 +11,21 @@
 
 namespace vt::test {
 
-enum class HttpMode { Ok, NotFound, CloseMidTransfer, Stall };
+enum class HttpMode {
+  Ok,                // 200, the body with its Content-Length
+  Chunked,           // 200, the body in chunks
+  NotFound,          // 404 with a short text
+  CloseMidTransfer,  // 200 with the body's Content-Length, half the body, closed
+  Stall,             // 200 with Content-Length, a quarter of the body, then silence
+  LengthBelowBody,   // 200 announcing half the body's length, then all of it
+  UnannouncedHalf,   // 200 with no length, half the body, closed
+  HtmlErrorPage,     // 200 carrying an HTML error page
+  EmptyOk,           // 200 with Content-Length 0
+  NoContent,         // 204
+  PartialContent,    // 206 with the first half of the body
+  Endless,           // 200, chunks of the body repeated until the client hangs up
+  Drip,              // 200 with Content-Length, one byte every 50 ms
+};
 
 class LocalHttpServer {
  public:

@@ -8,6 +8,8 @@
 #include <numeric>
 
 #include "platform/Log.h"
+#include "platform/audio/BeatGridFit.h"
+#include "platform/audio/BeatTracker.h"
 #include "platform/audio/FftPlan.h"
 
 namespace vt {
@@ -25,9 +27,22 @@ constexpr double kPeakWindowSeconds = 0.03;
 constexpr double kMeanBeforeSeconds = 0.10;
 constexpr double kMeanAfterSeconds = 0.07;
 constexpr double kLoudnessSeconds = 2.0;
+// A peak also reaches the curve's mean over this much either side: the slow
+// wobble of a long quiet note stays out, the notes of a quiet section stay in.
+constexpr double kContextSeconds = 10.0;
 constexpr double kMinSpacingSeconds = 0.05;
-constexpr float kLoudnessMargin = 1.5f;  // of the band's mean onset curve over kLoudnessSeconds
+constexpr float kLoudnessMargin = 0.6f;  // of the band's mean onset curve over kLoudnessSeconds; low enough to keep quiet notes
 constexpr float kAbsoluteFloor = 0.5f;   // below this a peak is noise, whatever the context
+
+// Beat grid.
+constexpr float kFewestGridConfidence = 0.3f;
+constexpr float kRetrackBelowConfidence = 0.45f;
+constexpr double kSlowestRetrackTempo = 60.0;
+constexpr double kFastestRetrackTempo = 200.0;
+constexpr double kProbeSeconds = 60.0;
+constexpr double kSlowestTempo = 40.0;
+constexpr double kFastestTempo = 240.0;
+constexpr int kBeatsPerBar = 4;
 
 constexpr int kSpectralBands = 3;  // Low, Mid, High; All is their sum
 constexpr float kBandShareOfTotal = 3.2e-4f;  // -35 dB
@@ -110,13 +125,6 @@ class MonoReader {
     }
     for (; i < count; ++i) out[i] = 0.f;
   }
-  float At(std::int64_t i) const {
-    if (i < 0 || i >= frames_) return 0.f;
-    const float* p = data_ + i * channels_;
-    float sum = 0.f;
-    for (int c = 0; c < channels_; ++c) sum += p[c];
-    return sum * scale_;
-  }
 
  private:
   const float* data_;
@@ -155,42 +163,52 @@ struct Candidate {
   float strength;
 };
 
-// The sample where the band's energy jumps most within [from, to).
+// An attack starts at the first block whose rise is this share of the steepest.
+constexpr double kAttackShareOfSteepest = 0.3;
+
+// The sample where the band's energy starts its biggest jump within [from, to).
 std::int64_t LocateAttack(const MonoReader& mono, int band, int sampleRate, std::int64_t from, std::int64_t to,
                           std::int64_t fallback) {
   const int block = std::max(8, sampleRate / 700);
   constexpr int kBefore = 6;
-  const std::int64_t warm = sampleRate / 200;  // several time constants of the slowest filter
-  BandSignal filter(band, sampleRate);
-  for (std::int64_t i = from - warm - kBefore * block; i < from - kBefore * block; ++i) filter.Next(mono.At(i));
-
+  const int warm = sampleRate / 200;  // several time constants of the slowest filter
   const int blocks = static_cast<int>((to - from) / block) + kBefore;
+  std::vector<float> samples(static_cast<std::size_t>(warm + blocks * block));
+  mono.Read(from - kBefore * block - warm, static_cast<int>(samples.size()), samples.data());
+  BandSignal filter(band, sampleRate);
+  for (int i = 0; i < warm; ++i) filter.Next(samples[i]);
   std::vector<double> energy(blocks, 0.0);
-  std::vector<float> samples(block);
-  std::int64_t i = from - kBefore * block;
-  for (int b = 0; b < blocks; ++b, i += block) {
-    mono.Read(i, block, samples.data());
+  for (int b = 0; b < blocks; ++b) {
+    const float* x = samples.data() + warm + b * block;
     float e = 0;
-    for (float x : samples) {
-      const float y = filter.Next(x);
+    for (int i = 0; i < block; ++i) {
+      const float y = filter.Next(x[i]);
       e += y * y;
     }
     energy[b] = e;
   }
   const double floor = 1e-7 * block;
   double bestRise = 0.3;  // at least a third louder (in log units) than just before
-  std::int64_t best = fallback;
+  int bestBlock = -1;
+  std::vector<double> rises(blocks, 0.0);
+  double recent = 0;  // energy of the kBefore blocks before b
+  for (int j = 0; j < kBefore && j < blocks; ++j) recent += energy[j];
   for (int b = kBefore; b < blocks; ++b) {
-    double before = 0;
-    for (int j = b - kBefore; j < b; ++j) before += energy[j];
-    before /= kBefore;
-    const double rise = std::log(energy[b] + floor) - std::log(before + floor);
-    if (rise > bestRise) {
-      bestRise = rise;
-      best = from + static_cast<std::int64_t>(b - kBefore) * block;
+    const double before = recent / kBefore;
+    recent += energy[b] - energy[b - kBefore];
+    rises[b] = std::log(energy[b] + floor) - std::log(before + floor);
+    if (rises[b] > bestRise) {
+      bestRise = rises[b];
+      bestBlock = b;
     }
   }
-  return best;
+  if (bestBlock < 0) return fallback;
+  // The attack starts where the rise first comes near its steepest, not at
+  // the steepest block itself, which sits inside the attack of a soft note
+  // or may belong to a later note in the range.
+  int first = kBefore;
+  while (first < bestBlock && rises[first] < kAttackShareOfSteepest * bestRise) ++first;
+  return from + static_cast<std::int64_t>(first - kBefore) * block;
 }
 
 // A band's onset must be the band's own sound, not the faint spectral spill of
@@ -212,6 +230,7 @@ std::vector<int> PickPeaks(const std::vector<float>& curve, int sampleRate, int 
   const int before = hops(kMeanBeforeSeconds);
   const int after = hops(kMeanAfterSeconds);
   const int loud = hops(kLoudnessSeconds);
+  const int context = hops(kContextSeconds);
   const int spacing = hops(kMinSpacingSeconds);
   const int n = static_cast<int>(curve.size());
   std::vector<double> prefix(n + 1, 0.0);
@@ -232,22 +251,28 @@ std::vector<int> PickPeaks(const std::vector<float>& curve, int sampleRate, int 
     }
     if (!isMax) continue;
     const double threshold = mean(i - before, i + after) + kLoudnessMargin * mean(i - loud, i + loud);
-    if (v < threshold || i - last < spacing) continue;
+    if (v < threshold || v < mean(i - context, i + context) || i - last < spacing) continue;
     peaks.push_back(i);
     last = i;
   }
   return peaks;
 }
 
-std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
+// The analysis frame whose start is nearest `sample`.
+int NearestFrame(std::int64_t sample, int totalFrames) {
+  const std::int64_t frame = (sample + kSamplesPerAnalysisFrame / 2) / kSamplesPerAnalysisFrame;
+  return static_cast<int>(std::clamp<std::int64_t>(frame, 0, std::max(0, totalFrames - 1)));
+}
+
+std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate, int totalFrames) {
   std::sort(candidates.begin(), candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.sample < b.sample; });
   const auto spacing = static_cast<std::int64_t>(kMinSpacingSeconds * sampleRate);
   std::vector<Candidate> kept;
   for (const Candidate& c : candidates) {
     const bool clash = !kept.empty() && (c.sample - kept.back().sample < spacing ||
-                                         c.sample / kSamplesPerAnalysisFrame ==
-                                             kept.back().sample / kSamplesPerAnalysisFrame);
+                                         NearestFrame(c.sample, totalFrames) ==
+                                             NearestFrame(kept.back().sample, totalFrames));
     if (!clash) {
       kept.push_back(c);
     } else if (c.strength > kept.back().strength) {
@@ -257,7 +282,7 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
   std::vector<Onset> onsets;
   onsets.reserve(kept.size());
   for (const Candidate& c : kept) {
-    onsets.push_back(Onset{static_cast<int>(c.sample / kSamplesPerAnalysisFrame), c.strength, 1,
+    onsets.push_back(Onset{NearestFrame(c.sample, totalFrames), c.strength, 1,
                            static_cast<double>(c.sample) / sampleRate});
   }
   // Rank among the onsets of the band within one second either side.
@@ -273,6 +298,60 @@ std::vector<Onset> ToOnsets(std::vector<Candidate> candidates, int sampleRate) {
     onsets[i].rank = rank;
   }
   return onsets;
+}
+
+// Tracking a long song again costs as much as the first time, so a minute
+// from its middle is tracked near `tempo` first: the whole song only follows
+// when that minute's beats fit its onsets better than the first beats did.
+bool RetrackingPromises(const std::vector<float>& curve, double hopSeconds, const SongAnalysis& analysis,
+                        const std::vector<double>& beats, double tempo) {
+  const auto probe = static_cast<std::size_t>(kProbeSeconds / hopSeconds);
+  if (curve.size() < 2 * probe) return true;
+  const std::size_t first = curve.size() / 2 - probe / 2;
+  const std::vector<float> part(curve.begin() + static_cast<std::ptrdiff_t>(first),
+                                curve.begin() + static_cast<std::ptrdiff_t>(first + probe));
+  const double from = static_cast<double>(first) * hopSeconds;
+  const double to = from + static_cast<double>(probe) * hopSeconds;
+  std::vector<double> retracked = TrackBeats(part, hopSeconds, tempo);
+  for (double& b : retracked) b += from;
+  std::vector<double> tracked;
+  for (double b : beats) {
+    if (b >= from && b <= to) tracked.push_back(b);
+  }
+  const auto& all = analysis.Band(OnsetType::All);
+  const auto& low = analysis.Band(OnsetType::Low);
+  return FitBeatsToOnsets(retracked, all, low).confidence > FitBeatsToOnsets(tracked, all, low).confidence;
+}
+
+// The song's beat grid, or none where the tracked beats do not follow the
+// strong onsets clearly enough to build a level on.
+BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const SongAnalysis& analysis,
+                  const MonoReader& mono) {
+  auto track = [&](double preferredTempo) {
+    return FitBeatsToOnsets(TrackBeats(curve, hopSeconds, preferredTempo), analysis.Band(OnsetType::All),
+                            analysis.Band(OnsetType::Low));
+  };
+  FittedBeats fitted = track(0.0);
+  // A tracker that misses the pulse of busy music often locks onto two beats
+  // in three of it; held near 3/2 of its tempo it may find the real one (and
+  // where it finds its own tempo again, often a better phase).
+  if (fitted.confidence < kRetrackBelowConfidence) {
+    const double tempo = TempoOfBeats(fitted.beats) * 1.5;
+    if (tempo >= kSlowestRetrackTempo && tempo <= kFastestRetrackTempo &&
+        RetrackingPromises(curve, hopSeconds, analysis, fitted.beats, tempo)) {
+      FittedBeats other = track(tempo);
+      if (other.confidence > fitted.confidence) fitted = std::move(other);
+    }
+  }
+  BeatGrid grid;
+  const double tempo = TempoOfBeats(fitted.beats);
+  if (fitted.confidence < kFewestGridConfidence || tempo < kSlowestTempo || tempo > kFastestTempo) return grid;
+  grid.tempo = tempo;
+  grid.confidence = fitted.confidence;
+  grid.downbeats = FindDownbeats([&mono](std::int64_t first, int count, float* out) { mono.Read(first, count, out); },
+                                 analysis.sampleRate, fitted.beats, kBeatsPerBar);
+  grid.beats = std::move(fitted.beats);
+  return grid;
 }
 
 }  // namespace
@@ -380,13 +459,26 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
     std::vector<Candidate> candidates;
     for (int peak : PickPeaks(curves[b], rate, hop)) {
       if (b < kSpectralBands && !CarriesTheBand(bandPower, b, peak)) continue;
+      // A sharp attack after a rest lifts the curve as soon as it enters the
+      // window (up to half a window after its centre); an attack over
+      // sounding notes peaks later, once it nears the centre or has passed it.
       const std::int64_t centre = static_cast<std::int64_t>(peak) * hop;
       const std::int64_t attack =
-          LocateAttack(mono, b, rate, centre - hop, centre + half / 2 + hop, std::max<std::int64_t>(0, centre));
+          LocateAttack(mono, b, rate, centre - half / 2, centre + half, std::max<std::int64_t>(0, centre));
       candidates.push_back({std::clamp<std::int64_t>(attack, 0, mono.Frames() - 1), curves[b][peak]});
     }
-    result.onsets[b] = ToOnsets(std::move(candidates), rate);
+    result.onsets[b] = ToOnsets(std::move(candidates), rate, result.totalFrames);
   }
+  // Only the All band's curve is needed from here on; the tracker's own work
+  // fits in what the other bands held.
+  for (int b = 0; b < kSpectralBands; ++b) {
+    std::vector<float>().swap(curves[b]);
+    std::vector<float>().swap(bandPower[b]);
+  }
+  if (control && control->cancel.load(std::memory_order_relaxed)) return result;
+  result.grid = MakeGrid(curves[static_cast<int>(OnsetType::All)], static_cast<double>(hop) / rate,
+                         result, mono);
+  result.grid.beatsPerBar = kBeatsPerBar;
   if (control) control->progress.store(1.f, std::memory_order_relaxed);
   return result;
 }

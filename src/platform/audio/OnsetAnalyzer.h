@@ -11,10 +11,21 @@
 // previous hop, measured against a frequency max-filter of that hop (which
 // keeps vibrato and slides from counting as onsets). A peak of the curve is an
 // onset when it is the local maximum within 30 ms, rises above the local mean
-// by a margin that follows the song's loudness over a few seconds, and is at
-// least 50 ms after the previous onset of the band. Each onset is then moved
-// to the attack itself: the block of ~1.5 ms where the band's energy jumps
-// most, and reported on the analysis frame containing that sample.
+// by a margin that follows the song's loudness over a few seconds, reaches the
+// curve's mean over 20 s around it, and is at least 50 ms after the previous
+// onset of the band. The margin is low: the analysis keeps every onset it
+// finds, quiet notes included, and the level picks by strength and rank.
+// Each onset is then moved to the attack itself: where the band's energy
+// starts its biggest jump, in blocks of ~1.5 ms from a quarter window before
+// to half a window after the centre of the peak's window; `time` is that sample's time and `index` the analysis
+// frame whose start is nearest it (an attack late in a frame belongs to the
+// next).
+//
+// The beat grid: the All band's onset curve goes to the beat tracker, whose
+// beats are checked against the strong onsets (BeatGridFit); bars come from
+// the downbeat finder, which listens to the song a few bars at a time. The
+// grid stays empty when it is not trusted (no steady pulse, or the beats do
+// not follow the strong onsets).
 //
 // Strength is the onset curve's peak (log-magnitude units, comparable within a
 // band of one song). Rank is 1 + the number of onsets of the same band within
@@ -22,7 +33,8 @@
 // rank 1 is the strongest of its neighbourhood.
 //
 // Memory stays small: one window of mono samples, one spectrum and one onset
-// curve value per hop per band; no spectrogram is kept.
+// curve value per hop per band; no spectrogram is kept. The band curves are
+// let go before the beat tracker runs, which works a minute of song at a time.
 #include <atomic>
 
 #include "platform/audio/AudioClip.h"

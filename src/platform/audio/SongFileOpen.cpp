@@ -1,22 +1,44 @@
 #include "platform/audio/SongFileOpen.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 namespace vt {
 
-SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem) {
+int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
+
+SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem,
+                           OpenForReadingFn open) {
   const std::string name = path.filename().string();
   std::error_code ec;
   auto refuse = [&problem](std::string message) {
     problem = std::move(message);
     return SndfileHandle();
   };
-  if (!std::filesystem::exists(path, ec)) return refuse("Cannot find the song file " + path.string());
+  const bool found = std::filesystem::exists(path, ec);
+  if (ec == std::errc::filename_too_long) {
+    return refuse("The path of the song file is longer than the system allows (" +
+                  std::to_string(path.native().size()) + " characters); move the song to a shorter path");
+  }
+  if (ec) return refuse("Cannot read the song file " + path.string() + ": " + ec.message());
+  if (!found) return refuse("Cannot find the song file " + path.string());
   if (std::filesystem::is_directory(path, ec)) return refuse(name + " is a folder, not an audio file");
   const auto bytes = std::filesystem::file_size(path, ec);
-  if (ec) return refuse("Cannot read the song file " + path.string());
+  if (ec) return refuse("Cannot read the song file " + path.string() + ": " + ec.message());
   if (bytes == 0) return refuse(name + " is empty");
+  // Said before libsndfile tries, which would call an unreadable file "not an
+  // audio file".
+  const int fd = open(path.c_str());
+  if (fd < 0) {
+    const int err = errno;
+    return refuse("Cannot read the song file " + path.string() + ": " + std::strerror(err));
+  }
+  ::close(fd);
 
   info = SF_INFO{};
   SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));

@@ -22,9 +22,16 @@ inline constexpr int kMinSongSampleRate = 8000;
 inline constexpr int kMaxSongSampleRate = 384000;
 inline constexpr int kMaxSongChannels = 16;
 
+// Opens a file read-only: a descriptor, or -1 with errno set. The game uses
+// open(2); tests stand in a failing one (they run as root, whom no file
+// permission stops).
+using OpenForReadingFn = int (*)(const char* path);
+int OpenForReading(const char* path);
+
 // Null with `problem` set (not logged) when the file cannot be played;
 // otherwise the open file with `info` filled in.
-SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem);
+SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem,
+                           OpenForReadingFn open = &OpenForReading);
 
 // Some decoders (mp3 without a length tag) announce no frame count.
 inline bool HasKnownLength(const SF_INFO& info) { return info.frames > 0 && info.frames < SF_COUNT_MAX / 2; }

@@ -6,7 +6,10 @@
 
 namespace vt {
 
-SoundToolkit::SoundToolkit(Mixer* mixer) : mixer_(mixer) {}
+SoundToolkit::SoundToolkit(Mixer* mixer) : mixer_(mixer) {
+  constexpr std::size_t kPendingRoom = 64;
+  pending_.reserve(kPendingRoom);
+}
 
 SoundToolkit::Entry* SoundToolkit::Find(const std::string& name) {
   auto it = items_.find(name);
@@ -115,7 +118,7 @@ void SoundToolkit::Tick(double realDeltaSeconds) {
   now_ += std::max(0.0, realDeltaSeconds);
   while (!pending_.empty() && pending_.front().due <= now_ + 1e-9) {
     const Pending pending = pending_.front();
-    pending_.pop_front();
+    pending_.erase(pending_.begin());
     if (Entry* entry = Find(pending.name)) Start(*entry, pending.volume, pending.startTime);
   }
 }

@@ -9,7 +9,6 @@
 // play that sounded, is skipped. Unknown names are logged and ignored.
 // Without a mixer (headless) everything is kept but nothing sounds.
 // Main thread. Items keep their clips for the toolkit's life.
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,7 +74,9 @@ class SoundToolkit {
   std::map<std::string, Entry> items_;
   std::vector<std::string> categories_;
   std::vector<float> categoryVolumes_;
-  std::deque<Pending> pending_;  // by due time
+  // By due time. A vector with room for a busy stretch of play: a deque
+  // passing sounds through would allocate a new block every few sounds.
+  std::vector<Pending> pending_;
   double now_ = 0.0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -57,15 +60,52 @@ struct Sink {
   std::FILE* file = nullptr;
   std::int64_t written = 0;
   std::atomic<bool>* cancel = nullptr;
+  std::int64_t maxBytes = 0;
+  bool tooLarge = false;
+  // Of the last response's headers (a redirect's are forgotten).
+  bool chunked = false;
+  // The server sent more than its Content-Length: the length was a lie.
+  bool excess = false;
 };
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
   if (sink->cancel->load()) return 0;
   const size_t n = size * count;
+  if (sink->maxBytes > 0 && sink->written + static_cast<std::int64_t>(n) > sink->maxBytes) {
+    sink->tooLarge = true;
+    return 0;
+  }
   if (std::fwrite(data, 1, n, sink->file) != n) return 0;
   sink->written += static_cast<std::int64_t>(n);
   return n;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const std::string_view line(data, size * count);
+  if (StartsWithNoCase(line, "http/")) sink->chunked = false;
+  if (StartsWithNoCase(line, "transfer-encoding:") && line.find("chunked") != std::string_view::npos) {
+    sink->chunked = true;
+  }
+  return size * count;
+}
+
+// libcurl stops reading at Content-Length and drops what follows without an
+// error; the only sign of a body longer than announced is this note of its.
+int WatchNotes(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  if (type == CURLINFO_TEXT && std::string_view(data, size).find("Excess found") != std::string_view::npos) {
+    static_cast<Sink*>(user)->excess = true;
+  }
+  return 0;
 }
 
 // Loopback never goes through a proxy, whatever the environment says.
@@ -99,7 +139,10 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
   MultiPtr multi(curl_multi_init());
   if (!easy || !multi) return Fail(DownloadOutcome::Failed, url, "the transfer could not be set up");
 
-  Sink sink{file.get(), 0, &cancel};
+  Sink sink;
+  sink.file = file.get();
+  sink.cancel = &cancel;
+  sink.maxBytes = request.maxBytes;
   char errorText[CURL_ERROR_SIZE] = {0};
   const std::string noProxy = NoProxyList();
   const double timeout = request.stallTimeoutSeconds > 0 ? request.stallTimeoutSeconds : 30;
@@ -113,6 +156,16 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
   curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout * 1000));
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &WriteToFile);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, &ReadHeader);
+  curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, &sink);
+  curl_easy_setopt(easy.get(), CURLOPT_DEBUGFUNCTION, &WatchNotes);
+  curl_easy_setopt(easy.get(), CURLOPT_DEBUGDATA, &sink);
+  curl_easy_setopt(easy.get(), CURLOPT_VERBOSE, 1L);
+  if (request.maxBytes > 0) curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.maxBytes});
+  if (request.minBytesPerSecond > 0) {
+    curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::ceil(request.minBytesPerSecond)));
+    curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(timeout)));
+  }
   curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(easy.get(), CURLOPT_USERAGENT, "vantorel/" VT_VERSION);
 
@@ -155,6 +208,10 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
     return Fail(DownloadOutcome::TimedOut, url, std::string("no data for ") + seconds + " s");
   }
   if (cancel) return Fail(DownloadOutcome::Cancelled, url, "cancelled");
+  if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    return Fail(DownloadOutcome::Failed, url,
+                "the file is larger than the limit of " + std::to_string(request.maxBytes) + " bytes");
+  }
   if (code != CURLE_OK) {
     const std::string problem = errorText[0] ? errorText : curl_easy_strerror(code);
     switch (code) {
@@ -170,20 +227,31 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
   }
   const char* scheme = nullptr;
   curl_easy_getinfo(easy.get(), CURLINFO_SCHEME, &scheme);
-  const std::string schemeName = scheme ? scheme : "";
-  if (schemeName == "HTTP" || schemeName == "HTTPS" || schemeName == "http" || schemeName == "https") {
-    long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299) return Fail(DownloadOutcome::Failed, url, "HTTP status " + std::to_string(status));
-  }
+  const bool http = scheme && StartsWithNoCase(scheme, "http");
   curl_off_t expected = -1;
   curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+  if (http) {
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    // Only a 200 is the whole file: a 204 has none, a 206 a piece of it.
+    if (status != 200) return Fail(DownloadOutcome::Failed, url, "HTTP status " + std::to_string(status));
+    if (expected < 0 && !sink.chunked) {
+      return Fail(DownloadOutcome::Failed, url, "the server did not say how long the file is");
+    }
+    if (sink.excess) {
+      return Fail(DownloadOutcome::Failed, url,
+                  "the server sent more than the " + std::to_string(expected) + " bytes it announced");
+    }
+  }
   if (expected >= 0 && expected != sink.written) {
     return Fail(DownloadOutcome::Failed, url,
                 "got " + std::to_string(sink.written) + " of " + std::to_string(expected) + " bytes");
   }
   if (std::fflush(file.get()) != 0 || std::fclose(file.release()) != 0) {
     return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
+  }
+  if (std::string problem; request.verify && !request.verify(partial, problem)) {
+    return Fail(DownloadOutcome::Failed, url, problem);
   }
   std::error_code ec;
   std::filesystem::rename(partial, request.destination, ec);

@@ -3,9 +3,12 @@
 // engine's workers (Engine::workers; without an engine, one of its own). The
 // destination appears only complete: bytes go to a temporary file beside it,
 // which is renamed into place after a transfer that ended well (HTTP status
-// 2xx, and as many bytes as Content-Length said) and deleted otherwise. A
-// transfer that receives nothing for `stallTimeoutSeconds` fails as timed
-// out. Progress and the result are reported on the worker thread: the
+// 200, a body of exactly the announced length, and the caller's check of the
+// bytes passed) and deleted otherwise. Over HTTP a body whose length is not
+// announced (no Content-Length, not chunked) is refused: a connection closed
+// halfway through it looks like its end. A transfer that receives nothing, or
+// less than `minBytesPerSecond`, for `stallTimeoutSeconds` fails as timed
+// out; one that grows past `maxBytes` fails at once. Progress and the result are reported on the worker thread: the
 // callbacks must only store values (atomics) for the main thread. Cancel()
 // asks the worker to stop and returns at once; the destructor cancels and
 // waits, so no transfer outlives its Downloader.
@@ -38,6 +41,11 @@ struct DownloadRequest {
   std::string url;
   std::filesystem::path destination;
   double stallTimeoutSeconds = 30;
+  std::int64_t maxBytes = 0;     // 0: no limit
+  double minBytesPerSecond = 0;  // 0: only a transfer that stalls completely fails
+  // Run on the complete temporary file before it is moved into place; false
+  // (with `problem` set) fails the transfer.
+  std::function<bool(const std::filesystem::path& file, std::string& problem)> verify;
 };
 
 // "Available" when transfers can run, else a status naming the problem.
