@@ -114,8 +114,8 @@ class RunReport(unittest.TestCase):
             self.assertEqual(table[("tune.44k", "easy")][8:11], ["90.0", "180.0", "half"])
             self.assertIn("tune.44k.wav hard: vantorel level: the hard level broke", done.stderr)
             self.assertEqual(sorted(p.name for p in (tmp / "saved").iterdir()), ["tune.44k.easy.json"])
-            self.assertIn("easy again, from the analysis cache: the same tempo and nodes on 0 of 1 songs\n"
-                          "  differ: tune.44k", done.stdout)
+            self.assertIn("easy, a second run (a level reads the analysis cache the first filled): "
+                          "the same tempo and nodes on 0 of 1 songs\n  differ: tune.44k", done.stdout)
 
             # The analysis's own stream, every onset a node, for comparing the levels with it.
             done = run(songs / "tune.44k.wav", "--vantorel", binary, "--levels", "stream")
