@@ -167,6 +167,9 @@ void GameManager::OnPlaySong(int idSong) {
 
 void GameManager::PlayGameLocalSong() {
   gameType = ModePlay::LocalFile;
+  // The node rules read idMode as the level: an own song plays at the level
+  // the player chose, not at the last catalogue song's.
+  idMode = std::clamp(static_cast<int>(CustomLevel), 0, 3);
   LoadAsyncScene(INGAME_SCENE);
   CreateDataIngame(LOCAL_SONG_ID);
   CreateTheme();

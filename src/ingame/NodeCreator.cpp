@@ -64,6 +64,10 @@ NodeSpawnRules& NodeCreator::rules() {
 
 void NodeCreator::CreateNode(int index, float speed, int space) { rules().CreateNode(index, speed, space, *this); }
 
+void NodeCreator::CreateOnsetNode(int index, float speed, int lane) {
+  rules().CreateNode(index, speed, 0, *this, lane);
+}
+
 void NodeCreator::CreateLongNode(int index, float speed, int time, int space) {
   rules().CreateLongNode(index, speed, time, space, *this);
 }

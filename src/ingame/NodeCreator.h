@@ -44,6 +44,7 @@ class NodeCreator : public Component, public NodeRequests, private NodeSpawnOutp
 
   void CreateNode(int index, float speed, int space) override;
   void CreateLongNode(int index, float speed, int time, int space) override;
+  void CreateOnsetNode(int index, float speed, int lane) override;
   void CreateTrailLongNode(int index, float speed, float posX);
   // Handler of the conductor's timing report (frame being played, no look-ahead).
   void OnTiming(int nowIndex, float interpolation);

@@ -10,6 +10,12 @@ class NodeRequests {
   virtual ~NodeRequests() = default;
   virtual void CreateNode(int index, float speed, int space) = 0;
   virtual void CreateLongNode(int index, float speed, int time, int space) = 0;
+  // An onset node (space 0) that a level has planned into `lane` of the lane
+  // row; -1, or a spawner that plans no lanes, picks one as for CreateNode.
+  virtual void CreateOnsetNode(int index, float speed, int lane) {
+    (void)lane;
+    CreateNode(index, speed, 0);
+  }
 };
 
 }  // namespace vt

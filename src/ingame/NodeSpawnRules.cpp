@@ -79,16 +79,28 @@ bool NodeSpawnRules::CheckNodeCurve() const {
   return multiplesCurve > 0 && countNode % multiplesCurve == 0;
 }
 
-void NodeSpawnRules::CreateNode(int index, float speed, int space, NodeSpawnOutput& out) {
-  if (lanes.empty()) return;
-  const int lane = PickLane(index);
-  const LanePoint& target = LaneAnchor(lane);
-  out.SpawnNode(NodeSpawnOrder{NodeTemplate::Node, LaneAnchor(idFirstLane),
-                               NodeInitArgs{index, space, speed, idFirstLane, target.x, target.y,
-                                            NodeType::Normal, CheckNodeCurve()}});
+int NodeSpawnRules::TakeLane(int index, int laneHint) {
+  int lane = 0;
+  if (laneHint >= 0 && laneHint < LaneCount()) {
+    lane = laneHint;
+    if (lane != endLeftLane) isLeft = lane < endLeftLane;  // true: the next pick is on the right
+  } else {
+    lane = PickLane(index);
+  }
   lastIndex = index;
   lastIdLane = lane;
   ++countNode;
+  return lane;
+}
+
+void NodeSpawnRules::CreateNode(int index, float speed, int space, NodeSpawnOutput& out, int laneHint) {
+  if (lanes.empty()) return;
+  const bool curve = CheckNodeCurve();
+  const int lane = TakeLane(index, laneHint);
+  const LanePoint& target = LaneAnchor(lane);
+  out.SpawnNode(NodeSpawnOrder{NodeTemplate::Node, LaneAnchor(idFirstLane),
+                               NodeInitArgs{index, space, speed, idFirstLane, target.x, target.y,
+                                            NodeType::Normal, curve}});
 }
 
 void NodeSpawnRules::CreateLongNode(int index, float speed, int time, int /*space*/, NodeSpawnOutput& out) {

@@ -67,7 +67,9 @@ class NodeSpawnRules {
   NodeSpawnRules(std::vector<LanePoint> lanes, int level, RandomSource& random,
                  std::function<double()> gameTime);
 
-  void CreateNode(int index, float speed, int space, NodeSpawnOutput& out);
+  // `laneHint`: a lane of the row that the node takes instead of a pick (a
+  // level's planned lane); out of the row, the rules pick as usual.
+  void CreateNode(int index, float speed, int space, NodeSpawnOutput& out, int laneHint = -1);
   void CreateLongNode(int index, float speed, int time, int space, NodeSpawnOutput& out);
   void CreateTrailLongNode(int index, float speed, NodeSpawnOutput& out);
   // One timing report, `nowIndex` already including the look-ahead; lays the
@@ -78,6 +80,11 @@ class NodeSpawnRules {
   int UpdateLaneNearNode(int index, int rdIndex);
   // RandomLeftRight until within deltaLane of the last lane, then the staircase.
   int PickLane(int index);
+  // The lane of the next plain node on frame `index`: `laneHint` when it is a
+  // lane of the row (the next pick then comes from the other half), else
+  // PickLane. Moves the rules on as a created node does (lastIndex,
+  // lastIdLane, countNode), so a level can plan its lanes without a scene.
+  int TakeLane(int index, int laneHint = -1);
   bool CheckNodeCurve() const;
   bool CheckNearNode(int index) const { return index < minBetweenNode + lastIndex; }
 

@@ -148,7 +148,7 @@ void NoteController::OnOnset(OnsetType /*type*/, const Onset& onset) {
     indexLastNode = onset.index;
     NodeRequests* spawner = nodeRequests ? nodeRequests : NodeCreator::GetInstance();
     if (spawner)
-      spawner->CreateNode(onset.index, currSpeedNode, 0);
+      spawner->CreateOnsetNode(onset.index, currSpeedNode, onset.lane);
     else
       LogWarning("No node spawner for the onset at " + std::to_string(onset.index));
   }

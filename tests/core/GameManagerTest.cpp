@@ -181,6 +181,19 @@ TEST_F(GameManagerTest, OwnSongResultGoesToItsRecord) {
   EXPECT_EQ(gm->GetHighScore(), 4);
 }
 
+TEST_F(GameManagerTest, AnOwnSongPlaysItsNodeRulesAtTheChosenLevel) {
+  // A catalogue play at another mode comes first: its idMode must not carry over.
+  for (CustomLevel level : {CustomLevel::Easy, CustomLevel::Normal, CustomLevel::Hard, CustomLevel::Legend}) {
+    SCOPED_TRACE(static_cast<int>(level));
+    gm->gameType = ModePlay::Normal;
+    gm->idMode = static_cast<int>(level) == 3 ? 0 : 3;
+    gm->CustomLevel = level;
+    GameEventManager::ImportSuccess.Invoke();
+    EXPECT_EQ(gm->gameType, ModePlay::LocalFile);
+    EXPECT_EQ(gm->idMode, static_cast<int>(level));
+  }
+}
+
 class DeniedPermissions : public StoragePermission {
  public:
   bool HasUserAuthorizedPermission(const std::string&) override { return false; }

@@ -201,6 +201,31 @@ TEST(NodeSpawnRulesTest, PlainNodeSpawnsAtTheCentreAndGlidesToItsLane) {
   EXPECT_EQ(rules.countNode, 1);
 }
 
+TEST(NodeSpawnRulesTest, APlannedLaneIsTakenAndTheNextPickComesFromTheOtherHalf) {
+  struct Case {
+    int hint;
+    int lane;          // the lane the node takes
+    bool nextOnRight;  // the following free pick's half
+  };
+  // Nine lanes at level 2: left 0..3, centre 4, right 5..8.
+  const Case cases[] = {{1, 1, true}, {3, 3, true}, {6, 6, false}, {7, 7, false}, {-1, 5, false}, {9, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    ScriptedRandom random;  // every draw is its range's lowest lane
+    NodeSpawnRules rules(Lanes(9), 2, random, [] { return 10.0; });
+    rules.isLeft = true;  // a free pick comes from the right half: lane 5
+    RecordingOutput out;
+    rules.CreateNode(300, -10.f, 0, out, c.hint);
+    ASSERT_EQ(out.orders.size(), 1u);
+    EXPECT_EQ(out.orders[0].init.targetPosX, Lanes(9)[static_cast<std::size_t>(c.lane)].x);
+    EXPECT_EQ(rules.lastIdLane, c.lane);
+    EXPECT_EQ(rules.lastIndex, 300);
+    EXPECT_EQ(rules.countNode, 1);
+    const int next = rules.TakeLane(400);
+    EXPECT_EQ(next > 4, c.nextOnRight) << "next lane " << next;
+  }
+}
+
 TEST(NodeSpawnRulesTest, CurveFlagOnEveryMultipleOfTheLevelsCount) {
   struct Case {
     int level;

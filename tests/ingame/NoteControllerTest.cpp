@@ -64,6 +64,23 @@ TEST_F(NoteControllerTest, OnsetsMakeOneNodePerOnsetFromFrameHundredThreeFramesA
   EXPECT_DOUBLE_EQ(toolkit->GetMinInterval("LongShoot"), 0.12f);
 }
 
+TEST_F(NoteControllerTest, AnOnsetNodeKeepsTheLaneItsLevelPlanned) {
+  PlayNormal(2);
+  BuildInGame(MakeClip(400));
+  auto at = [](int index, int lane) {
+    Onset onset{index, 1.f, 1, 0.0};
+    onset.lane = lane;
+    return ScriptedOnset{OnsetType::All, onset};
+  };
+  analyzer->onsets = {at(120, 2), at(130, -1), at(140, 5)};
+  GameEventManager::StartRhythm.Invoke();
+  TickUntil([&] { return analyzer->currentFrame() > 150; });
+  ASSERT_EQ(spawner.requests.size(), 3u);
+  EXPECT_EQ(spawner.requests[0].lane, 2);
+  EXPECT_EQ(spawner.requests[1].lane, -1);
+  EXPECT_EQ(spawner.requests[2].lane, 5);
+}
+
 TEST_F(NoteControllerTest, ChartEntryIsHandedOutTargetOffsetFramesEarly) {
   StartNormal(1, 400, 60);  // mode 1's chart: one entry at 300
   TickUntil([&] { return analyzer->currentFrame() >= 270; });

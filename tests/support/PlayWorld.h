@@ -39,9 +39,14 @@ class RecordingSpawner : public NodeRequests {
     float speed;
     int space;
     int playedFrame;
+    int lane = -1;  // the lane an onset node was planned into
   };
   void CreateNode(int index, float speed, int space) override {
     requests.push_back({index, speed, space, analyzer ? analyzer->currentFrame() : -1});
+  }
+  void CreateOnsetNode(int index, float speed, int lane) override {
+    CreateNode(index, speed, 0);
+    requests.back().lane = lane;
   }
   void CreateLongNode(int index, float speed, int /*time*/, int space) override { CreateNode(index, speed, space); }
   std::vector<int> Indices() const {

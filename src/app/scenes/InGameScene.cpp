@@ -1,5 +1,6 @@
 #include "app/scenes/InGameScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/GameSession.h"
@@ -21,7 +22,10 @@
 #include "ingame/NodePlay.h"
 #include "ingame/NodeTemplate.h"
 #include "ingame/NoteController.h"
+#include "ingame/PlayableLevel.h"
 #include "ingame/ReadyPlay.h"
+#include "ingame/Song.h"
+#include "ingame/SongNodeData.h"
 #include "ingame/ThemeScript.h"
 #include "ingame/shooting/CrossHair.h"
 #include "ingame/shooting/CrossHairCanvas.h"
@@ -132,8 +136,20 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session) {
 
   // Music and the conductor.
   GameObject* music = Make("Music", root, {});
-  // Analyses are cached by content, so a song's second play starts at once.
-  auto* analysis = music->AddComponent<MusicAnalysisComponent>(session.audio(), CachedAnalyzeFunction());
+  // Analyses are cached by content, so a song's second play starts at once;
+  // the play's level is built from the cached analysis each time, around
+  // the chart of a catalogue mode.
+  const int level = gm ? std::clamp(gm->idMode, 0, 3) : 0;
+  std::vector<int> chartFrames;
+  if (gm && gm->gameType != ModePlay::LocalFile && dm)
+    if (Song* mode = dm->GetDataMode(gm->idMode); mode && mode->txtAssetSignNode)
+      for (const NodeData& entry : SongNodeData(*mode->txtAssetSignNode, "chart", false).listNode) {
+        chartFrames.push_back(entry.index);
+        // A long node's trail keeps the player busy to its end.
+        for (int f = 3; entry.isLong && f <= entry.timeBySongFrame; f += 3) chartFrames.push_back(entry.index + f);
+      }
+  auto* analysis = music->AddComponent<MusicAnalysisComponent>(
+      session.audio(), PlayableAnalyzeFunction(CachedAnalyzeFunction(), level, kLaneCount, std::move(chartFrames)));
   analysis->SetTargetOffset(kTargetOffset);
   analysis->analyzer().SetHeardOffset(AudioOffsetMs() / 1000.0);  // the player's calibration
   analysis->driveOutput = session.audio().nullDevice() != nullptr;  // a silent device moves only when driven

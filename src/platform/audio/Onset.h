@@ -16,6 +16,9 @@ struct Onset {
   float strength = 0.f;   // onset strength, larger is stronger (not normalised)
   int rank = 0;           // 1 = strongest within its neighbourhood, higher = weaker
   double time = 0.0;      // seconds from the clip's start to the attack itself
+  // The lane a level gives this onset's node on the game's lane row, so that
+  // repeated music gets repeated lanes; -1 leaves the pick to the spawner.
+  int lane = -1;
 };
 
 struct SongAnalysis {

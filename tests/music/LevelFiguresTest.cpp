@@ -1,0 +1,56 @@
+// The figures of a level on a small hand-made level whose answers are known.
+#include "music/LevelFigures.h"
+
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+Level TwoBarLevel() {
+  Level level;
+  level.duration = 10.0;
+  level.poolSize = 50;
+  for (double t = 0; t < 10; t += 0.5) level.grid.beats.push_back(t);
+  level.grid.downbeats = {0, 4, 8, 12, 16};
+  for (int b = 0; b < 5; ++b) level.bars.push_back(LevelBar{b * 2.0, b * 2.0 + 2.0});
+  level.sections = {LevelSection{0, 4, -6.f, 0, 2}, LevelSection{4, 10, -20.f, 2, 5}};
+  // Bar 0: 0.0, 0.5, 1.25 (off the beat, on the half-beat); bar 1 the same
+  // 20 ms late; bar 2 the same places in other lanes; bar 4 one node off the grid.
+  for (double t : {0.0, 0.5, 1.25, 2.02, 2.52, 3.27, 4.0, 4.5, 5.25, 8.1})
+    level.nodes.push_back(LevelNode{Onset{static_cast<int>(t * 30), 1.f, 1, t}});
+  return level;
+}
+
+TEST(LevelFiguresTest, FiguresOfAKnownLevel) {
+  const Level level = TwoBarLevel();
+  const std::vector<int> lanes = {1, 5, 2, 1, 5, 2, 6, 0, 4, 3};
+  const LevelFigures f = MeasureLevel(level, lanes);
+  EXPECT_DOUBLE_EQ(f.nodesPerSecond, 1.0);
+  EXPECT_NEAR(f.longestRest, 8.1 - 5.25, 1e-9);
+  EXPECT_NEAR(f.shortestSpacing, 0.5, 1e-9);
+  EXPECT_NEAR(f.onBeatShare, 0.6, 1e-9);    // 0, .5, 2.02, 2.52, 4, 4.5
+  EXPECT_NEAR(f.onEighthShare, 0.9, 1e-9);  // all but 8.1
+  // Of four bars with nodes, bar 1 repeats bar 0; bar 2 has other lanes.
+  EXPECT_NEAR(f.repeatedBarShare, 0.25, 1e-9);
+  ASSERT_EQ(f.sections.size(), 2u);
+  EXPECT_NEAR(f.sections[0].nodesPerSecond, 6 / 4.0, 1e-9);
+  EXPECT_NEAR(f.sections[1].nodesPerSecond, 4 / 6.0, 1e-9);
+  EXPECT_EQ(f.sections[1].loudnessDb, -20.f);
+  EXPECT_EQ(f.poolSize, 50);
+  // Without lanes only the places count: bar 2 repeats too.
+  EXPECT_NEAR(MeasureLevel(level, {}).repeatedBarShare, 0.5, 1e-9);
+}
+
+TEST(LevelFiguresTest, NoGridNoBeatSharesAndOneNodeNoSpacing) {
+  Level level = TwoBarLevel();
+  level.grid = BeatGrid{};
+  level.nodes.resize(1);
+  const LevelFigures f = MeasureLevel(level, {3});
+  EXPECT_EQ(f.onBeatShare, 0.0);
+  EXPECT_EQ(f.onEighthShare, 0.0);
+  EXPECT_EQ(f.shortestSpacing, 0.0);
+  EXPECT_EQ(f.longestRest, 0.0);
+}
+
+}  // namespace
+}  // namespace vt
