@@ -23,7 +23,13 @@ using GameEventFloatInt = GameEventT<float, std::int32_t>;
 
 enum class GameEventKind { None, Int, Float, String, Bool, Position, IntInt, FloatInt };
 
-// X(name, payload kind), in declaration order.
+// X(name, payload kind), in declaration order. Unused, kept for their places
+// in the table (nothing in the game raises or hears them): OnGotGiftProcess,
+// OnSliceNodeGift, OnCreateNodeGift, OnLoadTestMusicFinish,
+// ChampionLeagueWinEvent, UpdateChampionsInfo, OnClickBackButtonEvent,
+// ThemeUpdateEvent, EndRewardGame, AirCraftMoveToHorizontalEnd,
+// EndlessGameOverEvent, NodeDestroyEvent, RatePointChangeEvent,
+// ActiveSlideEvent.
 #define VT_GAME_EVENTS(X)                           \
   X(OnGotGiftProcess, GameEventInt)                 \
   X(OnSliceNodeGift, GameEventInt)                  \

@@ -92,6 +92,5 @@ std::string GameExtend::ToMiniDateTime(int seconds) { return MiniDateTime(second
 std::string GameExtend::ToMiniDateTime(std::int64_t seconds) { return MiniDateTime(seconds); }
 
 void GameExtend::SetGroupSeparator(std::string separator) { Separator() = std::move(separator); }
-const std::string& GameExtend::GroupSeparator() { return Separator(); }
 
 }  // namespace vt

@@ -30,9 +30,8 @@ class GameExtend {
   static std::string ToMiniDateTime(int seconds);
   static std::string ToMiniDateTime(std::int64_t seconds);
 
-  // The group separator of the current number format.
+  // Sets the group separator of the number format.
   static void SetGroupSeparator(std::string separator);
-  static const std::string& GroupSeparator();
 
   // Set a scroll view's normalised position to (0, 1) / (0, 0) (defined with the UI).
   static void ScrollToTop(UiScrollView& view);

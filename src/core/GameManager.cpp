@@ -23,18 +23,11 @@ GameManager::GameManager(std::shared_ptr<GameDataScriptable> data) : Data(std::m
   if (!Data) Data = std::make_shared<GameDataScriptable>();
 }
 
-GameManager::~GameManager() {
-  if (instance == this) instance = nullptr;
-}
+GameManager::~GameManager() { instance.Release(*this); }
 
 void GameManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  if (!instance.ClaimPersistent(*this)) return;
   idGenalList = 2;
-  GameObject::DontDestroyOnLoad(gameObject());
   playerInfo = std::make_unique<PlayerInfo>(
       GetListId(),
       [] {
@@ -101,7 +94,7 @@ void GameManager::OnDestroy() {
   E::ComboRewardEvent.RemoveListener(this, &GameManager::OnComboReward);
   E::PlayMyMusicEvent.RemoveListener(this, &GameManager::OnPlayMyMusic);
   E::PlayMyMusicEvent2.RemoveListener(this, &GameManager::OnPlayMyMusic2);
-  instance = nullptr;
+  instance.Release(*this);
 }
 
 // ---- properties ----

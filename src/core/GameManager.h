@@ -28,6 +28,7 @@
 #include "ingame/StarCalculate.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectHandle.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"
 
 namespace vt {
@@ -63,7 +64,7 @@ class GameManager : public Component {
   explicit GameManager(std::shared_ptr<GameDataScriptable> data);
   ~GameManager() override;
 
-  static GameManager* GetInstance() { return instance; }
+  static GameManager* GetInstance() { return instance.Get(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -185,7 +186,7 @@ class GameManager : public Component {
   IMusicAnalyzer* MusicAnalyzer() const;
   void ResetCounters();
 
-  static inline GameManager* instance = nullptr;
+  static inline SingleInstance<GameManager> instance{"GameManager"};
   bool listening_ = false;
 };
 

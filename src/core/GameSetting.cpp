@@ -11,16 +11,12 @@
 
 namespace vt {
 
-GameSetting* GameSetting::instance = nullptr;
-
 GameSetting::GameSetting(Localization* localization, LanguageSource systemLanguage)
     : localization_(localization), systemLanguage_(std::move(systemLanguage)) {}
 
-GameSetting::~GameSetting() {
-  if (instance == this) instance = nullptr;
-}
+GameSetting::~GameSetting() { instance.Release(*this); }
 
-GameSetting* GameSetting::GetInstance() { return instance; }
+GameSetting* GameSetting::GetInstance() { return instance.Get(); }
 
 bool GameSetting::isVibrate() { return PlayerPrefs::GetInt(PrefsKey::ACTIVE_VIBRATE, 0) == 0; }
 void GameSetting::SetIsVibrate(bool on) { PlayerPrefs::SetInt(PrefsKey::ACTIVE_VIBRATE, on ? 0 : 1); }
@@ -65,16 +61,10 @@ void GameSetting::CheckNSetLanguage() {
 }
 
 void GameSetting::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  if (!instance.ClaimOrDestroy(*this)) return;
   CheckNSetLanguage();
 }
 
-void GameSetting::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void GameSetting::OnDestroy() { instance.Release(*this); }
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -55,7 +56,7 @@ class GameSetting : public Component {
   void OnDestroy() override;
 
  private:
-  static GameSetting* instance;
+  static inline SingleInstance<GameSetting> instance{"GameSetting"};
   Localization* localization_;
   LanguageSource systemLanguage_;
 };

@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PersistentInstance.h"
 
 namespace vt {
 namespace {
@@ -55,12 +54,10 @@ void IndexOfLastEquipped(const std::vector<std::unique_ptr<T>>& list, int& index
 DataManager::DataManager(std::shared_ptr<GameDataScriptable> data, std::shared_ptr<RandomSource> random)
     : data_(std::move(data)), random_(random ? std::move(random) : std::make_shared<SeededRandom>()) {}
 
-DataManager::~DataManager() {
-  if (instance == this) instance = nullptr;
-}
+DataManager::~DataManager() { instance.Release(*this); }
 
 void DataManager::Awake() {
-  if (!ClaimPersistentInstance(instance, *this)) return;
+  if (!instance.ClaimPersistent(*this)) return;
 
   equipments.clear();
   for (const auto& a : data_->airCraftShips) equipments.push_back(a.get());
@@ -86,9 +83,7 @@ void DataManager::OnDisable() {
   registered_ = false;
 }
 
-void DataManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void DataManager::OnDestroy() { instance.Release(*this); }
 
 std::vector<SongItemInfo*> DataManager::GetListSong() const {
   std::vector<SongItemInfo*> songs;

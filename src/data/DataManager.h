@@ -10,6 +10,7 @@
 #include "data/GameDataScriptable.h"
 #include "ingame/RandomSource.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -21,7 +22,7 @@ class DataManager : public Component {
   explicit DataManager(std::shared_ptr<GameDataScriptable> data, std::shared_ptr<RandomSource> random = nullptr);
   ~DataManager() override;
 
-  static DataManager* GetInstance() { return instance; }
+  static DataManager* GetInstance() { return instance.Get(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -84,7 +85,7 @@ class DataManager : public Component {
   std::vector<Song*> allModeOfSongs;
 
  private:
-  static inline DataManager* instance = nullptr;
+  static inline SingleInstance<DataManager> instance{"DataManager"};
   std::shared_ptr<GameDataScriptable> data_;
   std::shared_ptr<RandomSource> random_;
   bool registered_ = false;

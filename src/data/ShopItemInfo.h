@@ -51,7 +51,7 @@ class AirCraftShopInfo : public EquipItemInfo {
   SpriteRef SprAirCraftShip;
   SpriteRef SprGlintFx;
   SpriteRef SprCrossHair;
-  std::string FxShoot;
+  std::string FxShoot;  // unused: authored, the game never makes it
   // Colours the play draws this aircraft with (0xRRGGBB).
   unsigned bodyColor = 0x9fd8ff;
   unsigned accentColor = 0xff4fa3;

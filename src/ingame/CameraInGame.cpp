@@ -12,7 +12,7 @@ void CameraInGame::Awake() { originPos = transform().position(); }
 void CameraInGame::Start() { UpdateCamera(0); }
 
 void CameraInGame::UpdateCamera(float /*frequency*/) {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the in-game camera needs the game manager's speed");
   const float s = gm ? gm->ScaleGameSpeed : 1.0f;
   if (!cameraReference) LogWarning("Camera without a reference depth; using 0");
   const float r = cameraReference ? cameraReference->transform().position().z : 0.0f;

@@ -16,7 +16,7 @@ class FilterNodeHighScore {
  public:
   void FilterNode(INode* node, int distance);
 
-  int minIndex = 99999;
+  int minIndex = 99999;  // unused: nothing reads it
   std::vector<INode*> nodes;
   int lastDistance = 0;
 };

@@ -12,7 +12,8 @@ void EndlessShow::Init() {
   LogInfo(std::string("First :") + (first ? "True" : "False"));
   const char* text = first ? SPEED_UP : ENDLESS;
   if (tmpText) tmpText->text = text;
-  if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog(text);
+  if (GameManager* gm = RequireInstance<GameManager>("the endless banner needs the game manager"))
+    gm->AnalyticsLog(text);
   first = true;
   gameObject()->SetActive(true);
   if (anim1) anim1->Restart();

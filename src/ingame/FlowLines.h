@@ -21,8 +21,8 @@ class FlowLines : public Component {
   std::vector<GameObject*> origins;
   std::vector<GameObject*> points;
   std::string lineRenderer;  // template name (Prefabs) carrying a LinePoints
-  Color baseColor;
-  std::string material;
+  Color baseColor;       // unused: authored, no rule reads it
+  std::string material;  // unused: authored, no rule reads it
 };
 
 }  // namespace vt

@@ -10,17 +10,9 @@
 
 namespace vt {
 
-IngameManager::~IngameManager() {
-  if (instance == this) instance = nullptr;
-}
+IngameManager::~IngameManager() { instance.Release(*this); }
 
-void IngameManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void IngameManager::Awake() { instance.ClaimOrDestroy(*this); }
 
 void IngameManager::OnEnable() {
   if (instance != this) return;
@@ -31,7 +23,7 @@ void IngameManager::OnEnable() {
     GameEventManager::OnPlayerDie.AddListener(this, &IngameManager::OnPlayerDie);
     GameEventManager::OnPlayerRevive.AddListener(this, &IngameManager::OnPlayerRevive);
   }
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the in-game scene needs the game manager");
   CheckNodeHighscore = std::make_unique<::vt::CheckNodeHighscore>(gm ? gm->GetHighScore() : 0, [] {
     GameManager* g = GameManager::GetInstance();
     return g ? g->GetPlayerPoint() : 0;
@@ -46,11 +38,11 @@ void IngameManager::OnDestroy() {
   GameEventManager::SongEndedEvent.RemoveListener(this, &IngameManager::ShowEndless);
   GameEventManager::OnPlayerDie.RemoveListener(this, &IngameManager::OnPlayerDie);
   GameEventManager::OnPlayerRevive.RemoveListener(this, &IngameManager::OnPlayerRevive);
-  instance = nullptr;
+  instance.Release(*this);
 }
 
 void IngameManager::UpdateAirCrafts() {
-  DataManager* dm = DataManager::GetInstance();
+  DataManager* dm = RequireInstance<DataManager>("the in-game aircraft needs the catalogue (DataManager)");
   AirCraftShopInfo* aircraft = dm ? dm->GetCurrAirCraft() : nullptr;
   if (!aircraft) {
     LogWarning("No equipped aircraft to show");
@@ -63,7 +55,7 @@ void IngameManager::UpdateAirCrafts() {
 }
 
 void IngameManager::CreateTheme() {
-  DataManager* dm = DataManager::GetInstance();
+  DataManager* dm = RequireInstance<DataManager>("the in-game background needs the catalogue (DataManager)");
   ThemeInfo* theme = dm ? dm->GetCurrTheme() : nullptr;
   if (!theme) {
     LogWarning("No current theme for the background");

@@ -9,6 +9,7 @@
 
 #include "ingame/CheckNodeHighscore.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -21,7 +22,7 @@ class IngameManager : public Component {
  public:
   ~IngameManager() override;
 
-  static IngameManager* GetInstance() { return instance; }
+  static IngameManager* GetInstance() { return instance.Get(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -47,7 +48,7 @@ class IngameManager : public Component {
   std::unique_ptr<::vt::CheckNodeHighscore> CheckNodeHighscore;
 
  private:
-  static inline IngameManager* instance = nullptr;
+  static inline SingleInstance<IngameManager> instance{"IngameManager"};
   bool listening_ = false;
 };
 

@@ -26,7 +26,7 @@ class GameObject;
 
 class Node : public Component, public INode {
  public:
-  static constexpr const char* STR_POOL_NODE = "Nodes";
+  static constexpr const char* STR_POOL_NODE = "Nodes";  // unused: the pool is named by NodeCreator
   static constexpr const char* STR_LONG_SHOOT = "LongShoot";
   static constexpr const char* STR_NORMAL_SHOOT = "BasicShoot";
   static constexpr const char* STR_RELOAD = "Reload";
@@ -108,7 +108,6 @@ class Node : public Component, public INode {
   // Starts a glide task that belongs to no object, so it keeps running after
   // the node returns to the pool (and stops only when the object is destroyed).
   void StartGlide(Task task);
-  bool Alive() const { return self_.IsAlive(); }
 
   NodePlay ownPlay_;
   NodePlay* play_;

@@ -16,16 +16,10 @@ NodeCreator::NodeCreator(std::vector<GameObject*> lanesIn, int levelIn, RandomSo
   }
 }
 
-NodeCreator::~NodeCreator() {
-  if (instance == this) instance = nullptr;
-}
+NodeCreator::~NodeCreator() { instance.Release(*this); }
 
 void NodeCreator::Awake() {
-  if (instance != nullptr && instance != this) {
-    LogError("NodeCreator: a second spawner in the scene is ignored");
-  } else {
-    instance = this;
-  }
+  instance.Claim(*this);
   rules();
 }
 
@@ -41,7 +35,7 @@ void NodeCreator::Start() {
 void NodeCreator::OnDestroy() {
   if (subscribed_ != nullptr) subscribed_->onTimingUpdate.Unsubscribe(timingId_);
   subscribed_ = nullptr;
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 NodeSpawnRules& NodeCreator::rules() {

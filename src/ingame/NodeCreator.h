@@ -20,6 +20,7 @@
 #include "ingame/NodeSpawnRules.h"
 #include "ingame/RandomSource.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -36,7 +37,7 @@ class NodeCreator : public Component, public NodeRequests, private NodeSpawnOutp
   NodeCreator(std::vector<GameObject*> lanes, int level, RandomSource* random = nullptr);
   ~NodeCreator() override;
 
-  static NodeCreator* GetInstance() { return instance; }
+  static NodeCreator* GetInstance() { return instance.Get(); }
 
   void Awake() override;
   void Start() override;
@@ -67,7 +68,7 @@ class NodeCreator : public Component, public NodeRequests, private NodeSpawnOutp
  private:
   void SpawnNode(const NodeSpawnOrder& order) override;
 
-  static inline NodeCreator* instance = nullptr;
+  static inline SingleInstance<NodeCreator> instance{"NodeCreator"};
   std::unique_ptr<SeededRandom> ownRandom_;
   RandomSource* random_;
   std::unique_ptr<NodeSpawnRules> rules_;

@@ -26,6 +26,7 @@ struct SkinColours {
 
 SkinColours EquippedSkin() {
   SkinColours colours;
+  // Optional: without a catalogue (node tests, tools) nodes keep the default look.
   if (DataManager* data = DataManager::GetInstance()) {
     if (const NodeItemInfo* skin = data->GetCurrNodeSkin()) {
       colours.node = FromRgb(skin->nodeColor);

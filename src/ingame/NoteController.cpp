@@ -12,10 +12,10 @@ namespace vt {
 
 NoteController::~NoteController() {
   Unsubscribe();
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
-void NoteController::Awake() { instance = this; }
+void NoteController::Awake() { instance.Claim(*this); }
 
 void NoteController::OnEnable() { GameEventManager::StartRhythm.AddListener(this, &NoteController::StartGame); }
 
@@ -27,7 +27,7 @@ void NoteController::Start() { Subscribe(); }
 
 void NoteController::OnDestroy() {
   Unsubscribe();
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 void NoteController::Subscribe() {
@@ -54,11 +54,8 @@ void NoteController::Unsubscribe() {
 }
 
 void NoteController::StartGame() {
-  GameManager* gm = GameManager::GetInstance();
-  if (!gm) {
-    LogError("StartRhythm without a game manager");
-    return;
-  }
+  GameManager* gm = RequireInstance<GameManager>("StartRhythm needs the game manager");
+  if (!gm) return;
   if (!musicAnalyzer) {
     LogError("StartRhythm without a music-analysis component");
     return;
@@ -125,13 +122,13 @@ float NoteController::GetScaleFrequency() const {
 }
 
 void NoteController::UpdateSpeedNode() {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the node speed needs the game manager");
   const float scale = gm ? gm->ScaleGameSpeed : 1.0f;
   currSpeedNode = originSpeedNode * CalculateScaleSpeed(scale) * GetScaleFrequency();
 }
 
 void NoteController::OnTimingTick(int index, float /*interpolation*/) {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the chart's timing needs the game manager");
   if (gm && gm->gameType == ModePlay::LocalFile) return;
   index += musicAnalyzer ? musicAnalyzer->targetOffset() : 0;
   if (index == lastIndex) return;

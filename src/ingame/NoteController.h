@@ -17,6 +17,7 @@
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NodeRequests.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"
 
 namespace vt {
@@ -32,7 +33,7 @@ class NoteController : public Component {
   NoteController() = default;
   ~NoteController() override;
 
-  static NoteController* GetInstance() { return instance; }
+  static NoteController* GetInstance() { return instance.Get(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -78,7 +79,7 @@ class NoteController : public Component {
   void Subscribe();
   void Unsubscribe();
 
-  static inline NoteController* instance = nullptr;
+  static inline SingleInstance<NoteController> instance{"NoteController"};
   IMusicAnalyzer* subscribed_ = nullptr;
   int loadedId_ = 0, endedId_ = 0, timingId_ = 0, onsetId_ = 0;
 };

@@ -3,18 +3,15 @@
 #include "core/GameManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PersistentInstance.h"
 
 namespace vt {
 
 CloudEnvironmentInit::CloudEnvironmentInit(std::shared_ptr<JsonLinesAnalytics> sink) : sink_(std::move(sink)) {}
 
-CloudEnvironmentInit::~CloudEnvironmentInit() {
-  if (instance == this) instance = nullptr;
-}
+CloudEnvironmentInit::~CloudEnvironmentInit() { instance.Release(*this); }
 
 void CloudEnvironmentInit::Awake() {
-  if (!ClaimPersistentInstance(instance, *this)) return;
+  if (!instance.ClaimPersistent(*this)) return;
   if (!sink_) sink_ = JsonLinesAnalytics::FromDataDir();
   sink_->SetAnalyticsCollectionEnabled(true);
   sink_->SetUserProperty("sign_up_method", SIGN_UP_METHOD);
@@ -31,11 +28,8 @@ void CloudEnvironmentInit::Awake() {
 
 void CloudEnvironmentInit::Start() {
   if (instance != this) return;
-  GameManager* game = GameManager::GetInstance();
-  if (!game) {
-    LogWarning("No game manager to log EventLogin through");
-    return;
-  }
+  GameManager* game = RequireInstance<GameManager>("EventLogin needs the game manager");
+  if (!game) return;
   game->analytics = sink_;
   game->AnalyticsLog("EventLogin");
 }

@@ -9,6 +9,7 @@
 
 #include "core/JsonLinesAnalytics.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -23,7 +24,7 @@ class CloudEnvironmentInit : public Component {
   explicit CloudEnvironmentInit(std::shared_ptr<JsonLinesAnalytics> sink = nullptr);
   ~CloudEnvironmentInit() override;
 
-  static CloudEnvironmentInit* GetInstance() { return instance; }
+  static CloudEnvironmentInit* GetInstance() { return instance.Get(); }
 
   void Awake() override;
   void Start() override;
@@ -31,7 +32,7 @@ class CloudEnvironmentInit : public Component {
   const std::shared_ptr<JsonLinesAnalytics>& analytics() const { return sink_; }
 
  private:
-  static inline CloudEnvironmentInit* instance = nullptr;
+  static inline SingleInstance<CloudEnvironmentInit> instance{"CloudEnvironmentInit"};
   std::shared_ptr<JsonLinesAnalytics> sink_;
 };
 

@@ -17,7 +17,6 @@
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PersistentInstance.h"
 #include "platform/engine/Work.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/StringDictionary.h"
@@ -39,17 +38,13 @@ bool FileIsThere(const std::string& path) {
 
 MusicImporter::MusicImporter() = default;
 
-MusicImporter::~MusicImporter() {
-  if (instance == this) instance = nullptr;
-}
+MusicImporter::~MusicImporter() { instance.Release(*this); }
 
 std::function<AudioClipPtr()> MusicImporter::ImportClipSource() {
-  return [] { return instance ? instance->importClip : nullptr; };
+  return [] { return instance.Get() ? instance.Get()->importClip : nullptr; };
 }
 
-void MusicImporter::Awake() {
-  ClaimPersistentInstance(instance, *this);
-}
+void MusicImporter::Awake() { instance.ClaimPersistent(*this); }
 
 void MusicImporter::Start() {
   if (instance != this || listening_) return;
@@ -64,7 +59,7 @@ void MusicImporter::OnDestroy() {
     GameEventManager::PlayMyMusicEvent.RemoveListener(this, &MusicImporter::OnPlayLocalSong);
   }
   listening_ = false;
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 std::string MusicImporter::LocationOf(const std::string& path) {

@@ -23,6 +23,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"
 
 namespace vt {
@@ -48,7 +49,7 @@ class MusicImporter : public Component {
   MusicImporter();
   ~MusicImporter() override;
 
-  static MusicImporter* GetInstance() { return instance; }
+  static MusicImporter* GetInstance() { return instance.Get(); }
   // The clip source for NoteController::localClip: the live importer's importClip.
   static std::function<AudioClipPtr()> ImportClipSource();
 
@@ -99,7 +100,7 @@ class MusicImporter : public Component {
   Task LoadTask(std::string location, std::string path, std::uint64_t request);
   void Dispose(AudioClipPtr old);
 
-  static inline MusicImporter* instance = nullptr;
+  static inline SingleInstance<MusicImporter> instance{"MusicImporter"};
   bool listening_ = false;
   std::uint64_t request_ = 0;
   int loading_ = 0;

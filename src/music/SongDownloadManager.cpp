@@ -12,7 +12,6 @@
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PersistentInstance.h"
 #include "platform/engine/Work.h"
 
 namespace vt {
@@ -22,23 +21,18 @@ SongDownloadManager::SongDownloadManager(DownloadSettings settings)
 
 SongDownloadManager::~SongDownloadManager() {
   taskDownloading.reset();
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 std::function<AudioClipPtr()> SongDownloadManager::CurrSongSource() {
   return []() -> AudioClipPtr {
-    SongDownloadManager* manager = GetInstance();
-    if (!manager) {
-      LogWarning("No song download manager holds a clip to play");
-      return nullptr;
-    }
-    return manager->GetCurrSong();
+    SongDownloadManager* manager =
+        RequireInstance<SongDownloadManager>("a catalogue play needs the song download manager");
+    return manager ? manager->GetCurrSong() : nullptr;
   };
 }
 
-void SongDownloadManager::Awake() {
-  ClaimPersistentInstance(instance, *this);
-}
+void SongDownloadManager::Awake() { instance.ClaimPersistent(*this); }
 
 void SongDownloadManager::Start() {
   if (instance != this || listening_) return;
@@ -51,7 +45,7 @@ void SongDownloadManager::OnDestroy() {
   if (listening_) GameEventManager::DownloadFinishEvent.RemoveListener(this, &SongDownloadManager::OnDownloadFinish);
   listening_ = false;
   if (taskDownloading) taskDownloading->Cancel();
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 std::string SongDownloadManager::GetLocalFolder() { return (DataDir() / CACHE_FOLDER).string() + "/"; }

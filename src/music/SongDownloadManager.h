@@ -24,6 +24,7 @@
 #include "music/DownloadSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"
 #include "platform/net/Downloader.h"
 
@@ -42,7 +43,7 @@ class SongDownloadManager : public Component {
   explicit SongDownloadManager(DownloadSettings settings = DownloadSettings::FromDataDir());
   ~SongDownloadManager() override;
 
-  static SongDownloadManager* GetInstance() { return instance; }
+  static SongDownloadManager* GetInstance() { return instance.Get(); }
   // The clip source for NoteController::songClip: the live manager's current clip.
   static std::function<AudioClipPtr()> CurrSongSource();
 
@@ -105,7 +106,7 @@ class SongDownloadManager : public Component {
   void FailSoon(const std::string& why);
   Task LoadClipTask(std::filesystem::path path, bool fromCache);
 
-  static inline SongDownloadManager* instance = nullptr;
+  static inline SingleInstance<SongDownloadManager> instance{"SongDownloadManager"};
 
   DownloadSettings settings_;
   AudioClipPtr currAudioClip;

@@ -19,7 +19,7 @@ int CheckMarkRewardUI::Count() const { return reward_items::Count(PrefsKey::COUN
 void CheckMarkRewardUI::SetCount(int value) { reward_items::SetCount(PrefsKey::COUNT_ENDGAME_REWARD_2, value); }
 
 void CheckMarkRewardUI::Init() {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the check-mark reward needs the game manager's stars");
   const int stars = gm && gm->starHandle ? gm->starHandle->StarCount() : 0;
   if (stars >= 3) SetCount(Count() + 1);
   gameObject()->SetActive(true);

@@ -11,7 +11,9 @@ void EndGameBonus::Init(int numStar) {
   gameObject()->SetActive(true);
   currBonus = BonusFor(numStar);
   if (txtCashBonus) txtCashBonus->text = GameExtend::ToMoney(currBonus);
-  if (GameManager* gm = GameManager::GetInstance(); gm && currBonus > 0) gm->AddGold(currBonus);
+  if (currBonus <= 0) return;
+  if (GameManager* gm = RequireInstance<GameManager>("the end-of-play bonus needs the game manager"))
+    gm->AddGold(currBonus);
 }
 
 }  // namespace vt

@@ -71,7 +71,7 @@ void ReviveUI::OnClickVideoRevive() {
 void ReviveUI::OnclickCashRevive() {
   if (reviving_) return;
   isRevive = true;
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("a revive paid in gold needs the game manager");
   if (gm && gm->GetCurrGold() >= cashPrice) {
     gm->AddGold(-cashPrice);
     StartRevive();

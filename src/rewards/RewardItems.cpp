@@ -50,14 +50,14 @@ void AddToLoseList(int id) {
 }
 
 AirCraftShopInfo* NextAirCraft() {
-  DataManager* dm = DataManager::GetInstance();
+  DataManager* dm = RequireInstance<DataManager>("a reward aircraft needs the catalogue (DataManager)");
   if (!dm) return nullptr;
   if (AirCraftShopInfo* item = dm->GetAirCraftsLock(LoseList())) return item;
   return dm->GetAirCraftsLock({});
 }
 
 NodeItemInfo* NextNodeSkin() {
-  DataManager* dm = DataManager::GetInstance();
+  DataManager* dm = RequireInstance<DataManager>("a reward node skin needs the catalogue (DataManager)");
   if (!dm) return nullptr;
   if (NodeItemInfo* item = dm->GetNodeSkinLock(LoseList())) return item;
   return dm->GetNodeSkinLock(std::vector<int>{});

@@ -41,7 +41,7 @@ int StoreStarReward::PercentOf(float value) const {
 }
 
 void StoreStarReward::Init() {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the star reward needs the game manager's stars");
   songStars_ = gm && gm->starHandle ? std::clamp(gm->starHandle->StarCount(), 0, 3) : 0;
   lastCount = Count();
   SetCount(lastCount + songStars_);

@@ -8,18 +8,10 @@ namespace vt {
 AdsManager::AdsManager(std::unique_ptr<AdsClient> client, bool onAndroid)
     : adsClient_(client ? std::move(client) : std::make_unique<DesktopAdsClient>()), onAndroid_(onAndroid) {}
 
-AdsManager::~AdsManager() {
-  if (instance == this) instance = nullptr;
-}
+AdsManager::~AdsManager() { instance.Release(*this); }
 
 void AdsManager::Awake() {
-  if (instance && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  adsClient_->Initialize();
-  GameObject::DontDestroyOnLoad(gameObject());
+  if (instance.ClaimPersistent(*this)) adsClient_->Initialize();
 }
 
 void AdsManager::Start() {

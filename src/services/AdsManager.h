@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 #include "services/AdsClient.h"
 
 namespace vt {
@@ -19,7 +20,9 @@ class AdsManager : public Component {
   explicit AdsManager(std::unique_ptr<AdsClient> client, bool onAndroid = false);
   ~AdsManager() override;
 
-  static AdsManager* GetInstance() { return instance; }
+  // Optional for its callers: with none live no video is ready, and what would
+  // wait on one goes ahead without it.
+  static AdsManager* GetInstance() { return instance.Get(); }
 
   void Awake() override;
   void Start() override;
@@ -37,7 +40,7 @@ class AdsManager : public Component {
   void OnCompleted();
   void OnSkipped();
 
-  static inline AdsManager* instance = nullptr;
+  static inline SingleInstance<AdsManager> instance{"AdsManager"};
   std::unique_ptr<AdsClient> adsClient_;
   bool onAndroid_;
 };

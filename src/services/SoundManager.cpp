@@ -2,25 +2,20 @@
 
 #include "core/GameEventManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PersistentInstance.h"
 #include "platform/engine/Time.h"
 
 namespace vt {
-
-SoundManager* SoundManager::instance = nullptr;
 
 SoundManager::SoundManager(SoundToolkit& toolkit) : toolkit_(toolkit) {}
 
 SoundManager::~SoundManager() {
   if (listening_) GameEventManager::SongEndedEvent.RemoveListener(this, &SoundManager::OnSongEnded);
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
-SoundManager* SoundManager::GetInstance() { return instance; }
+SoundManager* SoundManager::GetInstance() { return instance.Get(); }
 
-void SoundManager::Awake() {
-  ClaimPersistentInstance(instance, *this);
-}
+void SoundManager::Awake() { instance.ClaimPersistent(*this); }
 
 void SoundManager::OnEnable() {
   if (instance != this || listening_) return;
@@ -38,9 +33,7 @@ void SoundManager::Update() {
   if (instance == this) toolkit_.Tick(Time::unscaledDeltaTime());
 }
 
-void SoundManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void SoundManager::OnDestroy() { instance.Release(*this); }
 
 void SoundManager::OnPlaySound(const std::string& name) { toolkit_.Play(name); }
 

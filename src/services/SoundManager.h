@@ -12,6 +12,7 @@
 
 #include "platform/audio/SoundToolkit.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -22,6 +23,7 @@ class SoundManager : public Component {
   explicit SoundManager(SoundToolkit& toolkit);
   ~SoundManager() override;
 
+  // Optional for its callers: with none live (commands, tests) they play nothing.
   static SoundManager* GetInstance();
 
   void OnPlaySound(const std::string& name);
@@ -47,7 +49,7 @@ class SoundManager : public Component {
   void OnDestroy() override;
 
  private:
-  static SoundManager* instance;
+  static inline SingleInstance<SoundManager> instance{"SoundManager"};
   SoundToolkit& toolkit_;
   bool listening_ = false;
 };

@@ -7,37 +7,22 @@
 
 namespace vt {
 
-AlertUIPanel* AlertUIPanel::instance = nullptr;
-ObjectHandle AlertUIPanel::instanceLife;
-
 namespace {
 void SetOn(Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
 }
 }  // namespace
 
-AlertUIPanel::~AlertUIPanel() {
-  if (instance == this) instance = nullptr;
-}
+AlertUIPanel::~AlertUIPanel() { instance.Release(*this); }
 
-AlertUIPanel* AlertUIPanel::GetInstance() { return instanceLife.IsAlive() ? instance : nullptr; }
+AlertUIPanel* AlertUIPanel::GetInstance() { return instance.Get(); }
 
 void AlertUIPanel::Awake() {
-  if (GetInstance() && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  instanceLife = gameObject()->handle();
+  if (!instance.ClaimOrDestroy(*this)) return;
   gameObject()->SetActive(false);
 }
 
-void AlertUIPanel::OnDestroy() {
-  if (instance == this) {
-    instance = nullptr;
-    instanceLife = {};
-  }
-}
+void AlertUIPanel::OnDestroy() { instance.Release(*this); }
 
 void AlertUIPanel::OnEnable() {
   if (!PopItem) return;

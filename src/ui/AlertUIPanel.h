@@ -12,7 +12,7 @@
 #include <string>
 
 #include "data/ShopItemInfo.h"
-#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/SingleInstance.h"
 #include "ui/PanelCore.h"
 #include "ui/UiElement.h"
 
@@ -31,6 +31,8 @@ class AlertUIPanel : public PanelCore, public UiDialogKeys {
   static constexpr const char* endColor = "</color>";
 
   ~AlertUIPanel() override;
+  // Optional for its callers: a scene without one (the commands') gets the
+  // message in the log instead.
   static AlertUIPanel* GetInstance();
 
   UiText* txtContent = nullptr;
@@ -67,8 +69,7 @@ class AlertUIPanel : public PanelCore, public UiDialogKeys {
   enum class Layout { Plain, OnePicture, TwoPictures };
   void Show(Layout layout, const std::string& title, const std::string& content, Action action, bool isCancel,
             const std::string& color);
-  static AlertUIPanel* instance;
-  static ObjectHandle instanceLife;
+  static inline SingleInstance<AlertUIPanel> instance{"AlertUIPanel"};
 };
 
 }  // namespace vt

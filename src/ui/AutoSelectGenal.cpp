@@ -15,7 +15,7 @@ void AutoSelectGenal::Start() { StartCoroutine(FirstSnap()); }
 
 Task AutoSelectGenal::FirstSnap() {
   co_await WaitForSeconds(0.5);
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the genre strip needs the game manager");
   SnapPanelByGenalId(gm ? gm->idGenalList : 2);
 }
 
@@ -40,7 +40,8 @@ int AutoSelectGenal::NearestTab() const {
 }
 
 void AutoSelectGenal::SnapPanelByGenalId(int position) {
-  if (GameManager* gm = GameManager::GetInstance()) gm->idGenalList = position;
+  if (GameManager* gm = RequireInstance<GameManager>("the genre strip needs the game manager"))
+    gm->idGenalList = position;
   if (tfContent) tfContent->anchoredPosition.x = GenalStripX(position);
   if (position == currId) return;
   currId = position;

@@ -10,29 +10,16 @@
 
 namespace vt {
 
-ConverseUIPanel* ConverseUIPanel::instance = nullptr;
-ObjectHandle ConverseUIPanel::instanceLife;
+ConverseUIPanel::~ConverseUIPanel() { instance.Release(*this); }
 
-ConverseUIPanel::~ConverseUIPanel() {
-  if (instance == this) instance = nullptr;
-}
-
-ConverseUIPanel* ConverseUIPanel::GetInstance() { return instanceLife.IsAlive() ? instance : nullptr; }
+ConverseUIPanel* ConverseUIPanel::GetInstance() { return instance.Get(); }
 
 void ConverseUIPanel::Awake() {
-  if (!GetInstance()) {
-    instance = this;
-    instanceLife = gameObject()->handle();
-  }
+  instance.ClaimIfFree(*this);
   gameObject()->SetActive(false);
 }
 
-void ConverseUIPanel::OnDestroy() {
-  if (instance == this) {
-    instance = nullptr;
-    instanceLife = {};
-  }
-}
+void ConverseUIPanel::OnDestroy() { instance.Release(*this); }
 
 void ConverseUIPanel::ShowText(const std::string& content, Action a, bool isCancel) {
   gameObject()->SetActive(true);

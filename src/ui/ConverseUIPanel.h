@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/SingleInstance.h"
 #include "ui/PanelCore.h"
 #include "ui/UiElement.h"
 
@@ -40,8 +40,7 @@ class ConverseUIPanel : public PanelCore, public UiDialogKeys {
 
  private:
   void NavigateToMainUI();
-  static ConverseUIPanel* instance;
-  static ObjectHandle instanceLife;
+  static inline SingleInstance<ConverseUIPanel> instance{"ConverseUIPanel"};
 };
 
 }  // namespace vt

@@ -42,7 +42,8 @@ void HomeBackKey::OnBack() {
 }
 
 void LoadingSpinner::Update() {
-  SongDownloadManager* downloads = SongDownloadManager::GetInstance();
+  SongDownloadManager* downloads =
+      RequireInstance<SongDownloadManager>("the loading spinner needs the song download manager");
   const bool loading = downloads && downloads->IsLoadingSong();
   if (!goSpinner) return;
   if (goSpinner->activeSelf() != loading) goSpinner->SetActive(loading);

@@ -6,30 +6,17 @@
 
 namespace vt {
 
-ManagerUI* ManagerUI::instance = nullptr;
-ObjectHandle ManagerUI::instanceLife;
+ManagerUI::~ManagerUI() { instance.Release(*this); }
 
-ManagerUI::~ManagerUI() {
-  if (instance == this) instance = nullptr;
-}
-
-ManagerUI* ManagerUI::GetInstance() { return instanceLife.IsAlive() ? instance : nullptr; }
+ManagerUI* ManagerUI::GetInstance() { return instance.Get(); }
 
 void ManagerUI::Awake() {
-  if (!GetInstance()) {
-    instance = this;
-    instanceLife = gameObject()->handle();
-  }
+  instance.ClaimIfFree(*this);
   stackPanels.clear();
   if (currPanel) stackPanels.push_back(currPanel);
 }
 
-void ManagerUI::OnDestroy() {
-  if (instance == this) {
-    instance = nullptr;
-    instanceLife = {};
-  }
-}
+void ManagerUI::OnDestroy() { instance.Release(*this); }
 
 PanelCore* ManagerUI::GetPanelByName(const std::string& namePanel) const {
   for (PanelCore* p : Panels)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/SingleInstance.h"
 
 namespace vt {
 
@@ -18,6 +18,8 @@ class PanelCore;
 class ManagerUI : public Component {
  public:
   ~ManagerUI() override;
+  // Optional for its callers: only the home scene has one, so a panel's back
+  // button in the in-game scene does nothing.
   static ManagerUI* GetInstance();
 
   std::vector<PanelCore*> Panels;
@@ -42,8 +44,7 @@ class ManagerUI : public Component {
   void OnDestroy() override;
 
  private:
-  static ManagerUI* instance;
-  static ObjectHandle instanceLife;
+  static inline SingleInstance<ManagerUI> instance{"ManagerUI"};
 };
 
 }  // namespace vt

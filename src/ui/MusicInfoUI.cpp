@@ -41,7 +41,7 @@ void MusicInfoUI::OnDisable() {
 }
 
 void MusicInfoUI::Start() {
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the player info needs the game manager");
   const int total = gm && gm->playerInfo ? gm->playerInfo->TotalPoint() : 0;
   if (txtTotalPoint) txtTotalPoint->text = GameExtend::ToMoney(total);
   if (txtName) txtName->text = PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "Player");
@@ -58,14 +58,15 @@ void MusicInfoUI::RefreshGold() {
   lastUpdateTime = Time::unscaledTime();
   if (txtGold) txtGold->text = GameExtend::ToMoney(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0));
   if (animQuest) {
-    GameManager* gm = GameManager::GetInstance();
+    GameManager* gm = RequireInstance<GameManager>("the quest mark needs the game manager");
     animQuest->SetActive(gm && gm->QuestFinishCount() >= 1);
   }
 }
 
 void MusicInfoUI::RefreshAvatar() {
-  DataManager* dm = DataManager::GetInstance();
-  if (!imgAvata || !dm) return;
+  if (!imgAvata) return;
+  DataManager* dm = RequireInstance<DataManager>("the player avatar needs the catalogue (DataManager)");
+  if (!dm) return;
   if (AvatarItemInfo* avatar = dm->GetAvatar()) imgAvata->sprite = avatar->icon;
 }
 

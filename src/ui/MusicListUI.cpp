@@ -24,7 +24,7 @@ void MusicListUI::OnDisable() {
 }
 
 void MusicListUI::OnGenalSelected(int genal) {
-  DataManager* dm = DataManager::GetInstance();
+  DataManager* dm = RequireInstance<DataManager>("the song list needs the catalogue (DataManager)");
   if (songsScroller) songsScroller->gameObject()->SetActive(true);
   if (goOwnMusic) goOwnMusic->SetActive(false);
   if (!dm) return;

@@ -9,30 +9,13 @@
 
 namespace vt {
 
-MusicMapUIPanel* MusicMapUIPanel::instance = nullptr;
-ObjectHandle MusicMapUIPanel::instanceLife;
+MusicMapUIPanel::~MusicMapUIPanel() { instance.Release(*this); }
 
-MusicMapUIPanel::~MusicMapUIPanel() {
-  if (instance == this) instance = nullptr;
-}
+MusicMapUIPanel* MusicMapUIPanel::GetInstance() { return instance.Get(); }
 
-MusicMapUIPanel* MusicMapUIPanel::GetInstance() { return instanceLife.IsAlive() ? instance : nullptr; }
+void MusicMapUIPanel::Awake() { instance.ClaimOrDestroy(*this); }
 
-void MusicMapUIPanel::Awake() {
-  if (GetInstance() && GetInstance() != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  instanceLife = gameObject()->handle();
-}
-
-void MusicMapUIPanel::OnDestroy() {
-  if (instance == this) {
-    instance = nullptr;
-    instanceLife = {};
-  }
-}
+void MusicMapUIPanel::OnDestroy() { instance.Release(*this); }
 
 void MusicMapUIPanel::OnEnable() {
   if (GetInstance() == this) RunRatingSchedule();

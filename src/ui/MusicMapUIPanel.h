@@ -3,7 +3,7 @@
 // lands on. Each time it is shown it runs the rating schedule and opens the
 // popup "RateUIPnl" when the schedule says so. The first instance registers;
 // a later live one destroys its own object.
-#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/SingleInstance.h"
 #include "ui/PanelCore.h"
 
 namespace vt {
@@ -24,8 +24,7 @@ class MusicMapUIPanel : public PanelCore {
   bool RunRatingSchedule();
 
  private:
-  static MusicMapUIPanel* instance;
-  static ObjectHandle instanceLife;
+  static inline SingleInstance<MusicMapUIPanel> instance{"MusicMapUIPanel"};
 };
 
 }  // namespace vt

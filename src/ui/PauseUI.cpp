@@ -40,7 +40,7 @@ void PauseUI::Init() {
   const float sensitive = GameSetting::ValueSensitive();
   if (slider) slider->SetValueWithoutNotify(sensitive);
   if (txtSensitiveValue) txtSensitiveValue->text = FormatSensitive(sensitive);
-  GameManager* gm = GameManager::GetInstance();
+  GameManager* gm = RequireInstance<GameManager>("the pause panel needs the game manager");
   const bool match = gm && (gm->gameType == ModePlay::PvP || gm->gameType == ModePlay::Champion);
   if (btnReplay) btnReplay->interactable = !match;
   const bool slash = GameSetting::ActiveSoundSlash();

@@ -2,7 +2,6 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
-#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "ui/ConverseUIPanel.h"
@@ -33,10 +32,7 @@ void TutorialGuide::OnTutorialStart() { Begin(); }
 
 void TutorialGuide::Begin() {
   if (begun_) return;
-  if (!ConverseUIPanel::GetInstance()) {
-    LogWarning("TutorialGuide: no tutorial dialogue in the scene");
-    return;
-  }
+  if (!RequireInstance<ConverseUIPanel>("the tutorial needs the dialogue box (ConverseUIPanel) in its scene")) return;
   begun_ = true;
   ShowLine(0);
 }

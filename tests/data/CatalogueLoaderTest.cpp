@@ -8,41 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Catalogue.h"
+#include "data/CatalogueJson.h"
 #include "data/CatalogueLoader.h"
-#include "support/RunCommand.h"
 
 namespace vt {
 namespace {
 
 using nlohmann::json;
-
-json ValidCatalogue() {
-  json modes = json::array();
-  const char* levels[] = {"Easy", "Normal", "Hard", "Legend"};
-  for (int m = 0; m < 4; ++m)
-    modes.push_back({{"id", 101 + m}, {"difficulty", levels[m]}, {"scaleSpeed", 1.5 + 0.2 * m},
-                     {"unlock", {{"type", "gold"}, {"price", 0}}}, {"chart", "charts/a.txt"}});
-  json items = json::array();
-  auto item = [&](int id, const char* kind, const char* title, const char* key) {
-    items.push_back({{"kind", kind}, {"id", id}, {"title", title}, {"key", key},
-                     {"unlock", {{"type", "gold"}, {"price", 100}}}});
-  };
-  item(1, "aircraft", "Falcon", "equipaircraft");
-  item(11, "nodeSkin", "Orb", "equipnodeskin");
-  item(21, "theme", "City", "equiptheme");
-  item(31, "avatar", "Kim", "equipavataritem");
-  item(32, "avatar", "Ray", "equipavataritem");
-  json login = json::array();
-  for (int d = 1; d <= 7; ++d) login.push_back({{"id", d}, {"day", "Day" + std::to_string(d)}, {"gold", 100 * d}});
-  return {{"songs", json::array({{{"id", 1}, {"title", "A"}, {"singer", "B"}, {"genre", "EDM"},
-                                  {"fileName", "a.mp3"}, {"seconds", 10.0}, {"modes", modes}}})},
-          {"items", items},
-          {"loginRewards", login},
-          {"spinPrizes", json::array({{{"name", "50 Gold"}, {"gold", 50}, {"startRate", 0}, {"endRate", 49}},
-                                      {{"name", "Aircraft"}, {"startRate", 50}, {"endRate", 99},
-                                       {"itemKind", "equipaircraft"}}})},
-          {"quests", json::array({{{"id", 1}, {"title", "Finish"}, {"type", "FinishEasySong"}, {"target", 3}}})}};
-}
 
 class CatalogueLoaderTest : public ::testing::Test {
  protected:
@@ -236,19 +208,6 @@ TEST_F(CatalogueLoaderTest, ChartsOutsideTheFolderOrNotPlainFilesAreRefused) {
   }
 }
 
-TEST_F(CatalogueLoaderTest, CheckCommandRefusesAChartOfDevZeroWithoutReadingIt) {
-  json doc = ValidCatalogue();
-  doc["songs"][0]["modes"][0]["chart"] = "charts/zero.txt";
-  std::filesystem::create_symlink("/dev/zero", dir_ / "charts" / "zero.txt");
-  std::ofstream(dir_ / "catalogue.json") << doc.dump();
-  const test::CommandRun run = test::RunApp({"catalogue", "--check", dir_.string()});
-  EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.out.find("catalogue.json: songs[0].modes[0].chart (song 1 mode 101): chart file \"charts/zero.txt\" "
-                         "is outside the catalogue folder"),
-            std::string::npos)
-      << run.out;
-}
-
 TEST_F(CatalogueLoaderTest, NotJsonIsOneClearProblem) {
   std::ofstream(dir_ / "catalogue.json") << "{ \"songs\": [";
   auto result = LoadCatalogue(dir_, {});
@@ -261,18 +220,6 @@ TEST_F(CatalogueLoaderTest, DescendingChartIsReported) {
   auto result = Load(ValidCatalogue());
   ASSERT_FALSE(result.problems.empty());
   EXPECT_NE(result.problems[0].message.find("indices must ascend"), std::string::npos);
-}
-
-TEST_F(CatalogueLoaderTest, CheckCommandPrintsEveryProblem) {
-  json doc = ValidCatalogue();
-  doc["items"][0]["kind"] = "spaceship";
-  doc["spinPrizes"][1]["startRate"] = 55;
-  std::ofstream(dir_ / "catalogue.json") << doc.dump();
-  const test::CommandRun run = test::RunApp({"catalogue", "--check", dir_.string()});
-  const std::string& out = run.out;
-  EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(out.find("item 1: unknown item kind"), std::string::npos) << out;
-  EXPECT_NE(out.find("spinPrizes: the prize slices leave a gap before 55"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "music/MusicImporter.h"
 #include "platform/engine/Input.h"
 #include "services/AdsManager.h"
-#include "services/ScriptedAdsClient.h"
+#include "support/ScriptedAdsClient.h"
 #include "support/PlayWorld.h"
 
 namespace vt {

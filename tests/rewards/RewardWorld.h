@@ -9,7 +9,7 @@
 #include "support/PlayWorld.h"
 #include "ingame/IngameManager.h"
 #include "services/AdsManager.h"
-#include "services/ScriptedAdsClient.h"
+#include "support/ScriptedAdsClient.h"
 #include "ui/AlertInGame.h"
 #include "ui/UiWidgets.h"
 

@@ -4,7 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "services/AdsManager.h"
-#include "services/ScriptedAdsClient.h"
+#include "support/ScriptedAdsClient.h"
 
 namespace vt {
 namespace {

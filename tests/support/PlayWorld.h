@@ -18,7 +18,7 @@
 #include "data/HandleJson.h"
 #include "ingame/NodeRequests.h"
 #include "ingame/NoteController.h"
-#include "ingame/ScriptedMusicAnalyzer.h"
+#include "support/ScriptedMusicAnalyzer.h"
 #include "ingame/ThemeScript.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/audio/SoundToolkit.h"

@@ -15,14 +15,9 @@
 
 namespace vt {
 
-ShootingControllerV2::ShootingControllerV2() {
-  if (_instance) LogWarning("A second aircraft shooting controller replaces the first");
-  _instance = this;
-}
+ShootingControllerV2::ShootingControllerV2() { instance.Claim(*this); }
 
-ShootingControllerV2::~ShootingControllerV2() {
-  if (_instance == this) _instance = nullptr;
-}
+ShootingControllerV2::~ShootingControllerV2() { instance.Release(*this); }
 
 void ShootingControllerV2::Start() {
   currSpeed = originSpeed * GameSetting::ValueSensitive();

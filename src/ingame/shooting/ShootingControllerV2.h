@@ -20,6 +20,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"
 
 namespace vt {
@@ -30,7 +31,7 @@ class ParticleEffect;
 class ShootingControllerV2 : public Component {
  public:
   static constexpr const char* StrNode = "Node";
-  static constexpr const char* StrPoolName = "Nodes";
+  static constexpr const char* StrPoolName = "Nodes";  // unused
   static constexpr const char* StrGold = "Gold";
   static constexpr const char* NamePoolFx = "Fxs";
   // Finger movement a held steering key stands for, in pixels per second.
@@ -39,7 +40,7 @@ class ShootingControllerV2 : public Component {
   ShootingControllerV2();
   ~ShootingControllerV2() override;
 
-  static ShootingControllerV2* GetInstance() { return _instance; }
+  static ShootingControllerV2* GetInstance() { return instance.Get(); }
 
   void Start() override;
   void Update() override;
@@ -62,7 +63,7 @@ class ShootingControllerV2 : public Component {
   GameObject* parentGlassBreak = nullptr;
   std::vector<ParticleEffect*> fxShoots;
   std::vector<ParticleEffect*> fxExplosions;
-  ParticleEffect* fxConfetti = nullptr;
+  ParticleEffect* fxConfetti = nullptr;  // unused: no rule of the play fires it
   GameObject* imgSpaceShip = nullptr;
   // The pause panel's sensitivity slider value; unset reads the stored value.
   std::function<float()> sliderSensitive;
@@ -77,7 +78,7 @@ class ShootingControllerV2 : public Component {
   float edgeLeftDevice = 0;
   float edgeRightDevice = 0;
   float moveScaleSpeed = 0.66f;
-  float originSensitiveScale = 0.5f;
+  float originSensitiveScale = 0.5f;  // unused: nothing reads it
   std::int32_t timeDelay = 80;
   std::int32_t timeVibrate = 20;
   std::optional<RaycastHit> hit;
@@ -97,7 +98,7 @@ class ShootingControllerV2 : public Component {
  private:
   Task ShootTask();
 
-  static inline ShootingControllerV2* _instance = nullptr;
+  static inline SingleInstance<ShootingControllerV2> instance{"ShootingControllerV2"};
   bool listening_ = false;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
-// An ads client whose answers are set in advance: for tests, and for
-// `vantorel autoplay`, which plays revives and offers to the end with no
-// player. Each show answers with the next scripted outcome (then the last one
-// again); "not ready" makes the readiness check fail until the next load.
+// An ads client whose answers are set in advance, for tests. Each show
+// answers with the next scripted outcome (then the last one again); "not
+// ready" makes the readiness check fail until the next load.
 #include <deque>
 
 #include "services/AdsClient.h"

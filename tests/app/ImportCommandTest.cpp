@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "data/LocalSongsFormat.h"
-
-#include "SongFiles.h"
+#include "music/SongFiles.h"
 #include "support/RunCommand.h"
 
 namespace vt {

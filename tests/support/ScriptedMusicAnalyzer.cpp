@@ -1,4 +1,4 @@
-#include "ingame/ScriptedMusicAnalyzer.h"
+#include "support/ScriptedMusicAnalyzer.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A music-analysis component that plays nothing: a scene component whose frame
 // clock runs on the engine's real time (sampleRate × pitch / 1470 frames per
-// second) and whose onsets are given up front. For headless runs and tests.
+// second) and whose onsets are given up front. For tests.
 // Assigning a clip reports song loaded on the next Update; while playing each
 // Update reports the current frame, then every onset whose frame the look-ahead
 // (currentFrame + targetOffset) reached since the last Update, band by band;
