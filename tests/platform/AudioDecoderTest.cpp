@@ -172,6 +172,43 @@ TEST_F(AudioDecoderTest, BadFilesAreRefusedWithASentenceNotACrash) {
   }
 }
 
+// Moves the granule position of an Ogg file's last page `extra` samples on,
+// with the page's checksum made anew, as some encoders leave it.
+void StretchLastOggPage(const fs::path& path, std::uint64_t extra) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::size_t page = bytes.rfind("OggS");
+  ASSERT_NE(page, std::string::npos);
+  std::uint64_t granule = 0;
+  for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(bytes[page + 6 + i]);
+  granule += extra;
+  for (int i = 0; i < 8; ++i) bytes[page + 6 + i] = static_cast<char>(granule >> (8 * i) & 0xFF);
+  for (int i = 0; i < 4; ++i) bytes[page + 22 + i] = 0;
+  std::uint32_t crc = 0;
+  for (std::size_t i = page; i < bytes.size(); ++i) {
+    crc ^= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+  }
+  for (int i = 0; i < 4; ++i) bytes[page + 22 + i] = static_cast<char>(crc >> (8 * i) & 0xFF);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(AudioDecoderTest, OggEndTrimIsNotACutButAMissingSecondIs) {
+  const AudioClip tone = Tone(44100, 2, 2.0);
+  const fs::path trimmed = Write("trimmed.ogg", tone, AudioFileFormat::OggVorbis);
+  StretchLastOggPage(trimmed, 5806);  // what a real recording's last page counts past its sound
+  std::string error;
+  const AudioClipPtr clip = LoadAudioClip(trimmed, &error);
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_NEAR(clip->samples.size() / 2, 88200, 4410);
+
+  const fs::path cut = Write("cut-second.ogg", tone, AudioFileFormat::OggVorbis);
+  StretchLastOggPage(cut, 44100);
+  EXPECT_EQ(LoadAudioClip(cut, &error), nullptr);
+  EXPECT_NE(error.find("incomplete"), std::string::npos) << error;
+}
+
 // The tests run as root, whom no file permission stops: a failing open
 // stands in for a file the player may not read.
 int RefuseWithPermissionDenied(const char*) {

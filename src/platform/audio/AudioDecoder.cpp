@@ -61,6 +61,13 @@ std::string TooLong(const std::string& name, double maxSeconds) {
   return name + " is longer than " + Duration(maxSeconds) + "; choose a shorter song";
 }
 
+// An Ogg file's length is the granule position of its last page, which may
+// count up to a page past what the codec's end trimming leaves (0.13 s on a
+// real orchestral recording); a cut file falls short by far more.
+sf_count_t EndTrimSlack(const SF_INFO& info) {
+  return (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG ? info.samplerate / 4 : 0;
+}
+
 std::string CutShort(const std::string& name) {
   return name + " is incomplete (the file was cut short); copy or download it again";
 }
@@ -154,7 +161,7 @@ AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, doubl
   }
   if (framesRead == 0) return Fail(error, name + " contains no sound");
   // A file cut short (an interrupted copy or download) decodes less than its header says.
-  if (knownLength && framesRead < info.frames) {
+  if (knownLength && framesRead + EndTrimSlack(info) < info.frames) {
     return Fail(error, name + " is incomplete (the file was cut short); copy or download it again");
   }
   for (float& sample : clip->samples) {
