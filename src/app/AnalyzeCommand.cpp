@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "app/CommandSong.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/OnsetAnalyzer.h"
@@ -83,12 +84,8 @@ CommandRegistration reg{Command{
       sub.add_flag("--json", options->json, "Print one JSON object instead of tables");
       return [options]() {
         SetLogToStderr(false);
-        std::string error;
-        const AudioClipPtr clip = LoadAudioClip(options->file, &error);
-        if (!clip) {
-          std::fprintf(stderr, "vantorel analyze: %s\n", error.c_str());
-          return 1;
-        }
+        const AudioClipPtr clip = LoadCommandSong(options->file, "analyze");
+        if (!clip) return 1;
         const SongAnalysis analysis = AnalyzeClip(*clip);
         if (options->json) {
           PrintJson(analysis, clip->Seconds());

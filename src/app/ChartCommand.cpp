@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "app/CommandSong.h"
 #include "ingame/ChartProposer.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
@@ -27,12 +28,8 @@ CommandRegistration reg{Command{
           ->check(CLI::Range(0, kChartModeCount - 1));
       return [options]() {
         SetLogToStderr(false);
-        std::string error;
-        const AudioClipPtr clip = LoadAudioClip(options->file, &error);
-        if (!clip) {
-          std::fprintf(stderr, "vantorel chart: %s\n", error.c_str());
-          return 1;
-        }
+        const AudioClipPtr clip = LoadCommandSong(options->file, "chart");
+        if (!clip) return 1;
         const std::vector<NodeData> nodes = ProposeChart(AnalyzeClip(*clip), options->mode);
         std::printf("%s\n", FormatChart(nodes).c_str());
         int longs = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "app/CommandSong.h"
 #include "app/scenes/InGameLayout.h"
 #include "ingame/PlayableLevel.h"
 #include "music/AnalysisCache.h"
@@ -90,12 +91,8 @@ CommandRegistration reg{Command{
       sub.add_flag("--json", options->json, "Print one JSON object instead of tables");
       return [options]() {
         SetLogToStderr(false);
-        std::string error;
-        const AudioClipPtr clip = LoadAudioClip(options->file, &error);
-        if (!clip) {
-          std::fprintf(stderr, "vantorel level: %s\n", error.c_str());
-          return 1;
-        }
+        const AudioClipPtr clip = LoadCommandSong(options->file, "level");
+        if (!clip) return 1;
         int level = 0;
         while (options->level != kLevelNames[static_cast<std::size_t>(level)]) ++level;
         const Level built = BuildLevel(CachedAnalyze(*clip), level);

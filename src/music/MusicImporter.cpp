@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 #include <optional>
-#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -12,12 +11,12 @@
 #include "core/GameManager.h"
 #include "data/HandleJson.h"
 #include "music/Id3Title.h"
+#include "music/SongDecoding.h"
 #include "platform/Log.h"
 #include "platform/Utf8Text.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Work.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/StringDictionary.h"
 
@@ -148,13 +147,9 @@ void MusicImporter::OnPlayLocalSong(const std::string& location) {
 
 Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64_t request) {
   const LoadingMark mark(loading_);
-  auto decoding = RunOnWorker(Engine::Current()->workers(), [path](std::stop_token) {
-    Decoded result;
-    result.clip = LoadAudioClip(path, &result.error);
-    return result;
-  });
-  std::optional<Decoded> decoded = co_await decoding;
-  Decoded finished = decoded ? std::move(*decoded) : Decoded{nullptr, "The song could not be decoded"};
+  auto decoding = DecodeSongOnWorker(path);
+  std::optional<DecodedSong> decoded = co_await decoding;
+  DecodedSong finished = decoded ? std::move(*decoded) : DecodedSong{nullptr, "The song could not be decoded"};
 
   if (request != request_) {
     LogInfo("Load of " + path + " was overtaken by a later play request");

@@ -81,10 +81,6 @@ class MusicImporter : public Component {
   AlertFn alert;
 
  private:
-  struct Decoded {
-    AudioClipPtr clip;
-    std::string error;
-  };
   // Counts a running load for IsLoading, also when its task is stopped early.
   struct LoadingMark {
     explicit LoadingMark(int& count) : count_(count) { ++count_; }

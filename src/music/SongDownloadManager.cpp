@@ -1,18 +1,16 @@
 #include "music/SongDownloadManager.h"
 
 #include <optional>
-#include <stop_token>
 #include <system_error>
 #include <utility>
 
 #include "core/GameEventManager.h"
 #include "data/SongItemInfo.h"
+#include "music/SongDecoding.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioProbe.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Work.h"
 
 namespace vt {
 
@@ -251,18 +249,10 @@ void SongDownloadManager::LoadSongClip(const SongItemInfo& song) {
 
 Task SongDownloadManager::LoadClipTask(std::filesystem::path path, bool fromCache) {
   isLoadSong = true;
-  struct Loaded {
-    AudioClipPtr clip;
-    std::string error;
-  };
   // Decoding takes a good part of a second for a long song: off the main thread.
-  auto decoding = RunOnWorker(Engine::Current()->workers(), [path](std::stop_token) {
-    Loaded loaded;
-    loaded.clip = LoadAudioClip(path, &loaded.error);
-    return loaded;
-  });
-  std::optional<Loaded> decoded = co_await decoding;
-  Loaded loaded = decoded ? std::move(*decoded) : Loaded{nullptr, "the song could not be decoded"};
+  auto decoding = DecodeSongOnWorker(path);
+  std::optional<DecodedSong> decoded = co_await decoding;
+  DecodedSong loaded = decoded ? std::move(*decoded) : DecodedSong{nullptr, "the song could not be decoded"};
   isLoadSong = false;
   if (loaded.clip) {
     currAudioClip = std::move(loaded.clip);
