@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/StringDictionary.h"
 #include "data/HandleJson.h"
 #include "data/LocalSongsFormat.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
-#include "ui/StringDictionary.h"
 
 namespace {
 

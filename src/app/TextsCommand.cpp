@@ -12,9 +12,9 @@
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "core/StringDictionary.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 namespace {

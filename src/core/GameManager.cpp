@@ -4,18 +4,18 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/PlayRecords.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NoteController.h"
-#include "platform/Log.h"
 #include "platform/LocalClock.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefabs.h"
 #include "platform/engine/SceneManager.h"
 #include "services/SoundManager.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/RandomSource.h"
 #include "data/GameDataScriptable.h"
-#include "ingame/RandomSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameEventManager.h"
-#include "ingame/RandomSource.h"
+#include "core/RandomSource.h"
 #include "ingame/SlerpPosition.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/RandomSource.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NodeRequests.h"
 #include "ingame/NodeSpawnRules.h"
-#include "ingame/RandomSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/RandomSource.h"
 #include "ingame/NodeType.h"
-#include "ingame/RandomSource.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "ingame/PlayableLevel.h"
 
+#include "core/RandomSource.h"
 #include "ingame/NodeSpawnRules.h"
-#include "ingame/RandomSource.h"
 
 namespace vt {
 

@@ -3,10 +3,10 @@
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
 #include "core/StoragePermission.h"
+#include "core/StringDictionary.h"
 #include "platform/Log.h"
 #include "services/AdsManager.h"
 #include "ui/AlertUIPanel.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 

@@ -9,6 +9,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/StringDictionary.h"
 #include "data/HandleJson.h"
 #include "music/Id3Title.h"
 #include "music/SongDecoding.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "ui/AlertUIPanel.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 namespace {

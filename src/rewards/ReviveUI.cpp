@@ -2,12 +2,12 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameManager.h"
+#include "core/StringDictionary.h"
 #include "ingame/NoteController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "services/AdsManager.h"
 #include "ui/AlertInGame.h"
-#include "ui/StringDictionary.h"
 #include "ui/UiButton.h"
 #include "ui/UiWidgets.h"
 

@@ -3,13 +3,13 @@
 #include <charconv>
 
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/VideoAnswer.h"
 #include "services/AdsManager.h"
 #include "ui/AlertInGame.h"
-#include "ui/StringDictionary.h"
 
 namespace vt::reward_items {
 

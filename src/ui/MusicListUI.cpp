@@ -1,15 +1,15 @@
 #include "ui/MusicListUI.h"
 
 #include "core/GameEventManager.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "ui/ItemSongUI.h"
 #include "ui/LocalItemUI.h"
-#include "ui/StringDictionary.h"
-#include "ui/UiWidgets.h"
 #include "ui/UiScrollView.h"
+#include "ui/UiWidgets.h"
 
 namespace vt {
 

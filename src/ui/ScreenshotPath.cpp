@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "core/StringDictionary.h"
 #include "platform/DataDir.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/StringDictionary.h"
 #include "support/RunCommand.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 namespace {

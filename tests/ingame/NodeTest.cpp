@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
+#include "core/RandomSource.h"
 #include "ingame/Node.h"
 #include "ingame/NodeCreator.h"
 #include "ingame/NodeTemplate.h"
-#include "ingame/RandomSource.h"
 #include "platform/audio/SoundToolkit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "SongFiles.h"
+#include "core/StringDictionary.h"
 #include "music/FileIOUtil.h"
 #include "music/ImportFlow.h"
 #include "support/PlayWorld.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "SongFiles.h"
+#include "core/StringDictionary.h"
 #include "music/MusicImporter.h"
 #include "support/PlayWorld.h"
-#include "ui/StringDictionary.h"
 
 namespace vt {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "RewardWorld.h"
+#include "core/StringDictionary.h"
 #include "rewards/ReviveUI.h"
-#include "ui/StringDictionary.h"
 #include "ui/UiButton.h"
 
 namespace vt::testing {

@@ -1,4 +1,4 @@
-#include "ingame/RandomSource.h"
+#include "core/RandomSource.h"
 
 namespace vt {
 

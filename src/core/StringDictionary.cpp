@@ -1,4 +1,4 @@
-#include "ui/StringDictionary.h"
+#include "core/StringDictionary.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace vt {
 namespace {
 
 constexpr MessageTexts kEntries[] = {
-#include "ui/StringDictionaryTexts.inc"
+#include "core/StringDictionaryTexts.inc"
 };
 
 // Current-language names and the slots they select; any other name reads slot 0.

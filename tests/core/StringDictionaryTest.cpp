@@ -1,4 +1,4 @@
-#include "ui/StringDictionary.h"
+#include "core/StringDictionary.h"
 
 #include <gtest/gtest.h>
 
