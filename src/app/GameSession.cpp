@@ -25,9 +25,23 @@
 #include "services/AdsManager.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
+#include "ui/AlertUIPanel.h"
 
 namespace vt {
 namespace {
+
+// Alerts of the floors below the screens (the game manager, the importer)
+// open the home screen's alert box when one is up, else they are logged.
+void ShowInAlertBox(const AlertRequest& alert) {
+  if (AlertUIPanel* box = AlertUIPanel::GetInstance()) {
+    box->ShowText(alert.title, alert.content, [onClose = alert.onClose](bool) {
+      if (onClose) onClose();
+    }, false, alert.colour);
+    return;
+  }
+  LogWarning(alert.title + ": " + alert.content);
+  if (alert.onClose) alert.onClose();
+}
 
 // The first start unlocks and equips the first aircraft and node skin. The
 // home screen does it on the player's very first start; a play started
@@ -85,6 +99,7 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   auto* data = managers->AddComponent<DataManager>(session->catalogue_, random);
   auto* game = managers->AddComponent<GameManager>(session->catalogue_);
   game->themePlace = themePlace->handle();
+  game->showAlert = ShowInAlertBox;
   managers->AddComponent<SoundManager>(*session->sounds_);
   managers->AddComponent<AdsManager>(nullptr);
   managers->AddComponent<SongDownloadManager>();

@@ -185,7 +185,8 @@ class GameManager : public Component {
   // Seams to the outside services.
   std::shared_ptr<AnalyticsSink> analytics = std::make_shared<DebugLogAnalytics>();
   std::shared_ptr<StoragePermission> permissions = std::make_shared<DesktopPermissions>();
-  // Shows the modal alert box; without one the alert is logged and closed at once.
+  // Shows the modal alert box for the floors below the screens (the app sets
+  // it); without one the alert is logged and closed at once.
   std::function<void(const AlertRequest&)> showAlert;
   // Whether a quest's progress has reached its target; no quest is finished without it.
   std::function<bool(const QuestInfo&)> questIsFinished;

@@ -6,7 +6,6 @@
 #include "core/StringDictionary.h"
 #include "platform/Log.h"
 #include "services/AdsManager.h"
-#include "ui/AlertUIPanel.h"
 
 namespace vt {
 
@@ -30,10 +29,11 @@ std::string ImportFlow::NotEnoughCashText(int price) {
 GameManager* ImportFlow::Manager() const { return gameManager ? gameManager : GameManager::GetInstance(); }
 
 void ImportFlow::Alert(const std::string& content) {
+  GameManager* gm = Manager();
   if (alert) {
     alert(content);
-  } else if (AlertUIPanel* box = AlertUIPanel::GetInstance()) {
-    box->ShowText(content, nullptr);
+  } else if (gm && gm->showAlert) {
+    gm->showAlert(AlertRequest{"Alert", content, "white", nullptr});
   } else {
     LogWarning("Alert: " + content);
   }

@@ -53,8 +53,8 @@ class ImportFlow {
   void OnSelectSdCardItem(const std::string& path);
 
   // Seams: the game manager (GameManager::GetInstance() when null), network
-  // reachability (reachable when unset), the alert box (AlertUIPanel, else the
-  // log), the platform's file browser (logged as missing when unset) and the
+  // reachability (reachable when unset), the alert (GameManager::showAlert, which
+  // the app routes to the alert box, else the log), the platform's file browser (logged as missing when unset) and the
   // rewarded video (AdsManager, else watched at once).
   GameManager* gameManager = nullptr;
   std::function<bool()> isNetworkReachable;

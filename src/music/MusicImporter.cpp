@@ -18,7 +18,6 @@
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "ui/AlertUIPanel.h"
 
 namespace vt {
 namespace {
@@ -183,12 +182,6 @@ void MusicImporter::SongGone(const std::string& location, const std::string& mes
 void MusicImporter::Alert(const std::string& content, std::function<void()> onClose) {
   if (alert) {
     alert(content, std::move(onClose));
-    return;
-  }
-  if (AlertUIPanel* box = AlertUIPanel::GetInstance()) {
-    box->ShowText(content, [onClose = std::move(onClose)](bool) {
-      if (onClose) onClose();
-    });
     return;
   }
   GameManager* gm = GameManager::GetInstance();

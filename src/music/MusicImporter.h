@@ -75,9 +75,8 @@ class MusicImporter : public Component {
   bool IsLoading() const { return loading_ > 0; }
 
   AudioClipPtr importClip;
-  // Without one, alerts go to the alert box (AlertUIPanel, one OK button,
-  // "white"), else to GameManager::showAlert, else to the log, counting as
-  // closed at once.
+  // Without one, alerts go to GameManager::showAlert (the app routes it to
+  // the alert box), else to the log, counting as closed at once.
   AlertFn alert;
 
  private:
