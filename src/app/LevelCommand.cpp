@@ -2,7 +2,6 @@
 // song's playable level from the analysis a play uses (the same cache) and
 // prints its nodes (time, frame, lane on the game's lane row) with the
 // figures of the level, for checking how a song plays at each level.
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommandSong.h"
+#include "app/PlayChoice.h"
 #include "app/scenes/InGameLayout.h"
 #include "ingame/PlayableLevel.h"
 #include "music/AnalysisCache.h"
@@ -20,8 +20,6 @@
 
 namespace vt {
 namespace {
-
-constexpr std::array<const char*, 4> kLevelNames = {"easy", "normal", "hard", "legend"};
 
 struct LevelOptions {
   std::string file;
@@ -93,8 +91,7 @@ CommandRegistration reg{Command{
         SetLogToStderr(false);
         const AudioClipPtr clip = LoadCommandSong(options->file, "level");
         if (!clip) return 1;
-        int level = 0;
-        while (options->level != kLevelNames[static_cast<std::size_t>(level)]) ++level;
+        const int level = LevelNumberOf(options->level).value_or(0);  // the option's check took the name
         const Level built = BuildLevel(CachedAnalyze(*clip), level);
         const std::vector<int> lanes = PlanLevelLanes(built, ingame_layout::kLaneCount);
         const LevelFigures figures = MeasureLevel(built, lanes);

@@ -13,10 +13,10 @@ void PlayChoice::AddOptions(CLI::App& app) {
   app.add_option("--level", level, "Difficulty of your own file: easy, normal, hard or legend");
 }
 
-std::optional<int> PlayChoice::LevelNumber() const {
+std::optional<int> LevelNumberOf(const std::string& name) {
   static const char* names[] = {"easy", "normal", "hard", "legend"};
   for (int i = 0; i < 4; ++i)
-    if (level == names[i]) return i;
+    if (name == names[i]) return i;
   return std::nullopt;
 }
 

@@ -12,6 +12,10 @@ namespace vt {
 
 class GameSession;
 
+// The own-music level a command names: 0..3 for easy, normal, hard and
+// legend; none for an unknown name.
+std::optional<int> LevelNumberOf(const std::string& name);
+
 struct PlayChoice {
   std::optional<int> songId;
   int mode = 0;
@@ -19,8 +23,7 @@ struct PlayChoice {
   std::string level = "normal";
 
   void AddOptions(CLI::App& app);
-  // 0..3 for easy..legend; none for an unknown name.
-  std::optional<int> LevelNumber() const;
+  std::optional<int> LevelNumber() const { return LevelNumberOf(level); }
   // Starts the chosen play in the session; false with a message on failure.
   bool Start(GameSession& session, std::string* error) const;
 };

@@ -61,13 +61,12 @@ BeatGrid EstimatePulse(const std::vector<LevelCandidate>& candidates, double dur
     if (sum > bestScore) bestScore = sum, bestLag = lag;
   }
   // Refine the period over the whole song, where a small error adds up.
-  double period = bestLag * kStep, bestFit = -1;
+  double period = bestLag * kStep, phase = 0, bestFit = -1;
   for (double p = bestLag * kStep - 0.012; p <= bestLag * kStep + 0.012; p += 0.0005) {
     double fit = 0;
-    BestPhase(candidates, p, &fit);
-    if (fit > bestFit) bestFit = fit, period = p;
+    const double phaseOfP = BestPhase(candidates, p, &fit);
+    if (fit > bestFit) bestFit = fit, period = p, phase = phaseOfP;
   }
-  const double phase = BestPhase(candidates, period, nullptr);
   for (double t = phase; t < duration; t += period) grid.beats.push_back(t);
   if (grid.beats.size() < 4) return BeatGrid{};
   grid.tempo = 60.0 / period;
