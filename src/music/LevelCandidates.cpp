@@ -83,15 +83,8 @@ double DistanceToNearest(const std::vector<double>& times, double time) {
 
 void PlaceOnGrid(std::vector<LevelCandidate>& candidates, const BeatGrid& grid) {
   if (grid.Empty()) return;
-  std::vector<double> eighths;
-  eighths.reserve(grid.beats.size() * 2);
-  for (std::size_t i = 0; i < grid.beats.size(); ++i) {
-    eighths.push_back(grid.beats[i]);
-    if (i + 1 < grid.beats.size()) eighths.push_back((grid.beats[i] + grid.beats[i + 1]) / 2);
-  }
-  std::vector<double> downbeats;
-  for (int d : grid.downbeats)
-    if (d >= 0 && d < static_cast<int>(grid.beats.size())) downbeats.push_back(grid.beats[static_cast<std::size_t>(d)]);
+  const std::vector<double> eighths = grid.BeatsAndHalves();
+  const std::vector<double> downbeats = grid.DownbeatTimes();
   for (LevelCandidate& c : candidates) {
     c.beatDistance = DistanceToNearest(grid.beats, c.time);
     c.eighthDistance = DistanceToNearest(eighths, c.time);

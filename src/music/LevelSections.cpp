@@ -22,8 +22,7 @@ std::vector<LevelBar> FindBars(const BeatGrid& grid, double duration) {
   std::vector<double> starts;
   if (!grid.Empty()) {
     if (!grid.downbeats.empty()) {
-      for (int d : grid.downbeats)
-        if (d >= 0 && d < static_cast<int>(grid.beats.size())) starts.push_back(grid.beats[static_cast<std::size_t>(d)]);
+      starts = grid.DownbeatTimes();
     } else {
       for (std::size_t b = 0; b < grid.beats.size(); b += static_cast<std::size_t>(std::max(1, grid.beatsPerBar)))
         starts.push_back(grid.beats[b]);
