@@ -39,16 +39,22 @@ class Reader {
     problems_.push_back({file_, entry, message, path});
   }
 
+  // The field `name` of `obj`, or null; a missing required field is a problem.
+  const json* Find(const json& obj, const char* name, const std::string& entry, bool required,
+                   const std::string& at) {
+    auto it = obj.find(name);
+    if (it != obj.end()) return &*it;
+    if (required) Problem(entry, std::string("missing field \"") + name + "\"", Join(at, name));
+    return nullptr;
+  }
+
   // Typed field access that records a problem instead of throwing. `at` is
   // the object's path in the file ("songs[2].modes[0]").
   template <typename T>
   std::optional<T> Field(const json& obj, const char* name, const std::string& entry, bool required = true,
                          const std::string& at = {}) {
-    auto it = obj.find(name);
-    if (it == obj.end()) {
-      if (required) Problem(entry, std::string("missing field \"") + name + "\"", Join(at, name));
-      return std::nullopt;
-    }
+    const json* it = Find(obj, name, entry, required, at);
+    if (!it) return std::nullopt;
     try {
       return it->get<T>();
     } catch (const json::exception&) {
@@ -66,12 +72,9 @@ class Reader {
   // are problems, never converted.
   std::optional<int> Int(const json& obj, const char* name, const std::string& entry, const std::string& at,
                          long long min, long long max, bool required = true) {
-    auto it = obj.find(name);
+    const json* it = Find(obj, name, entry, required, at);
+    if (!it) return std::nullopt;
     const std::string path = Join(at, name);
-    if (it == obj.end()) {
-      if (required) Problem(entry, std::string("missing field \"") + name + "\"", path);
-      return std::nullopt;
-    }
     if (!it->is_number_integer()) {
       Problem(entry, "must be a whole number, got " + Shown(*it), path);
       return std::nullopt;
@@ -98,12 +101,9 @@ class Reader {
   // A finite number in [min, max].
   std::optional<double> Number(const json& obj, const char* name, const std::string& entry, const std::string& at,
                                double min, double max, bool required = true) {
-    auto it = obj.find(name);
+    const json* it = Find(obj, name, entry, required, at);
+    if (!it) return std::nullopt;
     const std::string path = Join(at, name);
-    if (it == obj.end()) {
-      if (required) Problem(entry, std::string("missing field \"") + name + "\"", path);
-      return std::nullopt;
-    }
     if (!it->is_number()) {
       Problem(entry, "must be a number, got " + Shown(*it), path);
       return std::nullopt;

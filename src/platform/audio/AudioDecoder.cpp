@@ -121,10 +121,10 @@ AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, doubl
   const bool knownLength = HasKnownLength(info);
   const double limitFrames = maxSeconds * info.samplerate;
   if (knownLength && static_cast<double>(info.frames) > limitFrames) {
-    return Fail(error, name + " is longer than " + Duration(maxSeconds) + "; choose a shorter song");
+    return Fail(error, TooLong(name, maxSeconds));
   }
   if (LooksCutShort(file.get())) {
-    return Fail(error, name + " is incomplete (the file was cut short); copy or download it again");
+    return Fail(error, CutShort(name));
   }
   if (info.frames == 0) return Fail(error, name + " contains no sound");
 
@@ -149,7 +149,7 @@ AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, doubl
     clip->samples.resize(offset + static_cast<std::size_t>(kept) * info.channels);
     framesRead += kept;
     if (framesRead > limit) {
-      return Fail(error, name + " is longer than " + Duration(maxSeconds) + "; choose a shorter song");
+      return Fail(error, TooLong(name, maxSeconds));
     }
     if (got < want) {
       if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
@@ -162,7 +162,7 @@ AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, doubl
   if (framesRead == 0) return Fail(error, name + " contains no sound");
   // A file cut short (an interrupted copy or download) decodes less than its header says.
   if (knownLength && framesRead + EndTrimSlack(info) < info.frames) {
-    return Fail(error, name + " is incomplete (the file was cut short); copy or download it again");
+    return Fail(error, CutShort(name));
   }
   for (float& sample : clip->samples) {
     if (!std::isfinite(sample)) sample = 0.f;
