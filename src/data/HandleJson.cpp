@@ -107,15 +107,18 @@ bool HandleJson::SaveNewList(std::vector<LocalItemInfo> list) {
   });
 }
 
-void HandleJson::UpdateNewScoreMyMusicSong(std::int32_t newPoint, std::int32_t /*star*/,
+bool HandleJson::UpdateNewScoreMyMusicSong(std::int32_t newPoint, std::int32_t /*star*/,
                                            const std::string& pathSong) {
+  bool listed = false;
   Update([&](std::vector<LocalItemInfo>& list) {
     const auto it = std::find_if(list.begin(), list.end(),
                                  [&](const LocalItemInfo& item) { return item.url == pathSong; });
     if (it == list.end()) return false;
+    listed = true;
     it->point = std::max(it->point, newPoint);
     return true;
   });
+  return listed;
 }
 
 std::int32_t HandleJson::GetScoreByPath(const std::string& path) {

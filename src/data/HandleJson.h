@@ -53,8 +53,9 @@ class HandleJson {
 
   // Raises the best points of the first stored record at `pathSong` to
   // newPoint if higher (through Update); `star` is not used. No record:
-  // nothing happens. The call to make when a play of an own song ends.
-  static void UpdateNewScoreMyMusicSong(std::int32_t newPoint, std::int32_t star,
+  // nothing happens. The call to make when a play of an own song ends;
+  // returns whether the song is listed.
+  static bool UpdateNewScoreMyMusicSong(std::int32_t newPoint, std::int32_t star,
                                         const std::string& pathSong);
 
   // Best points of the first in-memory record at `path`, 0 when none. Does not

@@ -9,12 +9,8 @@ namespace vt {
 bool PlayRecords::Store(const PlayResult& result, GameDataScriptable& catalogue) {
   switch (result.gameType) {
     case ModePlay::LocalFile:
-      for (const LocalItemInfo& song : HandleJson::GetListLocalSong()) {
-        if (song.url != result.location) continue;
-        // Own songs keep no stars: the record's star is never changed by a play.
-        HandleJson::UpdateNewScoreMyMusicSong(result.points, 0, result.location);
-        return true;
-      }
+      // Own songs keep no stars: the record's star is never changed by a play.
+      if (HandleJson::UpdateNewScoreMyMusicSong(result.points, 0, result.location)) return true;
       LogError("Finished a play of " + result.location + ", which is not an own song; nothing stored");
       return false;
     case ModePlay::Normal:
