@@ -3,9 +3,12 @@
 #include "app/GameSession.h"
 #include "app/ScreenCapture.h"
 #include "core/GameManager.h"
+#include "core/PrefsKey.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/EngineFrame.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
+#include "platform/window/WindowRequests.h"
 #include "ui/CatalogueArt.h"
 #include "ui/UiRoot.h"
 
@@ -31,10 +34,18 @@ GameFrame::GameFrame(GameSession& session) : session_(session) {
 }
 
 void GameFrame::operator()(FrameContext& frame) {
+  // The settings screen's window changes, and F11 remembered like the switch.
+  const bool wasFullscreen = WindowRequests::Current().fullscreen;
+  const bool known = WindowRequests::Current().width > 0;
+  WindowRequests::Apply(frame.window);
+  if (known && WindowRequests::Current().fullscreen != wasFullscreen)
+    PlayerPrefs::SetInt(PrefsKey::FULLSCREEN, WindowRequests::Current().fullscreen ? 1 : 0);
   for (const InputEvent& event : frame.events)
     if (event.type == InputEvent::Type::Window && event.window.kind == WindowEventKind::FocusLost) PlayerPrefs::Save();
   Engine& engine = session_.engine();
   TickEngine(engine, frame);
+  // The game's own Quit (home's button, Escape there) closes the window as the desktop's close does.
+  if (Input::quitRequested()) frame.quitRequested = true;
   view_.Draw(engine, frame.renderer);
   if (engine.activeScene().name() == GameManager::INGAME_SCENE) hud_.Draw(frame.renderer);
   if (renderer_ != &frame.renderer) prepared_.clear();  // images belong to their renderer

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/scenes/CalibrateScene.h"
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/InGameLayout.h"
 #include "app/scenes/InGameScene.h"
@@ -76,6 +77,9 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   }
   session->sounds_ = std::make_unique<SoundToolkit>(&session->audio_->mixer());
   RegisterGameSoundItems(*session->sounds_, session->audio_->device().SampleRate());
+  // The player's sound levels from the settings screen, as last chosen.
+  session->audio_->mixer().SetMusicLevel(GameSetting::MusicVolume());
+  session->sounds_->SetCategoryVolume(kSoundCategoryEnvironment, GameSetting::EffectsVolume());
 
   session->engine_ = std::make_unique<Engine>();
   // On a simulated clock, background work lands on the same frame every run.
@@ -87,6 +91,7 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   });
   SceneManager::RegisterScene(HOME_SCENE, [self](Scene& scene) { BuildHomeScene(scene, *self); });
   SceneManager::RegisterScene(LOADING_SCENE, [](Scene& scene) { BuildLoadingScene(scene); });
+  SceneManager::RegisterScene(CALIBRATE_SCENE, [self](Scene&) { BuildCalibrateScene(*self, true); });
 
   auto random = std::make_shared<SeededRandom>(session->seed_);
   RegisterThemeTemplates(*session);

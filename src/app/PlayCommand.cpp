@@ -6,6 +6,7 @@
 // --fullscreen, ...). The settings are saved when the window loses focus and
 // when the game ends.
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "app/AutoplayBot.h"
@@ -15,6 +16,7 @@
 #include "app/GameFrame.h"
 #include "app/RunFlags.h"
 #include "app/scenes/HomeScene.h"
+#include "core/PrefsKey.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/AppRunner.h"
 #include "platform/engine/SceneManager.h"
@@ -27,7 +29,21 @@ struct PlayArgs {
   RunOptions run;
   bool bot = false;  // the autoplay bot plays in the window (demos, window tests)
   std::uint64_t seed = 0;
+  // Flags given on the command line win over the stored settings.
+  std::function<bool()> sizeGiven, fullscreenGiven;
 };
+
+// The window as the settings screen last left it.
+void ApplyStoredWindowShape(RunOptions& run, const std::function<bool()>& sizeGiven,
+                            const std::function<bool()>& fullscreenGiven) {
+  const int width = PlayerPrefs::GetInt(PrefsKey::WINDOW_WIDTH, 0);
+  const int height = PlayerPrefs::GetInt(PrefsKey::WINDOW_HEIGHT, 0);
+  if (!(sizeGiven && sizeGiven()) && width >= 320 && height >= 180) {
+    run.window.width = width;
+    run.window.height = height;
+  }
+  if (!(fullscreenGiven && fullscreenGiven())) run.window.fullscreen = PlayerPrefs::GetInt(PrefsKey::FULLSCREEN, 0) == 1;
+}
 
 int RunPlay(const PlayArgs& args) {
   GameSessionOptions options;
@@ -46,7 +62,9 @@ int RunPlay(const PlayArgs& args) {
   }
   GameFrame frame(*session);
   std::unique_ptr<AutoplayBot> bot;
-  const int code = RunWindowedLoop(args.run, [&](FrameContext& context) {
+  RunOptions run = args.run;
+  ApplyStoredWindowShape(run, args.sizeGiven, args.fullscreenGiven);
+  const int code = RunWindowedLoop(run, [&](FrameContext& context) {
     if (args.bot) {
       if (!bot) {
         bot = std::make_unique<AutoplayBot>(1.0, args.seed, context.renderer.OutputSize());
@@ -65,6 +83,11 @@ std::function<int()> Setup(CLI::App& app, GlobalOptions&) {
   auto args = std::make_shared<PlayArgs>();
   args->choice.AddOptions(app);
   AddRunFlags(app, args->run);
+  CLI::Option* width = app.get_option("--width");
+  CLI::Option* height = app.get_option("--height");
+  CLI::Option* fullscreen = app.get_option("--fullscreen");
+  args->sizeGiven = [width, height] { return width->count() > 0 || height->count() > 0; };
+  args->fullscreenGiven = [fullscreen] { return fullscreen->count() > 0; };
   app.add_flag("--bot", args->bot, "Let the autoplay bot play while you watch");
   app.add_option("--seed", args->seed, "Seed of the play's random draws (0: a new one each time)");
   return [args]() { return RunPlay(*args); };

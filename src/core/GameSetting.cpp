@@ -27,6 +27,15 @@ void GameSetting::SetValueSensitive(float value) { PlayerPrefs::SetFloat(PrefsKe
 bool GameSetting::isMute() { return PlayerPrefs::GetInt(PrefsKey::IS_MUTE, 0) == 1; }
 void GameSetting::SetIsMute(bool muted) { PlayerPrefs::SetInt(PrefsKey::IS_MUTE, muted ? 1 : 0); }
 
+float GameSetting::MusicVolume() { return std::clamp(PlayerPrefs::GetFloat(PrefsKey::MUSIC_VOLUME, 1.0f), 0.0f, 1.0f); }
+void GameSetting::SetMusicVolume(float volume) {
+  PlayerPrefs::SetFloat(PrefsKey::MUSIC_VOLUME, std::clamp(volume, 0.0f, 1.0f));
+}
+float GameSetting::EffectsVolume() { return std::clamp(PlayerPrefs::GetFloat(PrefsKey::EFFECTS_VOLUME, 1.0f), 0.0f, 1.0f); }
+void GameSetting::SetEffectsVolume(float volume) {
+  PlayerPrefs::SetFloat(PrefsKey::EFFECTS_VOLUME, std::clamp(volume, 0.0f, 1.0f));
+}
+
 bool GameSetting::ActiveSoundSlash() { return PlayerPrefs::GetInt(PrefsKey::SOUND_FX_ON_OFF, 1) == 1; }
 void GameSetting::SetActiveSoundSlash(bool on) {
   PlayerPrefs::SetInt(PrefsKey::SOUND_FX_ON_OFF, on ? 1 : 0);

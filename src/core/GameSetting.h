@@ -40,6 +40,11 @@ class GameSetting : public Component {
   static void SetValueSensitive(float value);
   static bool isMute();
   static void SetIsMute(bool muted);
+  // The settings screen's levels, 0..1 (clamped); saved with the next save.
+  static float MusicVolume();
+  static void SetMusicVolume(float volume);
+  static float EffectsVolume();
+  static void SetEffectsVolume(float volume);
   static bool ActiveSoundSlash();
   static void SetActiveSoundSlash(bool on);
   static bool ActiveHighEffect();

@@ -91,6 +91,13 @@ class PrefsKey {
   // after the clock reports it (positive) or before (negative); the play's
   // frame clock runs that much behind so nodes meet the goal on the beat heard.
   static constexpr const char* AUDIO_OFFSET_MS = "audiooffsetms";       // int, 0: -500..500
+  // Ours: the settings screen's sound levels and window shape. The window's
+  // size is in points; 0 keeps the game's default size.
+  static constexpr const char* MUSIC_VOLUME = "musicvolume";            // float, 1.0: 0..1
+  static constexpr const char* EFFECTS_VOLUME = "effectsvolume";        // float, 1.0: 0..1
+  static constexpr const char* FULLSCREEN = "fullscreen";               // int, 0: 1 = fullscreen
+  static constexpr const char* WINDOW_WIDTH = "windowwidth";            // int, 0
+  static constexpr const char* WINDOW_HEIGHT = "windowheight";          // int, 0
 
   // A key that carries an id: the prefix directly followed by the decimal id.
   static std::string WithId(std::string_view prefix, long long id) {

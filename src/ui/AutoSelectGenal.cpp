@@ -25,10 +25,15 @@ void AutoSelectGenal::Update() {
       OnFingerUp();
       break;
     }
-  // The keyboard's way along the bar.
-  const int at = currId < 0 ? 2 : currId;
-  if (Input::GetKeyDown(Key::Left) && at > 0) SnapPanelByGenalId(at - 1);
-  if (Input::GetKeyDown(Key::Right) && at < kGenalTabCount - 1) SnapPanelByGenalId(at + 1);
+}
+
+int AutoSelectGenal::ShownTab() const { return currId < 0 ? 2 : currId; }
+
+bool AutoSelectGenal::OnTabMoveKey(int dx) {
+  if (dx == 0) return false;
+  const int to = ShownTab() + dx;
+  if (to >= 0 && to < kGenalTabCount) SnapPanelByGenalId(to);
+  return true;
 }
 
 int AutoSelectGenal::NearestTab() const {

@@ -6,6 +6,8 @@
 // table and, when the position changed, raises GenalSelectEvent with the
 // tab's genre. Half a second after it starts it snaps to the stored position.
 // Positions are reference units of the canvas, so the bar scales with the window.
+// From the keyboard the middle tab is the bar's one stop: Left and Right on
+// it move to the genre beside it.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -23,6 +25,10 @@ class AutoSelectGenal : public Component, public UiPointerHandler {
   RectTransform* tfContent = nullptr;     // the strip
 
   void OnClickGenal(int position) { SnapPanelByGenalId(position); }
+  // The tab in the middle of the bar: the one the keys stop at.
+  int ShownTab() const;
+  // Left and Right on the focused tab: the genre beside it.
+  bool OnTabMoveKey(int dx);
   void SnapPanelByGenalId(int position);
   // The finger-up rule: the tab nearest the marker, or -1.
   int NearestTab() const;

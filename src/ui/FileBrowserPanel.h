@@ -40,6 +40,7 @@ class FileBrowserPanel : public Component, public UiDialogKeys, public UiPointer
   void Update() override;
   void OnDialogSubmit() override { OnClickLoad(); }
   void OnDialogCancel() override { Close(); }
+  bool OwnsArrowKeys() const override { return true; }
   bool OnScroll(Vec2 delta) override;
   // The listing's index shown on the first row.
   int FirstShown() const { return first_; }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/StringDictionary.h"
 #include "music/SongDownloadManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "ui/AlertUIPanel.h"
 #include "ui/ManagerUI.h"
 #include "ui/PanelCore.h"
 #include "ui/UiRoot.h"
@@ -21,6 +23,14 @@ bool AnyDialogOpen() {
 }
 
 }  // namespace
+
+void AskToQuit() {
+  AlertUIPanel* alert = AlertUIPanel::GetInstance();
+  if (!alert) return;
+  alert->ShowText(StringDictionary::Get("QUIT_ASK"), [](bool ok) {
+    if (ok) Input::InjectWindowEvent({WindowEventKind::Quit, 0, 0});
+  }, true);
+}
 
 void HomeBackKey::LateUpdate() { dialogOpen_ = AnyDialogOpen(); }
 
@@ -38,7 +48,10 @@ void HomeBackKey::OnBack() {
     ui->PopPopupPanel();
     return;
   }
-  if (ui->stackPanels.size() > 1) ui->Back();
+  if (ui->stackPanels.size() > 1)
+    ui->Back();
+  else
+    AskToQuit();
 }
 
 void LoadingSpinner::Update() {

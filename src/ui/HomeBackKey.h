@@ -2,10 +2,14 @@
 // Escape (and the Android Back key) on the home screen: a dialog that is open
 // (the alert, the mode picker) answers it itself; otherwise the open popup
 // closes first, then the top panel of the stack goes back, down to the first
-// panel, which stays.
+// panel, where it asks whether to quit the game.
 #include "platform/engine/Component.h"
 
 namespace vt {
+
+// Asks in the alert box whether to quit; OK ends the game (the window closes
+// at the end of the frame, as when the player closes it).
+void AskToQuit();
 
 class HomeBackKey : public Component {
  public:

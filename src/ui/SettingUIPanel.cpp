@@ -1,18 +1,65 @@
 #include "ui/SettingUIPanel.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "core/AudioOffset.h"
 #include "core/GameEventManager.h"
 #include "core/GameSetting.h"
+#include "core/PrefsKey.h"
 #include "platform/Localization.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/GamepadRumble.h"
+#include "platform/window/WindowRequests.h"
+#include "services/SoundItems.h"
+#include "services/SoundManager.h"
 #include "ui/LanguageButton.h"
 #include "ui/ManagerUI.h"
+#include "ui/UiSlider.h"
+#include "ui/UiWidgets.h"
 
 namespace vt {
 namespace {
+
 void SetOn(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
+
+std::string Percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; }
+
+std::string Milliseconds(int ms) { return (ms > 0 ? "+" : "") + std::to_string(ms) + " ms"; }
+
+std::string SizeText(const std::pair<int, int>& size) {
+  return std::to_string(size.first) + " \xC3\x97 " + std::to_string(size.second);
+}
+
+// The frames between two looks for a rumbling gamepad (about half a second).
+constexpr int kRumbleCheckFrames = 30;
+
 }  // namespace
+
+const std::vector<std::pair<int, int>>& SettingUIPanel::WindowSizes() {
+  static const std::vector<std::pair<int, int>> sizes = {
+      {800, 600},   {1024, 768},  {1280, 720},  {1280, 800},  {1600, 900},
+      {1920, 1080}, {2560, 1080}, {2560, 1440}, {3840, 2160}};
+  return sizes;
+}
+
+std::size_t SettingUIPanel::NearestWindowSize(int width, int height) {
+  const auto& sizes = WindowSizes();
+  std::size_t best = 0;
+  long bestDistance = -1;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const long d = std::labs(static_cast<long>(sizes[i].first) - width) + std::labs(static_cast<long>(sizes[i].second) - height);
+    if (bestDistance < 0 || d < bestDistance) {
+      bestDistance = d;
+      best = i;
+    }
+  }
+  return best;
+}
 
 void SettingUIPanel::Start() {
   GameEventManager::ChangeLanguageEvent.AddListener(this, &SettingUIPanel::UpdateLanguageMarks);
@@ -22,10 +69,54 @@ void SettingUIPanel::Start() {
   const bool vibrate = GameSetting::isVibrate();
   SetOn(goOffVibrate, !vibrate);
   SetOn(goOnVibrate, vibrate);
+  if (sliderMusic) sliderMusic->onValueChanged.AddListener([this](float v) { SetMusicVolume(v); });
+  if (sliderEffects) sliderEffects->onValueChanged.AddListener([this](float v) { SetEffectsVolume(v); });
   UpdateLanguageMarks();
+  ShowValues();
 }
 
-void SettingUIPanel::OnEnable() { UpdateLanguageMarks(); }
+void SettingUIPanel::OnEnable() {
+  UpdateLanguageMarks();
+  ShowValues();
+  ShowVibrationRow();
+}
+
+void SettingUIPanel::OnDisable() { PlayerPrefs::Save(); }
+
+void SettingUIPanel::Update() {
+  if (--framesToRumbleCheck_ <= 0) ShowVibrationRow();
+}
+
+void SettingUIPanel::ShowVibrationRow() {
+  framesToRumbleCheck_ = kRumbleCheckFrames;
+  const bool rumble = canRumble ? canRumble() : AnyGamepadCanRumble();
+  if (goRowVibrate && goRowVibrate->activeSelf() != rumble) goRowVibrate->SetActive(rumble);
+}
+
+void SettingUIPanel::ShowValues() {
+  const float music = GameSetting::MusicVolume(), effects = GameSetting::EffectsVolume();
+  if (sliderMusic) sliderMusic->SetValueWithoutNotify(music);
+  if (sliderEffects) sliderEffects->SetValueWithoutNotify(effects);
+  if (txtMusicVolume) txtMusicVolume->text = Percent(music);
+  if (txtEffectsVolume) txtEffectsVolume->text = Percent(effects);
+  if (txtOffset) txtOffset->text = Milliseconds(AudioOffsetMs());
+  // The window as it is now (F11 may have changed it); the stored size when
+  // the window has not reported yet.
+  WindowShape shape = WindowRequests::Current();
+  if (shape.width <= 0) {
+    shape.fullscreen = PlayerPrefs::GetInt(PrefsKey::FULLSCREEN, 0) == 1;
+    shape.width = PlayerPrefs::GetInt(PrefsKey::WINDOW_WIDTH, 1280);
+    shape.height = PlayerPrefs::GetInt(PrefsKey::WINDOW_HEIGHT, 720);
+  }
+  SetOn(goOnFullscreen, shape.fullscreen);
+  SetOn(goOffFullscreen, !shape.fullscreen);
+  const int storedW = PlayerPrefs::GetInt(PrefsKey::WINDOW_WIDTH, 0);
+  const int storedH = PlayerPrefs::GetInt(PrefsKey::WINDOW_HEIGHT, 0);
+  sizeIndex_ = storedW > 0 && storedH > 0 ? NearestWindowSize(storedW, storedH)
+                                          : NearestWindowSize(shape.fullscreen ? 1280 : shape.width,
+                                                              shape.fullscreen ? 720 : shape.height);
+  if (txtWindowSize) txtWindowSize->text = SizeText(WindowSizes()[sizeIndex_]);
+}
 
 void SettingUIPanel::UpdateLanguageMarks() {
   const std::string& current = (localization ? *localization : Localization::GetInstance()).CurrentLanguage();
@@ -62,6 +153,48 @@ void SettingUIPanel::ClickOffVibrate() {
   GameSetting::SetIsVibrate(true);
   SetOn(goOffVibrate, false);
   SetOn(goOnVibrate, true);
+}
+
+void SettingUIPanel::SetMusicVolume(float volume) {
+  GameSetting::SetMusicVolume(volume);
+  const float stored = GameSetting::MusicVolume();
+  if (applyMusicVolume) applyMusicVolume(stored);
+  if (txtMusicVolume) txtMusicVolume->text = Percent(stored);
+}
+
+void SettingUIPanel::SetEffectsVolume(float volume) {
+  GameSetting::SetEffectsVolume(volume);
+  const float stored = GameSetting::EffectsVolume();
+  if (SoundManager* sound = SoundManager::GetInstance()) sound->SetCategoryVolume(kSoundCategoryEnvironment, stored);
+  if (txtEffectsVolume) txtEffectsVolume->text = Percent(stored);
+}
+
+void SettingUIPanel::ChangeAudioOffset(int deltaMs) {
+  SetAudioOffsetMs(AudioOffsetMs() + deltaMs);
+  if (txtOffset) txtOffset->text = Milliseconds(AudioOffsetMs());
+}
+
+void SettingUIPanel::CalibrateAudioOffset() {
+  PlayerPrefs::Save();
+  if (openCalibration) openCalibration();
+}
+
+void SettingUIPanel::SetFullscreen(bool fullscreen) {
+  PlayerPrefs::SetInt(PrefsKey::FULLSCREEN, fullscreen ? 1 : 0);
+  WindowRequests::RequestFullscreen(fullscreen);
+  SetOn(goOnFullscreen, fullscreen);
+  SetOn(goOffFullscreen, !fullscreen);
+}
+
+void SettingUIPanel::StepWindowSize(int step) {
+  const auto count = static_cast<long>(WindowSizes().size());
+  const long next = ((static_cast<long>(sizeIndex_) + step) % count + count) % count;
+  sizeIndex_ = static_cast<std::size_t>(next);
+  const auto& size = WindowSizes()[sizeIndex_];
+  PlayerPrefs::SetInt(PrefsKey::WINDOW_WIDTH, size.first);
+  PlayerPrefs::SetInt(PrefsKey::WINDOW_HEIGHT, size.second);
+  WindowRequests::RequestSize(size.first, size.second);
+  if (txtWindowSize) txtWindowSize->text = SizeText(size);
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 // its target image; plays its click sound through the sound service (when one
 // is live) on every click. A disabled button ignores the pointer and Enter.
 // Focused (Tab), Enter clicks it.
+#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -31,6 +32,10 @@ class UiButton : public Component, public UiPointerHandler, public UiSelectable 
   Color disabledColor{110, 105, 130, 140};
   // Empty: silent.
   std::string clickSound = SoundManager::kClickSound;
+  // Optional: whether the arrows and Tab stop here now (unset: always), and
+  // what an arrow does while focused (true: used, the focus stays).
+  std::function<bool()> navigable;
+  std::function<bool(int dx, int dy)> moveKeys;
 
   State state() const;
   // Plays the sound and raises onClick, as a click of the player does.
@@ -48,6 +53,8 @@ class UiButton : public Component, public UiPointerHandler, public UiSelectable 
   void OnPointerCancel() override { pressed_ = false; }
   bool CanFocus() const override;
   bool OnSubmitKey() override;
+  bool OnMoveKey(int dx, int dy) override { return moveKeys && moveKeys(dx, dy); }
+  bool Navigable() const override { return !navigable || navigable(); }
 
  private:
   void ApplyLook();

@@ -69,6 +69,11 @@ class UiSelectable {
   virtual void OnBlur() {}
   // Enter while focused; false lets the dialog answer it.
   virtual bool OnSubmitKey() { return false; }
+  // An arrow while focused (dx, dy: -1, 0 or 1, y down); true when the widget
+  // used it itself (a slider's step), so the focus stays.
+  virtual bool OnMoveKey(int /*dx*/, int /*dy*/) { return false; }
+  // Whether the arrows and Tab stop here; false leaves it to the pointer.
+  virtual bool Navigable() const { return true; }
   bool focused = false;
 };
 
@@ -77,6 +82,9 @@ class UiDialogKeys {
   virtual ~UiDialogKeys() = default;
   virtual void OnDialogSubmit() = 0;
   virtual void OnDialogCancel() = 0;
+  // True when the dialog reads the arrow keys itself (a list it moves through),
+  // so they do not also move the focus.
+  virtual bool OwnsArrowKeys() const { return false; }
 };
 
 // A rect that may be drawn: its intersection with the clip, or none.

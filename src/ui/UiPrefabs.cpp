@@ -1,19 +1,23 @@
 #include "ui/UiPrefabs.h"
 
 #include <string>
+#include <tuple>
 
 #include "platform/engine/GameObject.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/ConverseUIPanel.h"
+#include "ui/DictionaryText.h"
 #include "ui/InsertNameUI.h"
 #include "ui/LanguageButton.h"
 #include "ui/LoadingScene.h"
 #include "ui/RectTransform.h"
 #include "ui/SettingUIPanel.h"
+#include "ui/TestVolume.h"
 #include "ui/UiBuild.h"
 #include "ui/UiButton.h"
 #include "ui/UiRoot.h"
 #include "ui/UiScrollView.h"
+#include "ui/UiSlider.h"
 #include "ui/UiStyle.h"
 #include "ui/UiTextInput.h"
 #include "ui/UiWidgets.h"
@@ -66,15 +70,64 @@ UiButton* Switch(GameObject* row, const char* name, const char* caption, Color f
   return Button(name, row, caption, fill, {1, 0.5f}, {-80, 0}, {130, 52});
 }
 
-GameObject* Row(GameObject* box, const char* name, const char* label, float y) {
+// The settings box: a column of rows on the left, the languages on the right.
+constexpr Vec2 kSettingsBox{1180, 640};
+constexpr float kSettingsColumn = 620, kLanguageColumn = 480;
+
+// The label follows the language when it has a dictionary key.
+void Translated(UiText* text, const char* key) {
+  if (key) text->gameObject()->AddComponent<DictionaryText>(key);
+}
+void Translated(UiButton* button, const char* key) {
+  Translated(button->gameObject()->GetChild(0)->GetComponent<UiText>(), key);
+}
+
+GameObject* SettingsRow(GameObject* box, const char* name, const char* label, const char* key, float y) {
   RectTransform* row = Node(name, box);
-  row->Place({0.5f, 0}, {0, y}, {620, 64});
+  row->Place({0, 0}, {40, y}, {kSettingsColumn - 40, 58});
+  row->pivot = {0, 0};
   UiImage* bg = row->gameObject()->AddComponent<UiImage>();
   bg->color = Color{26, 18, 60, 200};
   bg->cornerRadius = 14;
-  UiText* t = Label("Label", row->gameObject(), label, 28, st::kText, TextAlign::Left);
-  RectOf(t->gameObject())->Stretch(28, 0, 200, 0);
+  UiText* t = Label("Label", row->gameObject(), label, 26, st::kText, TextAlign::Left);
+  RectOf(t->gameObject())->Stretch(24, 0, 360, 0);
+  t->wrap = false;
+  t->bestFit = true;
+  Translated(t, key);
   return row->gameObject();
+}
+
+// A 0..1 slider at the row's right with its value as a percentage beside it.
+UiSlider* VolumeSlider(GameObject* row, const char* name, UiText*& valueText) {
+  RectTransform* rt = Node(name, row);
+  rt->Place({1, 0.5f}, {-60, 0}, {220, 40});
+  auto* slider = rt->gameObject()->AddComponent<UiSlider>();
+  auto* hit = rt->gameObject()->AddComponent<UiImage>();
+  hit->color = {0, 0, 0, 0};
+  hit->raycastTarget = true;
+  RectTransform* track = Node("Track", rt->gameObject());
+  track->Place({0.5f, 0.5f}, {}, {220, 10});
+  auto* trackImg = track->gameObject()->AddComponent<UiImage>();
+  trackImg->color = st::kTrack;
+  trackImg->cornerRadius = 5;
+  RectTransform* fill = Node("Fill", track->gameObject());
+  slider->fillImage = fill->gameObject()->AddComponent<UiImage>();
+  slider->fillImage->color = st::kCyan;
+  slider->fillImage->cornerRadius = 5;
+  slider->fillImage->glow = 6;
+  slider->fillImage->glowColor = st::kCyan;
+  RectTransform* handle = Node("Handle", rt->gameObject());
+  handle->Place({0, 0.5f}, {}, {26, 26});
+  auto* knob = handle->gameObject()->AddComponent<UiImage>();
+  knob->shape = ImageShape::Circle;
+  knob->color = st::kText;
+  knob->glow = 6;
+  knob->glowColor = st::kCyan;
+  slider->handle = handle;
+  valueText = Label("Value", row, "100%", 22, st::kTextMuted, TextAlign::Right);
+  RectOf(valueText->gameObject())->Place({1, 0.5f}, {-290, 0}, {64, 36});
+  valueText->wrap = false;
+  return slider;
 }
 
 }  // namespace
@@ -84,6 +137,8 @@ UiRoot* Canvas(const char* name, int sortOrder) {
   obj->AddComponent<RectTransform>()->Stretch();
   auto* root = obj->AddComponent<UiRoot>();
   root->sortOrder = sortOrder;
+  // The screens are laid out for 1280x720 units; any window shape shows all of them.
+  root->scaleMode = UiRoot::ScaleMode::Expand;
   return root;
 }
 
@@ -161,15 +216,63 @@ ConverseUIPanel* Converse(GameObject* canvas) {
 SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& languages) {
   GameObject* obj = Modal("SettingUIPnl", canvas);
   auto* panel = obj->AddComponent<SettingUIPanel>();
-  UiImage* box = Box(obj, {700, 640}, st::kCyan);
+  UiImage* box = Box(obj, {kSettingsBox.x, kSettingsBox.y}, st::kCyan);
   GameObject* b = box->gameObject();
   Title(b, "SETTINGS", st::kCyan);
-  CloseButton(b, obj);
 
-  GameObject* music = Row(b, "RowMusic", "Music", 112);
+  // Left: sound and window, one row each.
+  auto rowY = [](int i) { return 108.0f + 66.0f * static_cast<float>(i); };
+  GameObject* music = SettingsRow(b, "RowMusic", "Music", nullptr, rowY(0));
   panel->goOnSound = Switch(music, "OnSound", "ON", st::kCyan)->gameObject();
   panel->goOffSound = Switch(music, "OffSound", "OFF", st::kTrack)->gameObject();
-  GameObject* vibrate = Row(b, "RowVibrate", "Vibration", 188);
+  GameObject* musicVolume = SettingsRow(b, "RowMusicVolume", "Music volume", "SETTINGS_MUSIC_VOLUME", rowY(1));
+  panel->sliderMusic = VolumeSlider(musicVolume, "SliderMusic", panel->txtMusicVolume);
+  GameObject* effects = SettingsRow(b, "RowEffectsVolume", "Effects volume", "SETTINGS_EFFECTS_VOLUME", rowY(2));
+  panel->sliderEffects = VolumeSlider(effects, "SliderEffects", panel->txtEffectsVolume);
+  // The spec'd volume test widget drives the effects category from the slider.
+  auto* test = effects->AddComponent<TestVolume>();
+  test->sliderVolume = panel->sliderEffects;
+
+  GameObject* offset = SettingsRow(b, "RowAudioOffset", "Audio offset", "SETTINGS_AUDIO_OFFSET", rowY(3));
+  UiButton* less = Button("OffsetLess", offset, "-", st::kPanelLight, {1, 0.5f}, {-308, 0}, {48, 48});
+  UiButton* more = Button("OffsetMore", offset, "+", st::kPanelLight, {1, 0.5f}, {-166, 0}, {48, 48});
+  panel->txtOffset = Label("OffsetValue", offset, "0 ms", 24, st::kGold);
+  RectOf(panel->txtOffset->gameObject())->Place({1, 0.5f}, {-220, 0}, {82, 40});
+  panel->txtOffset->wrap = false;
+  panel->txtOffset->bestFit = true;
+  UiButton* calibrate = Button("BtnCalibrate", offset, "CALIBRATE", st::kCyan, {1, 0.5f}, {-14, 0}, {140, 46});
+  Translated(calibrate, "SETTINGS_CALIBRATE");
+  less->onClick.AddListener([panel] { panel->ChangeAudioOffset(-SettingUIPanel::kOffsetStepMs); });
+  more->onClick.AddListener([panel] { panel->ChangeAudioOffset(SettingUIPanel::kOffsetStepMs); });
+  calibrate->onClick.AddListener([panel] { panel->CalibrateAudioOffset(); });
+
+  GameObject* fullscreen = SettingsRow(b, "RowFullscreen", "Fullscreen", "SETTINGS_FULLSCREEN", rowY(4));
+  panel->goOnFullscreen = Switch(fullscreen, "OnFullscreen", "ON", st::kCyan)->gameObject();
+  panel->goOffFullscreen = Switch(fullscreen, "OffFullscreen", "OFF", st::kTrack)->gameObject();
+  panel->goOnFullscreen->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->SetFullscreen(false); });
+  panel->goOffFullscreen->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->SetFullscreen(true); });
+
+  GameObject* size = SettingsRow(b, "RowWindowSize", "Window size", "SETTINGS_WINDOW_SIZE", rowY(5));
+  UiButton* chooser = Button("BtnWindowSize", size, "", st::kPanelLight, {1, 0.5f}, {-60, 0}, {236, 48});
+  panel->txtWindowSize = chooser->gameObject()->GetChild(0)->GetComponent<UiText>();
+  panel->txtWindowSize->fontSize = 22;
+  panel->txtWindowSize->wrap = false;
+  // Enter goes to the next size; Left and Right step either way.
+  chooser->onClick.AddListener([panel] { panel->StepWindowSize(1); });
+  chooser->moveKeys = [panel](int dx, int) {
+    if (dx == 0) return false;
+    panel->StepWindowSize(dx);
+    return true;
+  };
+  RectOf(panel->txtWindowSize->gameObject())->Stretch(36, 0, 36, 0);
+  for (const auto& [name, side, x, text] :
+       {std::tuple{"Prev", 0.0f, 6.0f, "\xE2\x97\x80"}, std::tuple{"Next", 1.0f, -6.0f, "\xE2\x96\xB6"}}) {
+    UiText* arrow = Label(name, chooser->gameObject(), text, 16, st::kTextMuted);
+    RectOf(arrow->gameObject())->Place({side, 0.5f}, {x, 0}, {30, 40});
+  }
+
+  GameObject* vibrate = SettingsRow(b, "RowVibrate", "Vibration", nullptr, rowY(6));
+  panel->goRowVibrate = vibrate;
   panel->goOnVibrate = Switch(vibrate, "OnVibrate", "ON", st::kCyan)->gameObject();
   panel->goOffVibrate = Switch(vibrate, "OffVibrate", "OFF", st::kTrack)->gameObject();
   panel->goOnSound->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickButtonOnSound(); });
@@ -177,12 +280,14 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   panel->goOnVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOnVibrate(); });
   panel->goOffVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOffVibrate(); });
 
+  // Right: the languages, two a row, in a scroll view, and the rating prompt.
+  constexpr float kRightX = kSettingsColumn + 40;
   UiText* langTitle = Label("LanguageTitle", b, "Language", 26, st::kTextMuted, TextAlign::Left);
-  RectOf(langTitle->gameObject())->Place({0.5f, 0}, {0, 266}, {620, 36});
-
-  // The language buttons, three a row, in a scroll view.
+  RectOf(langTitle->gameObject())->Place({0, 0}, {kRightX, 108}, {kLanguageColumn, 40});
+  RectOf(langTitle->gameObject())->pivot = {0, 0};
   RectTransform* view = Node("Languages", b);
-  view->Place({0.5f, 0}, {0, 308}, {620, 236});
+  view->Place({0, 0}, {kRightX, 156}, {kLanguageColumn, 360});
+  view->pivot = {0, 0};
   auto* scroll = view->gameObject()->AddComponent<UiScrollView>();
   RectTransform* content = Node("Content", view->gameObject());
   content->anchorMin = {0, 0};
@@ -190,11 +295,11 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   content->pivot = {0, 0};
   content->anchoredPosition = {};
   scroll->content = content;
-  constexpr float kCellW = 200, kCellH = 52, kGap = 10;
+  constexpr float kGap = 10, kCellH = 52, kCellW = (kLanguageColumn - kGap) / 2;
   int i = 0;
   for (const LanguageInfo& lang : languages) {
     if (!lang.enabled) continue;
-    const int col = i % 3, row = i / 3;
+    const int col = i % 2, row = i / 2;
     ++i;
     UiButton* button = Button("Lang" + lang.name, content->gameObject(), lang.nativeName, st::kPanelLight,
                               {0, 0}, {col * (kCellW + kGap), row * (kCellH + kGap)}, {kCellW, kCellH});
@@ -204,8 +309,9 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
     UiText* caption = button->gameObject()->GetChild(0)->GetComponent<UiText>();
     caption->fontSize = 22;
     caption->bold = false;
+    caption->wrap = false;
     caption->bestFit = true;
-    RectOf(caption->gameObject())->Stretch(12, 0, 40, 0);
+    RectOf(caption->gameObject())->Stretch(12, 0, 44, 0);
     auto* lb = button->gameObject()->AddComponent<LanguageButton>();
     lb->language = lang.name;
     // The check mark: the button's second child.
@@ -221,10 +327,11 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
     button->onClick.AddListener([lb] { lb->OnClick(); });
     panel->setLanguages.push_back(lb);
   }
-  content->sizeDelta = {0, ((i + 2) / 3) * (kCellH + kGap) - kGap};
+  content->sizeDelta = {0, ((i + 1) / 2) * (kCellH + kGap) - kGap};
 
-  UiButton* rate = Button("BtnRate", b, "RATE US", st::kPink, {0.5f, 1}, {0, -22}, {240, 56});
+  UiButton* rate = Button("BtnRate", b, "RATE US", st::kPink, {0, 1}, {kRightX + (kLanguageColumn - 240) / 2, -30}, {240, 56});
   rate->onClick.AddListener([panel] { panel->RateUs(); });
+  CloseButton(b, obj);  // last, so the keys start on the first row
   return panel;
 }
 

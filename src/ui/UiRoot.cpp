@@ -7,6 +7,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "ui/RectTransform.h"
+#include "ui/UiFocusNav.h"
 #include "ui/UiScrollView.h"
 #include "ui/UiTextInput.h"
 #include "ui/UiWidgets.h"
@@ -84,17 +85,86 @@ void HitObject(GameObject& obj, Vec2 p, Rect clip, GameObject*& hit) {
   for (std::size_t i = 0; i < obj.childCount(); ++i) HitObject(*obj.GetChild(i), p, clip, hit);
 }
 
-void CollectSelectables(GameObject& obj, std::vector<UiSelectable*>& out) {
+// Whether a scroll view above the object hides it: it lies wholly outside a
+// viewport that cannot be scrolled to bring it in.
+bool HiddenByClip(const GameObject& obj, const GameObject* root) {
+  const auto* own = obj.GetComponent<RectTransform>();
+  if (!own) return false;
+  for (const GameObject* o = obj.parent(); o && o != root; o = o->parent()) {
+    const auto* view = o->GetComponent<UiScrollView>();
+    const auto* rt = o->GetComponent<RectTransform>();
+    if (!view || !rt || view->horizontal || view->vertical) continue;
+    Rect inside;
+    if (!ClipRect(own->rect, rt->rect, inside)) return true;
+  }
+  return false;
+}
+
+void CollectSelectables(GameObject& obj, const GameObject* root, std::vector<UiSelectable*>& out) {
   if (!obj.activeInHierarchy()) return;
+  if (auto* group = obj.GetComponent<UiCanvasGroup>(); group && !group->interactable) return;
   for (const auto& c : obj.components())
-    if (auto* s = dynamic_cast<UiSelectable*>(c.get()); s && s->CanFocus()) out.push_back(s);
-  for (std::size_t i = 0; i < obj.childCount(); ++i) CollectSelectables(*obj.GetChild(i), out);
+    if (auto* s = dynamic_cast<UiSelectable*>(c.get()); s && s->CanFocus() && s->Navigable() && !HiddenByClip(obj, root))
+      out.push_back(s);
+  for (std::size_t i = 0; i < obj.childCount(); ++i) CollectSelectables(*obj.GetChild(i), root, out);
 }
 
 void FindDialog(GameObject& obj, UiDialogKeys*& top) {
   if (!obj.activeInHierarchy()) return;
   if (auto* d = RoleOn<UiDialogKeys>(obj)) top = d;
   for (std::size_t i = 0; i < obj.childCount(); ++i) FindDialog(*obj.GetChild(i), top);
+}
+
+// A popup's dim: a graphic that stops the pointer over the whole screen.
+bool CoversScreen(const GameObject& obj, const Rect& screen) {
+  const auto* rt = obj.GetComponent<RectTransform>();
+  if (!rt) return false;
+  const Rect& r = rt->rect;
+  if (r.x > screen.x + 1 || r.y > screen.y + 1 || r.x + r.w < screen.x + screen.w - 1 ||
+      r.y + r.h < screen.y + screen.h - 1)
+    return false;
+  for (const auto& c : obj.components())
+    if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && c->enabled() && g->raycastTarget) return true;
+  return false;
+}
+
+void FindScope(GameObject& obj, const GameObject* canvas, const Rect& screen, GameObject*& top) {
+  if (!obj.activeInHierarchy()) return;
+  if (&obj != canvas && (RoleOn<UiDialogKeys>(obj) || CoversScreen(obj, screen))) top = &obj;
+  for (std::size_t i = 0; i < obj.childCount(); ++i) FindScope(*obj.GetChild(i), canvas, screen, top);
+}
+
+const Rect* RectOfRole(UiSelectable* s) {
+  GameObject* o = ObjectOf(s);
+  const auto* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+  return rt ? &rt->rect : nullptr;
+}
+
+// Scrolls every scroll view above the object so that it shows whole (as far
+// as the view goes).
+void ScrollIntoView(GameObject* obj) {
+  const auto* own = obj ? obj->GetComponent<RectTransform>() : nullptr;
+  if (!own) return;
+  for (GameObject* o = obj->parent(); o; o = o->parent()) {
+    auto* view = o->GetComponent<UiScrollView>();
+    const auto* rt = o->GetComponent<RectTransform>();
+    if (!view || !rt || !view->content) continue;
+    const Rect& v = rt->rect;
+    const Rect& r = own->rect;
+    Vec2 move{};
+    if (view->vertical && rt->scale.y > 0) {
+      if (r.y < v.y) move.y = (r.y - v.y) / rt->scale.y;
+      else if (r.y + r.h > v.y + v.h) move.y = std::min(r.y - v.y, r.y + r.h - v.y - v.h) / rt->scale.y;
+    }
+    if (view->horizontal && rt->scale.x > 0) {
+      if (r.x < v.x) move.x = (r.x - v.x) / rt->scale.x;
+      else if (r.x + r.w > v.x + v.w) move.x = std::min(r.x - v.x, r.x + r.w - v.x - v.w) / rt->scale.x;
+    }
+    if (move.x != 0 || move.y != 0) {
+      view->StopMovement();
+      view->SetOffset(view->offset() + move);
+    }
+  }
 }
 
 // The handlers from the object up to the canvas, nearest first.
@@ -135,6 +205,8 @@ bool UiRoot::RouteScroll(Vec2 at, Vec2 delta) {
 
 float UiRoot::ScaleFactor(Vec2 screen) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (scaleMode == ScaleMode::Expand)
+    return std::min(std::max(1.0f, screen.x) / referenceResolution.x, std::max(1.0f, screen.y) / referenceResolution.y);
   const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float lw = std::log2(std::max(1.0f, screen.x) / referenceResolution.x);
   const float lh = std::log2(std::max(1.0f, screen.y) / referenceResolution.y);
@@ -160,6 +232,7 @@ void UiRoot::Draw(Renderer& renderer) {
   Layout(renderer.OutputSize());
   UiDrawContext ctx{renderer, 1, Rect{0, 0, screen_.x, screen_.y}, sprites, Time::unscaledTime()};
   DrawObject(*gameObject(), ctx);
+  DrawFocusRing(renderer);
 }
 
 GameObject* UiRoot::HitTest(Vec2 p) const {
@@ -192,14 +265,141 @@ UiDialogKeys* UiRoot::TopDialog() const {
   return top;
 }
 
-void UiRoot::FocusNext() {
-  GameObject* scope = gameObject();
-  if (UiDialogKeys* d = TopDialog()) scope = ObjectOf(d);
+GameObject* UiRoot::FocusScope() const {
+  GameObject* top = gameObject();
+  FindScope(*gameObject(), gameObject(), Rect{0, 0, screen_.x, screen_.y}, top);
+  return top;
+}
+
+std::vector<UiSelectable*> UiRoot::NavigableWidgets() const {
   std::vector<UiSelectable*> all;
-  if (scope) CollectSelectables(*scope, all);
+  if (GameObject* scope = FocusScope()) CollectSelectables(*scope, gameObject(), all);
+  return all;
+}
+
+void UiRoot::KeyFocus(UiSelectable* s) {
+  SetFocus(s);
+  showFocus_ = s != nullptr;
+  if (s) ScrollIntoView(ObjectOf(s));
+}
+
+void UiRoot::FocusNext(bool backwards) {
+  const std::vector<UiSelectable*> all = NavigableWidgets();
   if (all.empty()) return;
   auto it = std::find(all.begin(), all.end(), focused());
-  SetFocus(it == all.end() || std::next(it) == all.end() ? all.front() : *std::next(it));
+  if (it == all.end()) {
+    KeyFocus(backwards ? all.back() : all.front());
+  } else if (backwards) {
+    KeyFocus(it == all.begin() ? all.back() : *std::prev(it));
+  } else {
+    KeyFocus(std::next(it) == all.end() ? all.front() : *std::next(it));
+  }
+}
+
+bool UiRoot::MoveFocus(int dx, int dy) {
+  const std::vector<UiSelectable*> all = NavigableWidgets();
+  UiSelectable* from = focused();
+  const Rect* fromRect = from ? RectOfRole(from) : nullptr;
+  if (!fromRect || std::find(all.begin(), all.end(), from) == all.end()) {
+    if (all.empty()) return false;
+    KeyFocus(all.front());
+    return true;
+  }
+  std::vector<Rect> rects;
+  std::vector<UiSelectable*> others;
+  for (UiSelectable* s : all)
+    if (const Rect* r = RectOfRole(s); r && s != from) {
+      rects.push_back(*r);
+      others.push_back(s);
+    }
+  const int next = NearestInDirection(*fromRect, rects, dx, dy);
+  if (next < 0) return false;
+  KeyFocus(others[static_cast<std::size_t>(next)]);
+  return true;
+}
+
+void UiRoot::DrawFocusRing(Renderer& renderer) const {
+  const Rect* r = showsFocus() ? RectOfRole(focused()) : nullptr;
+  if (!r) return;
+  const float s = std::max(1.0f, ScaleFactor(screen_));
+  const float pad = 4 * s, thick = 3 * s;
+  const Rect ring{r->x - pad, r->y - pad, r->w + 2 * pad, r->h + 2 * pad};
+  const double t = Time::unscaledTime();
+  const auto pulse = static_cast<std::uint8_t>(190 + 65 * (0.5 + 0.5 * std::sin(t * 5.0)));
+  const Color white{255, 255, 255, pulse}, glow{255, 60, 200, 110};
+  auto frame = [&](const Rect& f, float w, Color c) {
+    renderer.DrawLine({f.x, f.y}, {f.x + f.w, f.y}, w, c);
+    renderer.DrawLine({f.x + f.w, f.y}, {f.x + f.w, f.y + f.h}, w, c);
+    renderer.DrawLine({f.x + f.w, f.y + f.h}, {f.x, f.y + f.h}, w, c);
+    renderer.DrawLine({f.x, f.y + f.h}, {f.x, f.y}, w, c);
+  };
+  frame({ring.x - thick, ring.y - thick, ring.w + 2 * thick, ring.h + 2 * thick}, thick * 2, glow);
+  frame(ring, thick, white);
+}
+
+bool UiRoot::TakesNavigation() const {
+  if (!keyboardNavigation && FocusScope() == gameObject()) return false;
+  return !NavigableWidgets().empty();
+}
+
+// A popup that opened takes the focus while the keys drive it; the widget
+// focused under it gets the focus back when it closes.
+void UiRoot::FollowScope() {
+  GameObject* scope = FocusScope();
+  GameObject* was = scopeLife_.IsAlive() ? scope_ : nullptr;
+  if (scope == was) return;
+  if (was) remembered_[was] = {scopeLife_, focused(), focusLife_};
+  std::erase_if(remembered_, [](const auto& e) { return !e.second.scopeLife.IsAlive(); });
+  scope_ = scope;
+  scopeLife_ = scope ? scope->handle() : ObjectHandle{};
+  if (!showFocus_) return;
+  UiSelectable* restore = nullptr;
+  if (auto it = remembered_.find(scope); it != remembered_.end() && it->second.focusLife.IsAlive())
+    restore = it->second.focus;
+  const std::vector<UiSelectable*> all = NavigableWidgets();
+  if (!restore || std::find(all.begin(), all.end(), restore) == all.end())
+    restore = all.empty() ? nullptr : all.front();
+  SetFocus(restore);
+  if (restore) ScrollIntoView(ObjectOf(restore));
+}
+
+void UiRoot::RouteNavigation() {
+  FollowScope();
+  // A focused widget the keys no longer stop at hands the focus to the
+  // nearest one that they do (a strip of tabs whose current one moved).
+  if (UiSelectable* f = focused(); f && showFocus_ && !f->Navigable()) {
+    const std::vector<UiSelectable*> all = NavigableWidgets();
+    std::vector<Rect> rects;
+    for (UiSelectable* s : all) rects.push_back(RectOfRole(s) ? *RectOfRole(s) : Rect{});
+    const Rect* from = RectOfRole(f);
+    const int near = from ? NearestTo(*from, rects) : -1;
+    KeyFocus(near >= 0 ? all[static_cast<std::size_t>(near)] : nullptr);
+  }
+  const bool tab = Input::GetKeyDown(Key::Tab);
+  int dx = 0, dy = 0;
+  if (Input::GetKeyDown(Key::Left)) dx = -1;
+  else if (Input::GetKeyDown(Key::Right)) dx = 1;
+  else if (Input::GetKeyDown(Key::Up)) dy = -1;
+  else if (Input::GetKeyDown(Key::Down)) dy = 1;
+  if (!tab && dx == 0 && dy == 0) return;
+  // Only the topmost canvas that has something to focus moves its focus.
+  for (UiRoot* other : Registry())
+    if (other != this && other->sortOrder > sortOrder && other->TakesNavigation()) return;
+  if (!TakesNavigation()) return;
+  if (tab) {
+    FocusNext(Input::GetKey(Key::Shift));
+    return;
+  }
+  if (UiDialogKeys* d = TopDialog(); d && d->OwnsArrowKeys()) return;
+  UiSelectable* f = focused();
+  if (f && showFocus_ && f->OnMoveKey(dx, dy)) return;
+  if (!showFocus_ && f) {
+    // A field the pointer focused keeps its arrows; others show the ring first.
+    if (f->OnMoveKey(dx, dy)) return;
+    KeyFocus(f);
+    return;
+  }
+  MoveFocus(dx, dy);
 }
 
 void UiRoot::OnEnable() { Registry().push_back(this); }
@@ -209,6 +409,7 @@ void UiRoot::OnDisable() {
   if (press_.target && press_.targetLife.IsAlive()) press_.target->OnPointerCancel();
   press_ = {};
   SetFocus(nullptr);
+  showFocus_ = false;
   hover_ = nullptr;
 }
 
@@ -272,6 +473,7 @@ void UiRoot::RoutePointer() {
     for (GameObject* o = hit; o && !select; o = o == gameObject() ? nullptr : o->parent())
       if (auto* s = RoleOn<UiTextInput>(*o); s && s->CanFocus()) select = s;
     SetFocus(select);
+    showFocus_ = false;
     const auto chain = HandlerChain(hit, gameObject());
     if (!chain.empty()) {
       press_.target = chain.front();
@@ -349,7 +551,8 @@ void UiRoot::RouteKeys() {
     if (Input::GetKeyDown(Key::Left)) field->MoveCaretLeft();
     if (Input::GetKeyDown(Key::Right)) field->MoveCaretRight();
   }
-  if (Input::GetKeyDown(Key::Tab)) FocusNext();
+  RouteNavigation();
+  focus = focused();
   // Enter and Escape belong to the topmost canvas that has a dialog up.
   const bool enter = Input::GetKeyDown(Key::Enter);
   const bool escape = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);

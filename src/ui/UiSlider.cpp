@@ -39,6 +39,14 @@ void UiSlider::FromPointer(const PointerEvent& e) {
   SetValue(minValue + (maxValue - minValue) * t);
 }
 
+bool UiSlider::OnMoveKey(int dx, int) {
+  if (dx == 0 || !interactable) return false;
+  float step = std::fabs(maxValue - minValue) * keyStep;
+  if (wholeNumbers) step = std::max(1.0f, std::round(step));
+  SetValue(value_ + (maxValue >= minValue ? step : -step) * static_cast<float>(dx));
+  return true;
+}
+
 void UiSlider::ApplyLook() {
   const float t = normalizedValue();
   if (fillImage) {

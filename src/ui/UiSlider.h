@@ -3,6 +3,7 @@
 // or dragging along the object's rect. onValueChanged fires on every change of
 // the value (not when it stays the same), from the pointer and from SetValue.
 // The fill image shows the value as its fill amount; the handle rides along.
+// Focused from the keyboard, Left and Right step it.
 #include "platform/engine/Component.h"
 #include "ui/UiElement.h"
 #include "ui/UiEvent.h"
@@ -12,7 +13,7 @@ namespace vt {
 class RectTransform;
 class UiImage;
 
-class UiSlider : public Component, public UiPointerHandler {
+class UiSlider : public Component, public UiPointerHandler, public UiSelectable {
  public:
   float minValue = 0;
   float maxValue = 1;
@@ -28,6 +29,12 @@ class UiSlider : public Component, public UiPointerHandler {
   float normalizedValue() const;
 
   void LateUpdate() override { ApplyLook(); }
+
+  // Focused, Left and Right step the value by keyStep of its range (a whole
+  // number at least for whole-number sliders).
+  float keyStep = 0.05f;
+  bool CanFocus() const override { return interactable && isActiveAndEnabled(); }
+  bool OnMoveKey(int dx, int dy) override;
 
   bool IsDragHandler() const override { return true; }
   bool WantsDragAtOnce() const override { return true; }

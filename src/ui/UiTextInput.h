@@ -39,6 +39,8 @@ class UiTextInput : public Component, public UiGraphic, public UiPointerHandler,
   void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
   bool CanFocus() const override { return interactable && isActiveAndEnabled(); }
   bool OnSubmitKey() override;
+  // Left and Right move the caret, not the focus.
+  bool OnMoveKey(int dx, int) override { return dx != 0; }
 
  private:
   std::size_t caret_ = 0;

@@ -3,9 +3,16 @@
 // change; the icon button group and the volume test slider.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/AudioOffset.h"
 #include "core/GameSetting.h"
+#include "core/PrefsKey.h"
 #include "platform/Localization.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/audio/SoundToolkit.h"
+#include "platform/window/HeadlessWindow.h"
+#include "platform/window/WindowRequests.h"
 #include "services/SoundManager.h"
 #include "ui/ButtonGroup.h"
 #include "ui/LanguageButton.h"
@@ -31,6 +38,7 @@ class SettingsPanelTest : public testing::UiWorld {
       UiRoot* canvas = ui_prefabs::Canvas("Canvas");
       panel = ui_prefabs::Settings(canvas->gameObject(), localization.Languages());
       panel->localization = &localization;
+      panel->canRumble = [this] { return rumble; };
       for (LanguageButton* b : panel->setLanguages) b->localization = &localization;
     });
     GameEventManager::ActiveBGSound.AddListener([this](bool on) { music.push_back(on); });
@@ -56,6 +64,7 @@ class SettingsPanelTest : public testing::UiWorld {
   }
 
   Localization localization;
+  bool rumble = true;  // a gamepad that can rumble is connected
   SettingUIPanel* panel = nullptr;
   std::vector<bool> music;
   int langChanges = 0;
@@ -224,6 +233,97 @@ TEST_F(IconGroupTest, VolumeSliderWritesItsValueAndSetsTheEnvironmentVolume) {
   volume->gameObject()->SetActive(false);
   volume->gameObject()->SetActive(true);
   EXPECT_EQ(volume->sliderVolume->onValueChanged.listenerCount(), 1u);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST_F(SettingsPanelTest, TheVibrationSwitchShowsOnlyWhileAGamepadCanRumble) {
+  rumble = false;
+  Open();
+  EXPECT_FALSE(panel->goRowVibrate->activeSelf());
+  rumble = true;  // plugged in while the popup is open
+  Tick(31);
+  EXPECT_TRUE(panel->goRowVibrate->activeSelf());
+  rumble = false;
+  Tick(31);
+  EXPECT_FALSE(panel->goRowVibrate->activeSelf());
+}
+
+TEST_F(SettingsPanelTest, LevelsOffsetAndWindowAreStoredAndShownWhenOpenedAgain) {
+  Open();
+  std::vector<float> mixed;
+  panel->applyMusicVolume = [&](float v) { mixed.push_back(v); };
+  EXPECT_EQ(panel->txtMusicVolume->text, "100%");
+  EXPECT_EQ(panel->txtOffset->text, "0 ms");
+  panel->sliderMusic->SetValue(0.3f);
+  panel->sliderEffects->SetValue(0.6f);
+  Tick(30);
+  TapOn(GameObject::Find("OffsetMore"));
+  TapOn(GameObject::Find("OffsetMore"));
+  TapOn(GameObject::Find("OffsetLess"));
+  TapOn(panel->goOffFullscreen);  // fullscreen was off: the shown OFF turns it on
+  const std::size_t before = panel->windowSizeIndex();
+  TapOn(GameObject::Find("BtnWindowSize"));
+  EXPECT_EQ(mixed, (std::vector<float>{0.3f}));
+  EXPECT_FLOAT_EQ(GameSetting::MusicVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(GameSetting::EffectsVolume(), 0.6f);
+  EXPECT_EQ(AudioOffsetMs(), 5);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::FULLSCREEN, 0), 1);
+  const auto size = SettingUIPanel::WindowSizes()[(before + 1) % SettingUIPanel::WindowSizes().size()];
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::WINDOW_WIDTH, 0), size.first);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::WINDOW_HEIGHT, 0), size.second);
+  // The window takes the shape between frames.
+  HeadlessWindow window(1280, 720);
+  WindowRequests::Apply(window);
+  EXPECT_TRUE(window.IsFullscreen());
+  EXPECT_EQ(window.SizeInPoints().x, static_cast<float>(size.first));
+
+  // A new popup (the next start) reads it all back.
+  GameObject::Destroy(GameObject::Find("Canvas"));
+  Tick();
+  Open();
+  EXPECT_EQ(panel->txtMusicVolume->text, "30%");
+  EXPECT_EQ(panel->txtEffectsVolume->text, "60%");
+  EXPECT_FLOAT_EQ(panel->sliderMusic->value(), 0.3f);
+  EXPECT_EQ(panel->txtOffset->text, "+5 ms");
+  EXPECT_TRUE(panel->goOnFullscreen->activeSelf());
+  EXPECT_EQ(panel->windowSizeIndex(), (before + 1) % SettingUIPanel::WindowSizes().size());
+  WindowRequests::Reset();
+}
+
+TEST_F(SettingsPanelTest, TheKeysGoDownTheRowsAndStepTheChoices) {
+  Open();
+  Tick(30);
+  UiRoot* canvas = GameObject::Find("Canvas")->GetComponent<UiRoot>();
+  auto focused = [&] {
+    auto* c = dynamic_cast<Component*>(canvas->focused());
+    return c ? c->gameObject()->name : std::string();
+  };
+  const char* downTheRows[] = {"OnSound", "SliderMusic", "SliderEffects"};
+  Key(Key::Down);
+  for (const char* name : downTheRows) {
+    EXPECT_EQ(focused(), name);
+    if (std::string(name) != "SliderEffects") Key(Key::Down);
+  }
+  Key(Key::Left);  // the effects level steps down, the focus stays
+  EXPECT_EQ(focused(), "SliderEffects");
+  EXPECT_NEAR(GameSetting::EffectsVolume(), 0.95f, 1e-4);
+  // Tab reaches every row, the languages, RATE US and last the close button.
+  std::vector<std::string> order;
+  for (int i = 0; i < 40 && focused() != "BtnClose"; ++i) {
+    Key(Key::Tab);
+    order.push_back(focused());
+  }
+  EXPECT_EQ(order.back(), "BtnClose");
+  for (const char* name : {"OffsetLess", "OffsetMore", "BtnCalibrate", "OffFullscreen", "BtnWindowSize",
+                           "OnVibrate", "LangEnglish", "BtnRate"})
+    EXPECT_NE(std::find(order.begin(), order.end(), name), order.end()) << name;
+  Key(Key::Enter);
+  EXPECT_FALSE(panel->gameObject()->activeSelf()) << "Enter on the close button closes the popup";
 }
 
 }  // namespace

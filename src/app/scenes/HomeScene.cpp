@@ -6,6 +6,7 @@
 #include <stop_token>
 
 #include "app/GameSession.h"
+#include "app/scenes/CalibrateScene.h"
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/SongCellView.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Work.h"
 #include "ui/AutoSelectGenal.h"
+#include "ui/DictionaryText.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
@@ -206,7 +208,9 @@ AutoSelectGenal* BuildGenalBar(GameObject* map) {
   for (int p = 0; p < kGenalTabCount; ++p) {
     RectTransform* tab = Rt(("Tab" + std::to_string(p)).c_str(), strip->gameObject(), {0.5f, 0.5f},
                             {-GenalStripX(p), 0}, {160, 54});
-    Button(tab->gameObject(), [genal, p] { genal->OnClickGenal(p); });
+    UiButton* button = Button(tab->gameObject(), [genal, p] { genal->OnClickGenal(p); });
+    button->navigable = [genal, p] { return genal->ShownTab() == p; };
+    button->moveKeys = [genal](int dx, int) { return genal->OnTabMoveKey(dx); };
     Label(tab->gameObject(), kGenalCaptions[p], 21, st::kText, TextAlign::Center, true);
     genal->tfs.push_back(tab);
   }
@@ -281,6 +285,9 @@ void BuildTitle(GameObject* panel, MainUI* main) {
           st::kCyan, TextAlign::Center, true);
   PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
              [main] { main->OnClickPlay(); }, 40);
+  UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 224}, {200, 56}, "QUIT", st::kPanelLight,
+                              st::kCyan, [] { AskToQuit(); }, 26);
+  quit->gameObject()->FindChild("Caption")->AddComponent<DictionaryText>("QUIT");
 }
 
 }  // namespace
@@ -357,6 +364,8 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
+  settings->applyMusicVolume = [&session](float level) { session.audio().mixer().SetMusicLevel(level); };
+  settings->openCalibration = [] { SceneManager::LoadScene(CALIBRATE_SCENE); };
   ui_prefabs::Alert(canvas);
 
   auto* ui = manager->AddComponent<ManagerUI>();

@@ -226,7 +226,9 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   InGameHud hud;
   GameObject* canvasObject = GameObject::Create("InGameCanvas", sceneRoot);
   canvasObject->AddComponent<RectTransform>()->Stretch();
-  canvasObject->AddComponent<UiRoot>()->sortOrder = 10;
+  auto* canvas = canvasObject->AddComponent<UiRoot>();
+  canvas->sortOrder = 10;
+  canvas->keyboardNavigation = false;  // the arrows steer; the pause and end panels take them
 
   // The overlay.
   GameObject* overlay = Full("InGameUI", canvasObject);

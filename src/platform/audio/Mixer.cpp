@@ -65,6 +65,10 @@ void Mixer::SetMusicPitch(double pitch) {
 
 void Mixer::SetMusicVolume(float volume) { musicGain_.store(std::max(0.f, volume), std::memory_order_relaxed); }
 
+void Mixer::SetMusicLevel(float level) {
+  musicLevel_.store(std::clamp(level, 0.f, 1.f), std::memory_order_relaxed);
+}
+
 void Mixer::PlayEffect(const AudioClip* clip, float gain, int category, double startSeconds) {
   if (!clip || clip->FrameCount() <= 0 || clip->sampleRate <= 0) return;
   Command command;
@@ -184,6 +188,7 @@ void Mixer::RenderLoop(float* out, int frames) {
   const AudioClip& clip = *loop_.clip;
   const double length = static_cast<double>(clip.FrameCount());
   const int channels = clip.channels;
+  const float gain = loop_.gain * musicLevel_.load(std::memory_order_relaxed);
   for (int i = 0; i < frames; ++i) {
     const std::int64_t index = static_cast<std::int64_t>(loop_.position);
     const std::int64_t next = index + 1 < clip.FrameCount() ? index + 1 : 0;  // wraps to the start
@@ -192,8 +197,8 @@ void Mixer::RenderLoop(float* out, int frames) {
     const float* b = clip.samples.data() + next * channels;
     const float left = a[0] + (b[0] - a[0]) * t;
     const float right = channels > 1 ? a[1] + (b[1] - a[1]) * t : left;
-    out[2 * i] += left * loop_.gain;
-    out[2 * i + 1] += right * loop_.gain;
+    out[2 * i] += left * gain;
+    out[2 * i + 1] += right * gain;
     loop_.position += loop_.step;
     if (loop_.position >= length) loop_.position -= length;
   }
@@ -208,7 +213,7 @@ void Mixer::RenderChunk(float* out, int frames, double heardAt) {
   block.outStart = rendered_;
   block.frames = frames;
   block.heardAt = heardAt;
-  music_.SetGain(musicGain_.load(std::memory_order_relaxed));
+  music_.SetGain(musicGain_.load(std::memory_order_relaxed) * musicLevel_.load(std::memory_order_relaxed));
   music_.Render(out, frames, block);
   RenderLoop(out, frames);
   RenderEffects(out, frames);

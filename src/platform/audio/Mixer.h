@@ -41,6 +41,9 @@ class Mixer final : public AudioRenderer {
   void ResumeMusic();
   void SetMusicPitch(double pitch);
   void SetMusicVolume(float volume);
+  // The player's music level (the settings screen's), 0..1: on top of the
+  // song's volume, and on the background loop.
+  void SetMusicLevel(float level);
 
   // Main thread: the background loop, from the clip's start; null stops it.
   // It is music: StopAllEffects leaves it playing.
@@ -96,6 +99,7 @@ class Mixer final : public AudioRenderer {
   std::uint64_t effectSerial_ = 0;
   std::array<std::atomic<float>, kCategories> categoryGain_;
   std::atomic<float> musicGain_{1.f};
+  std::atomic<float> musicLevel_{1.f};
   std::atomic<int> activeEffects_{0};
 
   SpscRing<Command, 1024> commands_;

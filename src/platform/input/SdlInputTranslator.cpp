@@ -74,6 +74,8 @@ Key KeyFromSdlKeycode(int code) {
     case SDLK_F2: return Key::F2;
     case SDLK_F3: return Key::F3;
     case SDLK_F4: return Key::F4;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
     default: return Key::Unknown;
   }
 }

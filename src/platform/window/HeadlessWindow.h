@@ -14,6 +14,10 @@ class HeadlessWindow final : public Window {
   Vec2 SizeInPixels() const override { return {width_ * scale_, height_ * scale_}; }
   bool IsFullscreen() const override { return fullscreen_; }
   void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
+  void SetSize(int width, int height) override {
+    width_ = static_cast<float>(width);
+    height_ = static_cast<float>(height);
+  }
   void SetTitle(const std::string&) override {}
 
  private:

@@ -57,6 +57,13 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
   }
 }
 
+void SdlWindow::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  // Fullscreen keeps the desktop's size; SDL restores this one on leaving it.
+  SDL_SetWindowSize(window_, width, height);
+  if (!IsFullscreen()) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 unsigned SdlWindow::Id() const { return SDL_GetWindowID(window_); }

@@ -21,6 +21,7 @@ class SdlWindow final : public Window {
   Vec2 SizeInPixels() const override;
   bool IsFullscreen() const override;
   void SetFullscreen(bool fullscreen) override;
+  void SetSize(int width, int height) override;
   void SetTitle(const std::string& title) override;
 
   SDL_Window* Handle() const { return window_; }

@@ -25,6 +25,8 @@ class Window {
   float PixelScale() const;
   virtual bool IsFullscreen() const = 0;
   virtual void SetFullscreen(bool fullscreen) = 0;
+  // The windowed size in points; kept for later while fullscreen.
+  virtual void SetSize(int width, int height) = 0;
   void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
   virtual void SetTitle(const std::string& title) = 0;
 };

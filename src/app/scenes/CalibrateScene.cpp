@@ -1,0 +1,120 @@
+#include "app/scenes/CalibrateScene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/scenes/HomeScene.h"
+#include "core/AudioOffset.h"
+#include "ingame/MusicAnalysisComponent.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "ui/AudioCalibrationUI.h"
+#include "ui/RectTransform.h"
+#include "ui/UiRoot.h"
+#include "ui/UiStyle.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+// Home again on Escape, or once the saved offset has been on screen a moment.
+class CalibrationExit : public Component {
+ public:
+  explicit CalibrationExit(AudioCalibrationUI* calibration) : calibration_(calibration) {}
+  void Update() override {
+    if (leaving_) return;
+    if (calibration_->saved() && savedAt_ < 0) savedAt_ = Time::unscaledTime();
+    const bool done = savedAt_ >= 0 && Time::unscaledTime() - savedAt_ > 2.0;
+    if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back) || done) {
+      leaving_ = true;
+      SceneManager::LoadScene(HOME_SCENE);
+    }
+  }
+
+ private:
+  AudioCalibrationUI* calibration_;
+  double savedAt_ = -1;
+  bool leaving_ = false;
+};
+
+constexpr double kFirstClick = 1.0;
+constexpr double kBeat = 0.5;  // 120 clicks a minute
+
+// Short bright clicks over silence, so the attack is unmistakable.
+AudioClipPtr ClickTrack(double seconds, int sampleRate) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "calibration clicks";
+  clip->sampleRate = sampleRate;
+  clip->channels = 2;
+  const auto frames = static_cast<std::size_t>(seconds * sampleRate);
+  clip->samples.assign(frames * 2, 0.f);
+  for (double at = kFirstClick; at < seconds; at += kBeat) {
+    const auto start = static_cast<std::size_t>(at * sampleRate);
+    for (std::size_t i = 0; i < 1500 && start + i < frames; ++i) {
+      const float v = 0.7f * std::exp(-static_cast<float>(i) / 250.0f) *
+                      std::sin(2.0f * 3.14159265f * 1500.0f * static_cast<float>(i) / sampleRate);
+      clip->samples[2 * (start + i)] = clip->samples[2 * (start + i) + 1] = v;
+    }
+  }
+  return clip;
+}
+
+UiText* Text(GameObject* parent, const char* name, Vec2 position, const std::string& text, float size, Color color) {
+  GameObject* obj = GameObject::Create(name, parent);
+  obj->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, position, {1100, 70});
+  auto* label = obj->AddComponent<UiText>(text);
+  label->fontSize = size;
+  label->color = color;
+  label->bold = true;
+  return label;
+}
+
+}  // namespace
+
+void BuildCalibrateScene(GameSession& session, bool backToHome) {
+  session.audio().mixer().StopLoop();  // home's music would drown the clicks
+  GameObject* root = GameObject::Create("Calibrate");
+  root->AddComponent<RectTransform>()->Stretch();
+  root->AddComponent<UiRoot>()->scaleMode = UiRoot::ScaleMode::Expand;
+  GameObject* back = GameObject::Create("Back", root);
+  back->AddComponent<RectTransform>()->Stretch();
+  back->AddComponent<UiImage>()->color = Color{8, 5, 22, 255};
+
+  GameObject* music = GameObject::Create("Music", root);
+  auto* analysis = music->AddComponent<MusicAnalysisComponent>(session.audio());
+  analysis->driveOutput = session.audio().nullDevice() != nullptr;
+  MusicAnalyzer* analyzer = &analysis->analyzer();
+  analyzer->SetHeardOffset(0);  // measure the clock as it is
+  analyzer->onSongLoaded.Subscribe([analyzer] { analyzer->Play(); });
+  analyzer->onSongEnded.Subscribe([analyzer] { analyzer->Play(); });
+  analysis->SetAudioClip(ClickTrack(40.0, session.audio().device().SampleRate()));
+
+  auto* calibration = root->AddComponent<AudioCalibrationUI>();
+  calibration->firstClickSeconds = kFirstClick;
+  calibration->beatSeconds = kBeat;
+  calibration->songSeconds = [analyzer] {
+    if (!analyzer->isPlaying() || !analyzer->audioClip()) return -1.0;
+    return (analyzer->currentFrame() + analyzer->interpolation()) * kSamplesPerAnalysisFrame /
+           static_cast<double>(analyzer->audioClip()->sampleRate);
+  };
+  Text(root, "Title", {0, -220}, "AUDIO OFFSET", 48, ui_style::kCyan);
+  Text(root, "Help", {0, -150}, "Tap Space (or click) on every click you hear. Enter saves, Escape leaves.", 24,
+       ui_style::kText);
+  calibration->txtInfo = Text(root, "Info", {0, 140}, "Listen to the clicks, then tap along", 28, ui_style::kText);
+  calibration->txtResult =
+      Text(root, "Result", {0, 210}, "Now: " + std::to_string(AudioOffsetMs()) + " ms", 28, ui_style::kGold);
+  GameObject* pulse = GameObject::Create("Pulse", root);
+  pulse->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {160, 160});
+  calibration->imgPulse = pulse->AddComponent<UiImage>();
+  calibration->imgPulse->shape = ImageShape::Circle;
+  calibration->imgPulse->color = ui_style::kPink;
+  calibration->imgPulse->glow = 20;
+  calibration->imgPulse->glowColor = ui_style::kPink;
+  if (backToHome) root->AddComponent<CalibrationExit>(calibration);
+}
+
+}  // namespace vt

@@ -1,0 +1,24 @@
+#pragma once
+// A check of what a canvas shows at a window size: lays the canvas out and
+// looks at the controls the player sees on top (the focus scope: the topmost
+// popup, else the whole canvas). A control is a widget that takes the focus
+// or a text with something in it. Each must lie inside the window and no two
+// may overlap, unless one holds the other (a button and its caption). A
+// control inside a scroll view counts by the part of it the view shows.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace vt {
+
+class GameObject;
+class UiRoot;
+
+// The object's path from the canvas, for messages ("Panels/MainUI/PlayButton").
+std::string UiPath(const GameObject& obj, const GameObject* root);
+
+// One line per problem found; empty when the screen is sound.
+std::vector<std::string> CheckLayout(UiRoot& root, Vec2 screen);
+
+}  // namespace vt
