@@ -1,6 +1,7 @@
 #include "ui/LayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/engine/GameObject.h"
@@ -57,6 +58,12 @@ bool Holds(const GameObject* outer, const GameObject* inner) {
   return false;
 }
 
+// Two looks of one thing drawn in the same place (a lit star over an unlit one).
+bool Layered(const Rect& a, const Rect& b) {
+  return std::abs(a.x - b.x) <= kSlack && std::abs(a.y - b.y) <= kSlack && std::abs(a.w - b.w) <= kSlack &&
+         std::abs(a.h - b.h) <= kSlack;
+}
+
 std::string Describe(const Rect& r) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "(%.0f,%.0f %.0fx%.0f)", r.x, r.y, r.w, r.h);
@@ -86,7 +93,7 @@ std::vector<std::string> CheckLayout(UiRoot& root, Vec2 screen) {
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
       const Control& a = controls[i];
       const Control& b = controls[j];
-      if (Holds(a.obj, b.obj) || Holds(b.obj, a.obj)) continue;
+      if (Holds(a.obj, b.obj) || Holds(b.obj, a.obj) || Layered(a.rect, b.rect)) continue;
       Rect both;
       if (!ClipRect(a.rect, b.rect, both) || both.w <= kSlack || both.h <= kSlack) continue;
       problems.push_back(UiPath(*a.obj, canvas) + " " + Describe(a.rect) + " overlaps " + UiPath(*b.obj, canvas) +

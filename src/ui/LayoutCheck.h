@@ -3,7 +3,8 @@
 // looks at the controls the player sees on top (the focus scope: the topmost
 // popup, else the whole canvas). A control is a widget that takes the focus
 // or a text with something in it. Each must lie inside the window and no two
-// may overlap, unless one holds the other (a button and its caption). A
+// may overlap, unless one holds the other (a button and its caption) or
+// both are looks of one thing in the same place (a lit star over an unlit). A
 // control inside a scroll view counts by the part of it the view shows.
 #include <string>
 #include <vector>

@@ -311,7 +311,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
     caption->bold = false;
     caption->wrap = false;
     caption->bestFit = true;
-    RectOf(caption->gameObject())->Stretch(12, 0, 44, 0);
+    RectOf(caption->gameObject())->Stretch(12, 0, 50, 0);
     auto* lb = button->gameObject()->AddComponent<LanguageButton>();
     lb->language = lang.name;
     // The check mark: the button's second child.

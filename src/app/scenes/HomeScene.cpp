@@ -136,7 +136,7 @@ UiButton* IconButton(GameObject* bar, const char* name, float x, const std::stri
   UiImage* box = Panel(rt->gameObject(), st::kPanelLight, 16, 6, st::kCyan);
   box->outline = 1.5f;
   UiButton* b = Button(rt->gameObject(), std::move(onClick));
-  if (!sprite.empty()) Sprite(Rt("Icon", rt->gameObject(), {0.5f, 0.5f}, {0, -8}, {46, 46})->gameObject(), sprite);
+  if (!sprite.empty()) Sprite(Rt("Icon", rt->gameObject(), {0.5f, 0.5f}, {0, -10}, {40, 40})->gameObject(), sprite);
   Caption(rt->gameObject(), "Caption", {0.5f, 1}, {0, -10}, {76, 18}, caption, 13, st::kText, TextAlign::Center, true);
   return b;
 }
@@ -162,7 +162,7 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   Button(gold->gameObject(), [info] { info->OnClickGemShop(); });
   UiImage* coin = Panel(Rt("Coin", gold->gameObject(), {0, 0.5f}, {12, 0}, {30, 30})->gameObject(), st::kGold, 0, 4, st::kGold);
   coin->shape = ImageShape::Circle;
-  info->txtGold = Caption(gold->gameObject(), "Amount", {0, 0.5f}, {50, 0}, {90, 36}, "0", 26, st::kGold,
+  info->txtGold = Caption(gold->gameObject(), "Amount", {0, 0.5f}, {50, 0}, {84, 36}, "0", 26, st::kGold,
                           TextAlign::Left, true);
   Caption(gold->gameObject(), "Plus", {1, 0.5f}, {-10, 0}, {24, 36}, "+", 28, st::kGold, TextAlign::Center, true);
 
@@ -173,10 +173,10 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
                                 TextAlign::Left, true);
 
   IconButton(bar, "Settings", -12, "", "SETTINGS", [info] { info->OnClickSetting(); });
-  Caption(bar->FindChild("Settings"), "Gear", {0.5f, 0.5f}, {0, -8}, {46, 46}, "\xE2\x9A\x99", 40, st::kText,
+  Caption(bar->FindChild("Settings"), "Gear", {0.5f, 0.5f}, {0, -10}, {40, 40}, "\xE2\x9A\x99", 36, st::kText,
           TextAlign::Center);
   IconButton(bar, "Leaderboard", -94, "", "RANKING", [info] { info->OnClickLeaderBoard(); });
-  Caption(bar->FindChild("Leaderboard"), "Cup", {0.5f, 0.5f}, {0, -8}, {46, 46}, "\xE2\x99\x9B", 38, st::kGold,
+  Caption(bar->FindChild("Leaderboard"), "Cup", {0.5f, 0.5f}, {0, -10}, {40, 40}, "\xE2\x99\x9B", 34, st::kGold,
           TextAlign::Center);
   IconButton(bar, "Shop", -176, "aircraft/0", "SHOP", [info] { info->OnClickShop(0); });
   IconButton(bar, "Spin", -258, "spin/0", "SPIN", [info] { info->OnClickSpin(); });
@@ -225,8 +225,8 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
   RectTransform* boxRt = Rt("Box", root, {0.5f, 0.5f}, {0, 20}, {760, 560});
   GameObject* box = boxRt->gameObject();
   Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
-  Caption(box, "Heading", {0.5f, 0}, {0, 30}, {600, 28}, "CHOOSE YOUR MODE", 20, st::kCyan, TextAlign::Center, true);
-  selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 68}, {640, 50}, "", 40, kWhite, TextAlign::Center, true);
+  Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "CHOOSE YOUR MODE", 20, st::kCyan, TextAlign::Center, true);
+  selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 68}, {580, 50}, "", 40, kWhite, TextAlign::Center, true);
   selector->tmpTitle->glowColor = st::kPink;
   selector->tmpArtist = Caption(box, "Artist", {0.5f, 0}, {0, 124}, {640, 30}, "", 22, st::kTextMuted, TextAlign::Center);
   PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
@@ -239,9 +239,9 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     auto* option = row->AddComponent<ItemSongSelect>();
     UiImage* chip = Panel(Rt("Chip", row, {0, 0.5f}, {24, 0}, {10, 46})->gameObject(), rowGlow[i], 5, 6, rowGlow[i]);
     (void)chip;
-    option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {130, 0}, {190, 40}, "", 28, kWhite, TextAlign::Left, true);
+    option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {100, 0}, {180, 40}, "", 28, kWhite, TextAlign::Left, true);
     for (int s = 0; s < 3; ++s) {
-      RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {-40.0f + 42 * s, 0}, {40, 40});
+      RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {-10.0f + 42 * s, 0}, {40, 40});
       Caption(star->gameObject(), "Off", {0.5f, 0.5f}, {0, 0}, {40, 40}, "\xE2\x98\x86", 32, st::kTextMuted, TextAlign::Center);
       GameObject* on = Rt("On", star->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40})->gameObject();
       Label(on, "\xE2\x98\x85", 32, st::kGold, TextAlign::Center);

@@ -317,7 +317,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
     end->Stars.push_back(Circle("Star" + std::to_string(i), endBox, kTop, {-90.0f + 90 * i, 120}, 64, st::kGold)->gameObject());
   }
   end->txtPoint = Label("Points", endBox, kTop, {0, 195}, {400, 60}, "0", 52);
-  end->txtCombo = Label("Combo", endBox, kTop, {0, 245}, {400, 36}, "", 24, st::kTextMuted);
+  end->txtCombo = Label("Combo", endBox, kTop, {0, 255}, {400, 30}, "", 24, st::kTextMuted);
   GameObject* bonusObject = Place("Bonus", endBox, kTop, {0, 285}, {300, 36});
   end->Bonus = bonusObject->AddComponent<EndGameBonus>();
   Label("Plus", bonusObject, kTopLeft, {0, 0}, {120, 36}, "GOLD +", 24, st::kGold);

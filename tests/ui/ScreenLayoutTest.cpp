@@ -1,0 +1,82 @@
+// Every home screen at the window shapes the game supports, from 800x600 to
+// 4K at 4:3, 16:10, 16:9 and 21:9: nothing the player sees on top leaves the
+// window or overlaps another control. Screens are found the way the game
+// finds them (the panel manager's list, the popups on the canvas), so a popup
+// registered later is checked too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HomeFixture.h"
+#include "data/DataManager.h"
+#include "ui/AlertUIPanel.h"
+#include "ui/LayoutCheck.h"
+#include "ui/ManagerUI.h"
+#include "ui/PanelCore.h"
+#include "ui/SongSelector.h"
+#include "ui/UiRoot.h"
+
+namespace vt {
+namespace {
+
+const Vec2 kShapes[] = {{800, 600},   {1024, 768},  {1280, 800},  {1280, 720},
+                        {1920, 1080}, {2560, 1080}, {3840, 1600}, {3840, 2160}};
+
+class ScreenLayoutTest : public HomeFixture {
+ protected:
+  // Problems of every canvas at every shape, with the screen's name.
+  std::vector<std::string> CheckAll(const std::string& screen) {
+    std::vector<std::string> problems;
+    for (UiRoot* root : UiRoot::ActiveRoots())
+      for (Vec2 shape : kShapes)
+        for (const std::string& p : CheckLayout(*root, shape))
+          problems.push_back(screen + " at " + std::to_string(static_cast<int>(shape.x)) + "x" +
+                             std::to_string(static_cast<int>(shape.y)) + ": " + p);
+    return problems;
+  }
+  static std::string Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+  }
+};
+
+TEST_F(ScreenLayoutTest, EveryHomeScreenFitsEveryWindowShape) {
+  OpenHome();
+  ManagerUI* ui = ManagerUI::GetInstance();
+  ASSERT_NE(ui, nullptr);
+  std::vector<std::string> problems = CheckAll("song list");
+  ui->Back();
+  Step(2);
+  for (const std::string& p : CheckAll("title")) problems.push_back(p);
+  // Every registered panel and popup, one at a time over the title.
+  for (PanelCore* panel : ui->Panels) {
+    if (!panel || panel == ui->currPanel) continue;
+    const std::string name = panel->gameObject()->name;
+    if (name == "MusicMapUIPnl") continue;  // checked above
+    panel->gameObject()->SetActive(true);
+    Step(30);  // popped in
+    for (const std::string& p : CheckAll(name)) problems.push_back(p);
+    panel->gameObject()->SetActive(false);
+    Step(1);
+  }
+  // The mode picker over the song list, and the alert box.
+  auto* picker = FindAll<SongSelector>(false).front();
+  const std::vector<SongItemInfo*> songs = DataManager::GetInstance()->GetListSong();
+  ASSERT_FALSE(songs.empty());
+  {
+    picker->Init([](int) {}, songs.front());
+    Step(30);
+    for (const std::string& p : CheckAll("mode picker")) problems.push_back(p);
+    picker->gameObject()->SetActive(false);
+  }
+  ASSERT_NE(AlertUIPanel::GetInstance(), nullptr);
+  AlertUIPanel::GetInstance()->ShowText("Quit Vantorel?", nullptr, true);
+  Step(30);
+  for (const std::string& p : CheckAll("alert")) problems.push_back(p);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Lines(problems);
+}
+
+}  // namespace
+}  // namespace vt
