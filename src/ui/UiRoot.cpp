@@ -367,14 +367,15 @@ void UiRoot::RouteNavigation() {
   FollowScope();
   // A focused widget the keys no longer stop at hands the focus to the
   // nearest one that they do (a strip of tabs whose current one moved).
+  // Measured from where the focus was drawn last, as the widget may have moved.
   if (UiSelectable* f = focused(); f && showFocus_ && !f->Navigable()) {
     const std::vector<UiSelectable*> all = NavigableWidgets();
     std::vector<Rect> rects;
     for (UiSelectable* s : all) rects.push_back(RectOfRole(s) ? *RectOfRole(s) : Rect{});
-    const Rect* from = RectOfRole(f);
-    const int near = from ? NearestTo(*from, rects) : -1;
+    const int near = NearestTo(focusRect_, rects);
     KeyFocus(near >= 0 ? all[static_cast<std::size_t>(near)] : nullptr);
   }
+  if (const Rect* r = focused() ? RectOfRole(focused()) : nullptr) focusRect_ = *r;
   const bool tab = Input::GetKeyDown(Key::Tab);
   int dx = 0, dy = 0;
   if (Input::GetKeyDown(Key::Left)) dx = -1;

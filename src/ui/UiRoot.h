@@ -124,6 +124,7 @@ class UiRoot : public Component {
   UiSelectable* focused_ = nullptr;
   ObjectHandle focusLife_;
   bool showFocus_ = false;
+  Rect focusRect_;  // where the focused widget was at the last frame's keys
   // The scope the focus was last in, and what each scope left had focused.
   GameObject* scope_ = nullptr;
   ObjectHandle scopeLife_;

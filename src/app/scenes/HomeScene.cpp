@@ -229,8 +229,6 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
   selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 68}, {580, 50}, "", 40, kWhite, TextAlign::Center, true);
   selector->tmpTitle->glowColor = st::kPink;
   selector->tmpArtist = Caption(box, "Artist", {0.5f, 0}, {0, 124}, {640, 30}, "", 22, st::kTextMuted, TextAlign::Center);
-  PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
-             [selector] { selector->Close(); }, 24);
   const Color rowGlow[4] = {st::kCyan, {120, 255, 140, 255}, st::kGold, st::kPink};
   for (int i = 0; i < 4; ++i) {
     RectTransform* rowRt = Rt(("Option" + std::to_string(i)).c_str(), box, {0.5f, 0}, {0, 200.0f + 86 * i}, {660, 74});
@@ -259,6 +257,9 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     option->goPlay = play->gameObject();
     selector->itemOption.push_back(option);
   }
+  // After the modes, so the keys start on the first mode.
+  PillButton("Close", box, {1, 0}, {-36, 36}, {48, 48}, "\xE2\x9C\x95", st::kPanelLight, st::kPink,
+             [selector] { selector->Close(); }, 24);
   root->SetActive(false);
   return selector;
 }
