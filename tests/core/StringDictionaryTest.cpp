@@ -107,6 +107,15 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
        "and files."},
       {StringDictionary::STRING_514, "FAIL PERMISSION REQUEST"},
       {StringDictionary::STRING_515, "PERMISSION NEEDED"},
+      // Menu labels, read by key.
+      {[] { return StringDictionary::Get("QUIT"); }, "QUIT"},
+      {[] { return StringDictionary::Get("QUIT_ASK"); }, "Quit Vantorel?"},
+      {[] { return StringDictionary::Get("SETTINGS_AUDIO_OFFSET"); }, "Audio offset"},
+      {[] { return StringDictionary::Get("SETTINGS_CALIBRATE"); }, "CALIBRATE"},
+      {[] { return StringDictionary::Get("SETTINGS_EFFECTS_VOLUME"); }, "Effects volume"},
+      {[] { return StringDictionary::Get("SETTINGS_FULLSCREEN"); }, "Fullscreen"},
+      {[] { return StringDictionary::Get("SETTINGS_MUSIC_VOLUME"); }, "Music volume"},
+      {[] { return StringDictionary::Get("SETTINGS_WINDOW_SIZE"); }, "Window size"},
   };
   ScopedLogCapture log;
   for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);

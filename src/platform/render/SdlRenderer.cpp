@@ -146,7 +146,8 @@ CachedText* SdlRenderer::Impl::Text(std::string_view utf8, const TextStyle& styl
     TTF_Font* font = fonts[static_cast<std::size_t>(f)].get();
     return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
   };
-  std::vector<TextRun> runs = SplitTextRuns(utf8, static_cast<int>(fonts.size()), has);
+  std::vector<TextRun> runs = SplitByDirection(utf8, SplitTextRuns(utf8, static_cast<int>(fonts.size()), has));
+  const bool rightToLeft = ReadsRightToLeft(utf8);
 
   CachedText entry;
   entry.lastFrame = frame;
@@ -163,6 +164,11 @@ CachedText* SdlRenderer::Impl::Text(std::string_view utf8, const TextStyle& styl
     if (font == nullptr) font = fonts.front().get();
     if (font == nullptr) continue;
     std::string piece(utf8.substr(run.begin, run.end - run.begin));
+    // Shaped in its own script and direction: Arabic letters join, Hindi
+    // conjuncts form (HarfBuzz needs both told; it guesses neither).
+    const TextScript script = ScriptOf(piece);
+    TTF_SetFontScriptName(font, script.tag);
+    TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) continue;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
@@ -174,6 +180,9 @@ CachedText* SdlRenderer::Impl::Text(std::string_view utf8, const TextStyle& styl
     x += w;
   }
   entry.width = x;
+  // A right-to-left line stands its runs from the right.
+  if (rightToLeft)
+    for (TextPiece& p : entry.pieces) p.x = x - p.x - p.w;
   entry.height = static_cast<float>(ascent + descent);
   return &texts.emplace(std::move(key), std::move(entry)).first->second;
 }

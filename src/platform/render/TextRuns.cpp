@@ -31,7 +31,70 @@ bool IsNeutral(char32_t cp) {
   return cp == ' ' || cp == 0x3000 || (cp >= 0x300 && cp <= 0x36F) || cp == 0x200B;
 }
 
+// -1 right to left, 1 left to right, 0 neither (spaces, digits, punctuation, marks).
+int Strength(char32_t cp) {
+  if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) {
+    // Arabic-Indic digits and the Arabic comma are weak, but read with their line.
+    return -1;
+  }
+  if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ? 1 : 0;
+  if ((cp >= 0x80 && cp <= 0xBF) || (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x2000 && cp <= 0x2BFF) ||
+      (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF00 && cp <= 0xFF0F) || cp == 0xD7 || cp == 0xF7)
+    return 0;
+  return 1;
+}
+
+struct ScriptRange {
+  char32_t first, last;
+  TextScript script;
+};
+
+constexpr ScriptRange kScripts[] = {
+    {0x0370, 0x03FF, {"Grek", false}}, {0x0400, 0x052F, {"Cyrl", false}}, {0x0590, 0x05FF, {"Hebr", true}},
+    {0x0600, 0x08FF, {"Arab", true}},  {0x0900, 0x097F, {"Deva", false}}, {0x0980, 0x09FF, {"Beng", false}},
+    {0x0E00, 0x0E7F, {"Thai", false}}, {0x1100, 0x11FF, {"Hang", false}}, {0x3040, 0x309F, {"Hira", false}},
+    {0x30A0, 0x30FF, {"Kana", false}}, {0x4E00, 0x9FFF, {"Hani", false}}, {0xAC00, 0xD7A3, {"Hang", false}},
+    {0xFB1D, 0xFB4F, {"Hebr", true}},  {0xFB50, 0xFDFF, {"Arab", true}},  {0xFE70, 0xFEFF, {"Arab", true}},
+};
+
 }  // namespace
+
+TextScript ScriptOf(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = Next(utf8, i);
+    if (Strength(cp) == 0) continue;
+    for (const ScriptRange& r : kScripts)
+      if (cp >= r.first && cp <= r.last) return r.script;
+    return {};
+  }
+  return {};
+}
+
+bool ReadsRightToLeft(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();)
+    if (const int s = Strength(Next(utf8, i)); s != 0) return s < 0;
+  return false;
+}
+
+std::vector<TextRun> SplitByDirection(std::string_view utf8, const std::vector<TextRun>& runs) {
+  std::vector<TextRun> out;
+  for (const TextRun& run : runs) {
+    int direction = 0;
+    std::size_t start = run.begin;
+    for (std::size_t i = run.begin; i < run.end;) {
+      const std::size_t at = i;
+      const int s = Strength(Next(utf8, i));
+      if (s == 0) continue;
+      if (direction != 0 && s != direction) {
+        out.push_back({run.font, start, at});
+        start = at;
+      }
+      direction = s;
+    }
+    out.push_back({run.font, start, run.end});
+  }
+  return out;
+}
 
 std::u32string DecodeUtf8(std::string_view utf8) {
   std::u32string out;

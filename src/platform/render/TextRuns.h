@@ -27,4 +27,23 @@ struct TextRun {
 std::vector<TextRun> SplitTextRuns(std::string_view utf8, int fontCount,
                                    const std::function<bool(int, char32_t)>& hasGlyph);
 
+// The writing system a run is shaped in: its ISO 15924 script tag and
+// whether it reads right to left.
+struct TextScript {
+  const char* tag = "Latn";
+  bool rightToLeft = false;
+};
+
+// The script of the first letter in the text that has one (Latin when none).
+TextScript ScriptOf(std::string_view utf8);
+
+// Cuts the runs further where the direction changes, so a right-to-left run
+// holds no left-to-right word (spaces, digits and punctuation stay with the
+// run before them). "هل تريد Vantorel؟" gives three runs.
+std::vector<TextRun> SplitByDirection(std::string_view utf8, const std::vector<TextRun>& runs);
+
+// Whether the line reads right to left: its first strong letter does. Its
+// runs then stand from right to left.
+bool ReadsRightToLeft(std::string_view utf8);
+
 }  // namespace vt

@@ -54,3 +54,41 @@ TEST(TextRunsTest, SplitsRunsByTheFirstFontWithTheGlyph) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(TextScripts, EachRunIsShapedInItsScriptAndDirection) {
+  struct Case {
+    const char* text;
+    const char* script;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"العربية", "Arab", true},       {"हिन्दी", "Deva", false},    {"ภาษาไทย", "Thai", false},
+      {"Русский", "Cyrl", false},      {"Français", "Latn", false},  {"한국어", "Hang", false},
+      {"  42 - ", "Latn", false},      // nothing to go by
+      {"(עברית)", "Hebr", true},       // the first letter decides, not the bracket
+  };
+  for (const Case& c : cases) {
+    const TextScript s = ScriptOf(c.text);
+    EXPECT_STREQ(s.tag, c.script) << c.text;
+    EXPECT_EQ(s.rightToLeft, c.rightToLeft) << c.text;
+    EXPECT_EQ(ReadsRightToLeft(c.text), c.rightToLeft) << c.text;
+  }
+}
+
+TEST(TextScripts, ALeftToRightWordInARightToLeftLineIsARunOfItsOwn) {
+  const std::string line = "هل تريد الخروج من Vantorel؟";
+  const std::vector<TextRun> runs = SplitByDirection(line, {{0, 0, line.size()}});
+  std::vector<std::string> pieces;
+  for (const TextRun& r : runs) pieces.push_back(line.substr(r.begin, r.end - r.begin));
+  EXPECT_EQ(pieces, (std::vector<std::string>{"هل تريد الخروج من ", "Vantorel", "؟"}));
+  EXPECT_TRUE(ReadsRightToLeft(line));
+  // Font runs stay cut where they were; one direction adds no cut.
+  const std::string latin = "Quit Vantorel?";
+  EXPECT_EQ(SplitByDirection(latin, {{0, 0, 5}, {1, 5, latin.size()}}).size(), 2u);
+}
+
+}  // namespace
+}  // namespace vt
