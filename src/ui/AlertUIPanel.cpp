@@ -1,5 +1,7 @@
 #include "ui/AlertUIPanel.h"
 
+#include "core/StringDictionary.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"
 #include "ui/UiButton.h"
@@ -49,7 +51,7 @@ void AlertUIPanel::Show(Layout layout, const std::string& title, const std::stri
 }
 
 void AlertUIPanel::ShowText(const std::string& content, Action a, bool isCancel, const std::string& color) {
-  Show(Layout::Plain, "Alert", content, std::move(a), isCancel, color);
+  Show(Layout::Plain, StringDictionary::Get("MENU_ALERT"), content, std::move(a), isCancel, color);
 }
 
 void AlertUIPanel::ShowText(const std::string& title, const std::string& content, Action a, bool isCancel,

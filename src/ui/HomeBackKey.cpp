@@ -27,9 +27,12 @@ bool AnyDialogOpen() {
 void AskToQuit() {
   AlertUIPanel* alert = AlertUIPanel::GetInstance();
   if (!alert) return;
-  alert->ShowText(StringDictionary::Get("QUIT_ASK"), [](bool ok) {
-    if (ok) Input::InjectWindowEvent({WindowEventKind::Quit, 0, 0});
-  }, true);
+  alert->ShowText(
+      StringDictionary::Get("QUIT"), StringDictionary::Get("QUIT_ASK"),
+      [](bool ok) {
+        if (ok) Input::InjectWindowEvent({WindowEventKind::Quit, 0, 0});
+      },
+      true, "white");
 }
 
 void HomeBackKey::LateUpdate() { dialogOpen_ = AnyDialogOpen(); }

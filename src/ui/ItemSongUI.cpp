@@ -1,5 +1,7 @@
 #include "ui/ItemSongUI.h"
 
+#include "core/StringDictionary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -77,7 +79,7 @@ void ItemSongUI::ShowSource() {
     case AudioState::BuiltIn:
     case AudioState::Cached: tmpSource->text = ""; break;
     case AudioState::NotDownloaded:
-      tmpSource->text = SongDownloadManager::GetInstance() ? "Tap to download" : MSG_NOT_DOWNLOADED;
+      tmpSource->text = SongDownloadManager::GetInstance() ? StringDictionary::Get("MENU_CLICK_TO_DOWNLOAD") : MSG_NOT_DOWNLOADED;
       break;
     case AudioState::Downloading: tmpSource->text = "Downloading"; break;
   }

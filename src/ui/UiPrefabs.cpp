@@ -67,7 +67,9 @@ UiButton* CloseButton(GameObject* box, GameObject* closes) {
 }
 
 UiButton* Switch(GameObject* row, const char* name, const char* caption, Color fill) {
-  return Button(name, row, caption, fill, {1, 0.5f}, {-80, 0}, {130, 52});
+  UiButton* b = Button(name, row, caption, fill, {1, 0.5f}, {-80, 0}, {130, 52});
+  b->gameObject()->GetChild(0)->AddComponent<DictionaryText>(std::string(caption) == "ON" ? "MENU_ON" : "MENU_OFF");
+  return b;
 }
 
 // The settings box: a column of rows on the left, the languages on the right.
@@ -179,6 +181,9 @@ AlertUIPanel* Alert(GameObject* canvas) {
   alert->btnCancel->targetGraphic->outline = 1.5f;
   alert->btnOK = Button("BtnOK", b, "OK", st::kCyan, {0.5f, 1}, {130, -34}, {220, 62});
   alert->btnOnlyOK = Button("BtnOnlyOK", b, "OK", st::kCyan, {0.5f, 1}, {0, -34}, {240, 62});
+  Translated(alert->btnCancel, "MENU_CANCEL");
+  Translated(alert->btnOK, "MENU_OK");
+  Translated(alert->btnOnlyOK, "MENU_OK");
   alert->btnOK->onClick.AddListener([alert] { alert->OnClickOK(); });
   alert->btnOnlyOK->onClick.AddListener([alert] { alert->OnClickOK(); });
   alert->btnCancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
@@ -218,11 +223,11 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   auto* panel = obj->AddComponent<SettingUIPanel>();
   UiImage* box = Box(obj, {kSettingsBox.x, kSettingsBox.y}, st::kCyan);
   GameObject* b = box->gameObject();
-  Title(b, "SETTINGS", st::kCyan);
+  Translated(Title(b, "SETTINGS", st::kCyan), "MENU_SETTINGS");
 
   // Left: sound and window, one row each.
   auto rowY = [](int i) { return 108.0f + 66.0f * static_cast<float>(i); };
-  GameObject* music = SettingsRow(b, "RowMusic", "Music", nullptr, rowY(0));
+  GameObject* music = SettingsRow(b, "RowMusic", "Music", "MENU_MUSIC", rowY(0));
   panel->goOnSound = Switch(music, "OnSound", "ON", st::kCyan)->gameObject();
   panel->goOffSound = Switch(music, "OffSound", "OFF", st::kTrack)->gameObject();
   GameObject* musicVolume = SettingsRow(b, "RowMusicVolume", "Music volume", "SETTINGS_MUSIC_VOLUME", rowY(1));
@@ -271,7 +276,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
     RectOf(arrow->gameObject())->Place({side, 0.5f}, {x, 0}, {30, 40});
   }
 
-  GameObject* vibrate = SettingsRow(b, "RowVibrate", "Vibration", nullptr, rowY(6));
+  GameObject* vibrate = SettingsRow(b, "RowVibrate", "Vibration", "MENU_VIBRATION", rowY(6));
   panel->goRowVibrate = vibrate;
   panel->goOnVibrate = Switch(vibrate, "OnVibrate", "ON", st::kCyan)->gameObject();
   panel->goOffVibrate = Switch(vibrate, "OffVibrate", "OFF", st::kTrack)->gameObject();
@@ -284,6 +289,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   constexpr float kRightX = kSettingsColumn + 40;
   UiText* langTitle = Label("LanguageTitle", b, "Language", 26, st::kTextMuted, TextAlign::Left);
   RectOf(langTitle->gameObject())->Place({0, 0}, {kRightX, 108}, {kLanguageColumn, 40});
+  Translated(langTitle, "MENU_LANGUAGE");
   RectOf(langTitle->gameObject())->pivot = {0, 0};
   RectTransform* view = Node("Languages", b);
   view->Place({0, 0}, {kRightX, 156}, {kLanguageColumn, 360});
@@ -330,6 +336,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   content->sizeDelta = {0, ((i + 1) / 2) * (kCellH + kGap) - kGap};
 
   UiButton* rate = Button("BtnRate", b, "RATE US", st::kPink, {0, 1}, {kRightX + (kLanguageColumn - 240) / 2, -30}, {240, 56});
+  Translated(rate, "MENU_RATE_US");
   rate->onClick.AddListener([panel] { panel->RateUs(); });
   CloseButton(b, obj);  // last, so the keys start on the first row
   return panel;

@@ -116,7 +116,7 @@ TEST_F(ItemSongUITest, WhereTheAudioStands) {
   ItemSongUI* missing = Cell(3);
   EXPECT_EQ(missing->State(), State::NotDownloaded);
   EXPECT_FALSE(Downloading(missing));
-  EXPECT_EQ(missing->tmpSource->text, "Tap to download");
+  EXPECT_EQ(missing->tmpSource->text, "Click to download");
 }
 
 TEST_F(ItemSongUITest, BuiltInAndCachedSongsOpenTheModePicker) {

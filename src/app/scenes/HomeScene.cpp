@@ -60,6 +60,15 @@ constexpr Color kPinkDeep{120, 20, 96, 255};
 
 const char* kGenalCaptions[kGenalTabCount] = {"MY MUSIC", "POPULAR", "ALL SONGS", "EDM",
                                               "POP",      "PIANO",   "ROCK",      "TRADITIONAL"};
+// The captions' keys in the message dictionary; the genre names EDM and POP read the same everywhere.
+const char* kGenalCaptionKeys[kGenalTabCount] = {"MENU_MY_MUSIC", "MENU_POPULAR", "MENU_ALL_SONGS", nullptr,
+                                                 nullptr,         "MENU_PIANO",   "MENU_ROCK",      "MENU_TRADITIONAL"};
+
+// The label on the object (or its child of that name) follows the language.
+void Translate(GameObject* obj, const char* key, const char* child = nullptr) {
+  if (child) obj = obj ? obj->FindChild(child) : nullptr;
+  if (obj && key) obj->AddComponent<DictionaryText>(key);
+}
 
 // The home music: decoded once per run off the main thread, then kept.
 class HomeMusicLoader : public Component {
@@ -154,7 +163,8 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   info->imgAvata = Sprite(Rt("Picture", avatar->gameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62})->gameObject(), "");
   info->imgAvata->shape = ImageShape::Circle;
   info->txtName = Caption(bar, "Name", {0, 0.5f}, {100, -14}, {210, 34}, "Player", 26, st::kText, TextAlign::Left, true);
-  Caption(bar, "Level", {0, 0.5f}, {100, 18}, {210, 24}, "NEON PILOT", 15, st::kCyan);
+  Translate(Caption(bar, "Level", {0, 0.5f}, {100, 18}, {210, 24}, "NEON PILOT", 15, st::kCyan)->gameObject(),
+            "MENU_LEVEL_TITLE");
 
   // Gold and total points in glowing pills.
   RectTransform* gold = Rt("Gold", bar, {0, 0.5f}, {330, 0}, {170, 50});
@@ -182,6 +192,10 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   IconButton(bar, "Spin", -258, "spin/0", "SPIN", [info] { info->OnClickSpin(); });
   UiButton* quest = IconButton(bar, "Quest", -340, "quest/0", "QUESTS", [info] { info->OnClickQuest(); });
   IconButton(bar, "DailyGift", -422, "reward/0", "DAILY", [info] { info->OnClickDailyGift(); });
+  const std::pair<const char*, const char*> iconKeys[] = {
+      {"Settings", "MENU_SETTINGS"}, {"Leaderboard", "MENU_RANKING"}, {"Shop", "MENU_SHOP"},
+      {"Spin", "MENU_SPIN"},         {"Quest", "MENU_QUESTS"},        {"DailyGift", "MENU_DAILY"}};
+  for (const auto& [icon, key] : iconKeys) Translate(bar->FindChild(icon), key, "Caption");
   UiImage* dot = Panel(Rt("QuestDot", quest->gameObject(), {1, 0}, {-8, 8}, {18, 18})->gameObject(), st::kPink, 0, 6, st::kPink);
   dot->shape = ImageShape::Circle;
   info->animQuest = dot->gameObject();
@@ -212,6 +226,7 @@ AutoSelectGenal* BuildGenalBar(GameObject* map) {
     button->navigable = [genal, p] { return genal->ShownTab() == p; };
     button->moveKeys = [genal](int dx, int) { return genal->OnTabMoveKey(dx); };
     Label(tab->gameObject(), kGenalCaptions[p], 21, st::kText, TextAlign::Center, true);
+    Translate(tab->gameObject(), kGenalCaptionKeys[p]);
     genal->tfs.push_back(tab);
   }
   bar->AddComponent<GenalTabFade>(genal);
@@ -225,7 +240,9 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
   RectTransform* boxRt = Rt("Box", root, {0.5f, 0.5f}, {0, 20}, {760, 560});
   GameObject* box = boxRt->gameObject();
   Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
-  Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "CHOOSE YOUR MODE", 20, st::kCyan, TextAlign::Center, true);
+  Translate(Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "CHOOSE YOUR MODE", 20, st::kCyan,
+                    TextAlign::Center, true)->gameObject(),
+            "MENU_CHOOSE_MODE");
   selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 68}, {580, 50}, "", 40, kWhite, TextAlign::Center, true);
   selector->tmpTitle->glowColor = st::kPink;
   selector->tmpArtist = Caption(box, "Artist", {0.5f, 0}, {0, 124}, {640, 30}, "", 22, st::kTextMuted, TextAlign::Center);
@@ -254,6 +271,7 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     UiButton* play = PillButton("Play", row, {1, 0.5f}, {-80, 0}, {130, 52}, "PLAY", rowGlow[i], rowGlow[i],
                                 [option, i] { option->OnSelectThis(i); }, 24);
     play->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = {10, 6, 28, 255};
+    Translate(play->gameObject(), "MENU_PLAY", "Caption");
     option->goPlay = play->gameObject();
     selector->itemOption.push_back(option);
   }
@@ -273,7 +291,9 @@ GameObject* BuildSpinner(GameObject* canvas) {
   arc->gameObject()->SetParent(root, false);
   UiImage* sweep = Panel(arc->gameObject(), st::kCyan, 0, 0);
   sweep->fillMethod = FillMethod::Radial360;
-  Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, "Loading song...", 26, st::kText, TextAlign::Center, true);
+  Translate(Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, "Loading song\xE2\x80\xA6", 26, st::kText,
+                    TextAlign::Center, true)->gameObject(),
+            "MENU_LOADING_SONG");
   root->SetActive(false);
   return root;
 }
@@ -282,13 +302,16 @@ void BuildTitle(GameObject* panel, MainUI* main) {
   UiText* title = Caption(panel, "Logo", {0.5f, 0.5f}, {0, -90}, {1000, 150}, "VANTOREL", 128, kWhite,
                           TextAlign::Center, true);
   title->glowColor = st::kPink;
-  Caption(panel, "Tagline", {0.5f, 0.5f}, {0, 10}, {900, 40}, "STEER  \xC2\xB7  SHOOT  \xC2\xB7  RIDE THE BEAT", 26,
-          st::kCyan, TextAlign::Center, true);
-  PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
-             [main] { main->OnClickPlay(); }, 40);
+  Translate(Caption(panel, "Tagline", {0.5f, 0.5f}, {0, 10}, {900, 40},
+                    "STEER  \xC2\xB7  SHOOT  \xC2\xB7  RIDE THE BEAT", 26, st::kCyan, TextAlign::Center, true)
+                ->gameObject(),
+            "MENU_TAGLINE");
+  UiButton* play = PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
+                              [main] { main->OnClickPlay(); }, 40);
+  Translate(play->gameObject(), "MENU_PLAY", "Caption");
   UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 224}, {200, 56}, "QUIT", st::kPanelLight,
                               st::kCyan, [] { AskToQuit(); }, 26);
-  quit->gameObject()->FindChild("Caption")->AddComponent<DictionaryText>("QUIT");
+  Translate(quit->gameObject(), "QUIT", "Caption");
 }
 
 }  // namespace

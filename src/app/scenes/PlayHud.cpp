@@ -42,7 +42,7 @@ void PlayHud::Draw(Renderer& r) {
         if (obj.activeInHierarchy() && obj.GetComponent<ReadyPlay>()) prompt = true;
       });
     if (prompt)
-      r.DrawText("TOUCH OR PRESS SPACE TO START", {size.x * 0.5f, size.y * 0.62f},
+      r.DrawText("CLICK OR PRESS SPACE TO START", {size.x * 0.5f, size.y * 0.62f},
                  TextStyle(28 * u, kText, TextAlign::Center, true));
   }
 }

@@ -1,6 +1,7 @@
 #include "app/scenes/SongCellView.h"
 
 #include "app/scenes/HomeWidgets.h"
+#include "ui/DictionaryText.h"
 #include "ui/ItemSongUI.h"
 #include "ui/RectTransform.h"
 #include "ui/UiButton.h"
@@ -46,7 +47,9 @@ GameObject* BuildSongCell(GameObject* parent) {
   Label(Fill("Text", badge->gameObject())->gameObject(), "NEW", 16, {255, 255, 255, 255}, TextAlign::Center, true);
   cell->goNew = badge->gameObject();
 
-  Text(card, "BestCaption", {1, 0.5f}, {-290, -26}, {170, 22}, "BEST", 15, st::kCyan, TextAlign::Center, true);
+  Text(card, "BestCaption", {1, 0.5f}, {-290, -26}, {170, 22}, "BEST", 15, st::kCyan, TextAlign::Center, true)
+      ->gameObject()
+      ->AddComponent<DictionaryText>("MENU_BEST");
   cell->tmpPoint = Text(card, "Point", {1, 0.5f}, {-290, 2}, {170, 34}, "--", 28, st::kGold, TextAlign::Center, true);
   const Color medalColour[4] = {st::kCyan, {120, 255, 140, 255}, st::kGold, st::kPink};
   for (int i = 0; i < 4; ++i) {
