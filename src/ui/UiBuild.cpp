@@ -58,6 +58,10 @@ UiButton* Button(const std::string& name, GameObject* parent, const std::string&
   const bool light = fill.r + fill.g + fill.b > 450;
   UiText* text = Label("Text", obj, caption, size.y * 0.42f, light ? Color{12, 8, 30, 255} : ui_style::kText);
   text->bold = true;
+  // One line that shrinks to fit: a longer word in another language stays on the button.
+  text->wrap = false;
+  text->bestFit = true;
+  text->minFontSize = 9;
   return button;
 }
 

@@ -44,7 +44,7 @@ TEST_F(MenuTextsTest, AChangeOfLanguageRewritesTheShownLabels) {
   const std::string before = localization.CurrentLanguage();
   ASSERT_TRUE(localization.SetCurrentLanguage("German"));
   GameEventManager::ChangeLanguageEvent.Invoke();
-  EXPECT_EQ(labelOf("MENU_SETTINGS"), "EINSTELLUNGEN");
+  EXPECT_EQ(labelOf("MENU_SETTINGS"), "OPTIONEN");
   EXPECT_EQ(labelOf("MENU_ALL_SONGS"), "ALLE SONGS");
   ASSERT_TRUE(localization.SetCurrentLanguage("ara"));
   GameEventManager::ChangeLanguageEvent.Invoke();

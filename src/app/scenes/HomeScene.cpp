@@ -146,7 +146,8 @@ UiButton* IconButton(GameObject* bar, const char* name, float x, const std::stri
   box->outline = 1.5f;
   UiButton* b = Button(rt->gameObject(), std::move(onClick));
   if (!sprite.empty()) Sprite(Rt("Icon", rt->gameObject(), {0.5f, 0.5f}, {0, -10}, {40, 40})->gameObject(), sprite);
-  Caption(rt->gameObject(), "Caption", {0.5f, 1}, {0, -10}, {76, 18}, caption, 13, st::kText, TextAlign::Center, true);
+  Caption(rt->gameObject(), "Caption", {0.5f, 1}, {0, -10}, {72, 18}, caption, 13, st::kText, TextAlign::Center, true)
+      ->minFontSize = 7;  // long words of some languages shrink to the icon's width
   return b;
 }
 
