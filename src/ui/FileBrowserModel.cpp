@@ -89,11 +89,12 @@ bool FileBrowserModel::Open(const fs::path& folder) {
   // A trailing separator ("/tmp/") leaves an empty file name: compare without it.
   const fs::path here = target.has_filename() ? target : target.parent_path();
   if (here.has_relative_path()) entries_.push_back({FileBrowserEntry::Kind::Parent, "..", here.parent_path()});
+  // The folder's own folders and files first; the disks and mounts after them.
+  entries_.insert(entries_.end(), folders.begin(), folders.end());
+  entries_.insert(entries_.end(), files.begin(), files.end());
   for (const fs::path& m : mounts_)
     if (m.lexically_normal() != here && m.lexically_normal() != target)
       entries_.push_back({FileBrowserEntry::Kind::Mount, m.string(), m});
-  entries_.insert(entries_.end(), folders.begin(), folders.end());
-  entries_.insert(entries_.end(), files.begin(), files.end());
   selected_ = 0;
   return true;
 }

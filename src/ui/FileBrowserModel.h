@@ -1,8 +1,8 @@
 #pragma once
 // What the game's own file browser shows and where it stands, without the
 // widgets: one folder of the player's disk listed as a parent-folder row
-// (unless at the top), the mount points (/, /media/*, /mnt/*), the folders,
-// then the files the filter accepts, each group sorted by name (hidden
+// (unless at the top), the folders, the files the filter accepts, then the
+// mount points (/, /media/*, /mnt/*), each group sorted by name (hidden
 // dot-names skipped). A file is accepted when its extension, in any case, is
 // one of the filter's extensions or one the game also decodes (".flac",
 // ".ogg", ".opus"), and not one of the excluded ones.

@@ -84,6 +84,13 @@ void FileBrowserPanel::ShowRows() {
   if (txtFolder)
     txtFolder->text = model_->Folder().string() + (model_->Truncated() ? "  (only the first names)" : "");
   for (int i = 0; i < visible; ++i) {
+    if (static_cast<std::size_t>(i) < rowBacks.size() && rowBacks[i]) {
+      UiImage* back = rowBacks[i];
+      const bool lit = first_ + i == selected && first_ + i < count;
+      back->color = lit ? Color{40, 150, 190, 255} : Color{30, 22, 70, 235};
+      back->glow = lit ? 8 : 0;
+      back->glowColor = Color{40, 230, 255, 255};
+    }
     UiText* label = rows[i];
     if (!label) continue;
     const int index = first_ + i;

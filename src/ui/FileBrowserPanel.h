@@ -17,11 +17,14 @@
 
 namespace vt {
 
+class UiImage;
 class UiText;
 
 class FileBrowserPanel : public Component, public UiDialogKeys, public UiPointerHandler {
  public:
   std::vector<UiText*> rows;
+  // Optional: each row's background, lit on the selected row.
+  std::vector<UiImage*> rowBacks;
   UiText* txtTitle = nullptr;
   UiText* txtFolder = nullptr;
   UiText* txtLoad = nullptr;

@@ -58,7 +58,7 @@ TEST_F(FileBrowserModelTest, AudioFilterShowsTheDecodableFilesOnly) {
   EXPECT_EQ(model.Filter().loadButton, "Load");
 }
 
-TEST_F(FileBrowserModelTest, ListsParentMountsFoldersThenFiles) {
+TEST_F(FileBrowserModelTest, ListsParentFoldersFilesThenMounts) {
   FileBrowserModel model(ImportFlow::BrowserFilter(), mounts);
   ASSERT_TRUE(model.Open(root));
   ASSERT_GE(model.Entries().size(), 3u);
@@ -68,9 +68,10 @@ TEST_F(FileBrowserModelTest, ListsParentMountsFoldersThenFiles) {
   EXPECT_EQ(Names(model, Kind::Folder), (std::vector<std::string>{"Albums", "empty"}));
   EXPECT_EQ(Names(model, Kind::File), (std::vector<std::string>{"B.WAV", "a.mp3", "c.flac", "d.ogg", "e.opus"}));
   EXPECT_FALSE(model.Truncated());
-  // Kinds come grouped in that order.
+  // Kinds come grouped in that order: the folder's own first, the disks last.
+  auto rank = [](Kind k) { return k == Kind::Parent ? 0 : k == Kind::Folder ? 1 : k == Kind::File ? 2 : 3; };
   for (std::size_t i = 1; i < model.Entries().size(); ++i)
-    EXPECT_LE(model.Entries()[i - 1].kind, model.Entries()[i].kind);
+    EXPECT_LE(rank(model.Entries()[i - 1].kind), rank(model.Entries()[i].kind));
 }
 
 TEST_F(FileBrowserModelTest, NavigatesIntoFoldersBackUpAndChoosesAFile) {

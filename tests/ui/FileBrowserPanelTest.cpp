@@ -65,19 +65,17 @@ TEST_F(FileBrowserPanelTest, KeysWalkTheTreeAndEnterChoosesAFile) {
   Tick();
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(panel->txtTitle->text, "Load File");
-  // The parent row, the mount, the folder; the text file is not listed.
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"> ..", "  /", "  Songs/"}));
+  // The parent row, the folder, then the mount; the text file is not listed.
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"> ..", "  Songs/", "  /"}));
   Key(Key::Down);
-  Key(Key::Down);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"  ..", "  /", "> Songs/"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"  ..", "> Songs/", "  /"}));
   Key(Key::Enter);
   EXPECT_EQ(panel->Model()->Folder(), root / "Songs");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"> ..", "  /", "  tune.mp3"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"> ..", "  tune.mp3", "  /"}));
   Key(Key::Backspace);
   EXPECT_EQ(panel->Model()->Folder(), root);
-  EXPECT_EQ(Rows()[2], "> Songs/");
+  EXPECT_EQ(Rows()[1], "> Songs/");
   Key(Key::Enter);
-  Key(Key::Down);
   Key(Key::Down);
   EXPECT_TRUE(chosen.empty());
   Key(Key::Enter);
@@ -85,15 +83,29 @@ TEST_F(FileBrowserPanelTest, KeysWalkTheTreeAndEnterChoosesAFile) {
   EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
+TEST_F(FileBrowserPanelTest, TheSelectedRowIsLit) {
+  std::vector<UiImage*> backs;
+  for (UiText* row : panel->rows) backs.push_back(row->gameObject()->AddComponent<UiImage>());
+  panel->rowBacks = backs;
+  panel->Show();
+  Tick();
+  Key(Key::Down);
+  const Color lit = backs[1]->color;
+  EXPECT_NE(lit.b, backs[0]->color.b);
+  EXPECT_EQ(backs[0]->color.b, backs[2]->color.b) << "only the selected row stands out";
+  Key(Key::Down);
+  EXPECT_EQ(backs[2]->color.b, lit.b) << "the light follows the selection";
+}
+
 TEST_F(FileBrowserPanelTest, TapsSelectThenChooseAndEscapeClosesWithNothing) {
   panel->Show();
   Tick();
-  panel->OnClickRow(2);  // a folder opens at once
+  panel->OnClickRow(1);  // a folder opens at once
   EXPECT_EQ(panel->Model()->Folder(), root / "Songs");
-  panel->OnClickRow(2);  // a file is first selected
+  panel->OnClickRow(1);  // a file is first selected
   EXPECT_TRUE(chosen.empty());
-  EXPECT_EQ(Rows()[2], "> tune.mp3");
-  panel->OnClickRow(2);
+  EXPECT_EQ(Rows()[1], "> tune.mp3");
+  panel->OnClickRow(1);
   EXPECT_EQ(chosen.size(), 1u);
 
   panel->Show();
@@ -107,22 +119,22 @@ TEST_F(FileBrowserPanelTest, TheWheelScrollsTheRowsAndKeysBringTheSelectionBack)
   for (int i = 0; i < 10; ++i) std::ofstream(root / "Songs" / ("song" + std::to_string(i) + ".mp3")) << "x";
   panel->Show();
   Tick();
-  panel->OnClickRow(2);  // into Songs: "..", "/", tune.mp3 and ten songs
+  panel->OnClickRow(1);  // into Songs: "..", ten songs, tune.mp3 and "/"
   ASSERT_EQ(panel->Model()->Entries().size(), 13u);
   EXPECT_TRUE(panel->OnScroll({0, -1}));  // one notch down: three rows
   EXPECT_EQ(panel->FirstShown(), 3);
   EXPECT_EQ(panel->Model()->Selected(), 0);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"  song1.mp3", "  song2.mp3", "  song3.mp3"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"  song2.mp3", "  song3.mp3", "  song4.mp3"}));
   panel->OnScroll({0, -20});
   EXPECT_EQ(panel->FirstShown(), 10) << "stops at the last full window";
   // A tap picks the row as shown.
   panel->OnClickRow(0);
-  EXPECT_EQ(Rows()[0], "> song8.mp3");
+  EXPECT_EQ(Rows()[0], "> song9.mp3");
   panel->OnScroll({0, 20});
   EXPECT_EQ(panel->FirstShown(), 0);
   Key(Key::Down);
   EXPECT_EQ(panel->FirstShown(), 9) << "the moved selection scrolls back into view";
-  EXPECT_EQ(Rows()[2], "> song9.mp3");
+  EXPECT_EQ(Rows()[2], "> tune.mp3");
 }
 
 }  // namespace

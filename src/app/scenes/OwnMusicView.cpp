@@ -110,7 +110,7 @@ FileBrowserPanel* BuildFileBrowser(GameObject* canvas) {
   for (int i = 0; i < kRows; ++i) {
     GameObject* row = Rt(("Row" + std::to_string(i)).c_str(), box, {0.5f, 0}, {0, 110.0f + 42 * i}, {820, 40})
                           ->gameObject();
-    Panel(row, st::kPanelLight, 8);
+    browser->rowBacks.push_back(Panel(row, st::kPanelLight, 8));
     Button(row, [browser, i] { browser->OnClickRow(i); });
     browser->rows.push_back(Label(Fill("Text", row, 14, 0, 14, 0)->gameObject(), "", 22, kWhite, TextAlign::Left));
   }
