@@ -22,7 +22,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "ingame/MusicAnalysisComponent.h"
 #include "ingame/NoteController.h"
 #include "platform/DataDir.h"
@@ -31,7 +31,7 @@
 #include "platform/audio/AudioWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/render/SceneView.h"
+#include "ui/scene/SceneView.h"
 
 namespace vt {
 namespace {

@@ -20,7 +20,7 @@
 #include "music/AnalysisCache.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 

@@ -12,7 +12,7 @@
 #include "music/LevelBuilder.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ingame/NodeSpawnRules.h"
-#include "ingame/Song.h"
+#include "data/Song.h"
 #include "platform/Log.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "HeapPeak.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 
 namespace {
 

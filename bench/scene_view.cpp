@@ -12,7 +12,7 @@
 #include "platform/engine/ParticleEffect.h"
 #include "platform/render/CameraComponent.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SceneView.h"
+#include "ui/scene/SceneView.h"
 #include "platform/render/Visual.h"
 
 namespace {

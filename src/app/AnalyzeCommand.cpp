@@ -9,7 +9,7 @@
 #include "app/CommandSong.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 
 namespace vt {
 namespace {

@@ -9,7 +9,7 @@
 #include "ingame/ChartProposer.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 
 namespace vt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/ScreenCapture.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/EngineFrame.h"
 #include "platform/engine/Scene.h"

@@ -7,7 +7,7 @@
 #include "app/scenes/InGameScene.h"
 #include "app/scenes/PlayExit.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/GameSetting.h"
 #include "data/Catalogue.h"
 #include "data/DataManager.h"

@@ -17,7 +17,7 @@
 
 #include "platform/engine/Work.h"
 #include "platform/engine/WorkerPool.h"
-#include "platform/render/ItemArt.h"
+#include "ui/art/ItemArt.h"
 #include "platform/render/Renderer.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "app/PlayStart.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "music/MusicImporter.h"
 #include "music/SongDownloadManager.h"

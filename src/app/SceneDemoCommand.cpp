@@ -15,10 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/Time.h"
-#include "platform/render/ArtCache.h"
+#include "ui/art/ArtCache.h"
 #include "platform/render/CameraComponent.h"
-#include "platform/render/PlayOverlay.h"
-#include "platform/render/SceneView.h"
+#include "ui/scene/PlayOverlay.h"
+#include "ui/scene/SceneView.h"
 #include "platform/render/Visual.h"
 #include "ui/CatalogueArt.h"
 

@@ -13,7 +13,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioWriter.h"
-#include "platform/audio/MusicAnalyzer.h"
+#include "music/analysis/MusicAnalyzer.h"
 #include "platform/audio/SoundToolkit.h"
 #include "services/SoundItems.h"
 

@@ -1,7 +1,7 @@
 #include "ingame/CameraInGame.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "ingame/EndlessShow.h"
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TweenAnimation.h"

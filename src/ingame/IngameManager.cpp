@@ -1,7 +1,7 @@
 #include "ingame/IngameManager.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "ingame/EndlessShow.h"
 #include "platform/Log.h"

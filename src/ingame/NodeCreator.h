@@ -17,7 +17,7 @@
 
 #include "core/RandomSource.h"
 #include "ingame/IMusicAnalyzer.h"
-#include "ingame/NodeRequests.h"
+#include "data/NodeRequests.h"
 #include "ingame/NodeSpawnRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ingame/IMusicAnalyzer.h"
-#include "ingame/NodeRequests.h"
+#include "data/NodeRequests.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"

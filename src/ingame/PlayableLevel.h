@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "music/LevelBuilder.h"
-#include "platform/audio/MusicAnalyzer.h"
-#include "platform/audio/Onset.h"
+#include "music/analysis/MusicAnalyzer.h"
+#include "music/analysis/Onset.h"
 
 namespace vt {
 

@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MusicAnalyzer.h"
-#include "platform/audio/Onset.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/MusicAnalyzer.h"
+#include "music/analysis/Onset.h"
+#include "music/analysis/OnsetAnalyzer.h"
 
 namespace vt {
 

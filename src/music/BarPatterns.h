@@ -10,7 +10,7 @@
 
 #include "music/LevelCandidates.h"
 #include "music/LevelSections.h"
-#include "platform/audio/Onset.h"
+#include "music/analysis/Onset.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "music/CloudEnvironmentInit.h"
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 

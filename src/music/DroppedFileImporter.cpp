@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/Log.h"
 #include "platform/engine/Input.h"
 #include "services/AdsManager.h"

@@ -1,7 +1,7 @@
 #include "music/ImportFlow.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/StoragePermission.h"
 #include "core/StringDictionary.h"
 #include "platform/Log.h"

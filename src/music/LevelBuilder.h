@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "music/LevelSections.h"
-#include "platform/audio/BeatGrid.h"
-#include "platform/audio/Onset.h"
+#include "music/analysis/BeatGrid.h"
+#include "music/analysis/Onset.h"
 
 namespace vt {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
 #include "data/HandleJson.h"
 #include "music/Id3Title.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "music/LevelCandidates.h"
-#include "platform/audio/BeatGrid.h"
+#include "music/analysis/BeatGrid.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "rewards/CheckMarkRewardUI.h"
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/ShopItemInfo.h"
 #include "ingame/IngameManager.h"

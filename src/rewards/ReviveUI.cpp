@@ -1,7 +1,7 @@
 #include "rewards/ReviveUI.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
 #include "ingame/NoteController.h"
 #include "platform/engine/GameObject.h"

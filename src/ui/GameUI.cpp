@@ -4,7 +4,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/SongItemInfo.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NoteController.h"

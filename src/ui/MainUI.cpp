@@ -1,6 +1,6 @@
 #include "ui/MainUI.h"
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "platform/LocalClock.h"

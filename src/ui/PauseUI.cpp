@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/GameSetting.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UiButton.h"

@@ -8,7 +8,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GameFrame.h"
 #include "app/GameSession.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/HandleJson.h"
 #include "music/MusicImporter.h"

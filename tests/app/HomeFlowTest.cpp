@@ -12,7 +12,7 @@
 
 #include "WindowScript.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "ingame/NoteController.h"
 #include "platform/PlayerPrefs.h"

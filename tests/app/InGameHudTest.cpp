@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "rewards/EndGameUI.h"
 #include "rewards/ReviveUI.h"
 #include "ui/GameUI.h"

@@ -17,7 +17,7 @@
 #include "app/AutoplayBot.h"
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "core/SettingsFile.h"
 #include "data/HandleJson.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/scenes/SongCellView.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
 #include "ingame/NodeCreator.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ingame/ChartProposer.h"
-#include "ingame/SongNodeData.h"
+#include "data/SongNodeData.h"
 
 namespace vt {
 namespace {

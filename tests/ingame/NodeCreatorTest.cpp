@@ -5,7 +5,7 @@
 
 #include "ingame/INode.h"
 #include "ingame/NodeCreator.h"
-#include "ingame/Song.h"
+#include "data/Song.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

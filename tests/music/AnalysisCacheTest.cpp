@@ -19,8 +19,8 @@
 #include "music/AnalysisCacheFormat.h"
 #include "music/ContentHash.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/MusicAnalyzer.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/MusicAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 
 namespace vt {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/Onset.h"
+#include "music/analysis/Onset.h"
 
 namespace vt::testing {
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/MusicAnalyzer.h"
+#include "music/analysis/MusicAnalyzer.h"
 
 namespace vt {
 namespace {

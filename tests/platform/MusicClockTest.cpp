@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/MusicAnalyzer.h"
+#include "music/analysis/MusicAnalyzer.h"
 #include "platform/audio/MusicClock.h"
 
 namespace vt {

@@ -32,7 +32,7 @@
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SceneView.h"
+#include "ui/scene/SceneView.h"
 #include "ui/UiRoot.h"
 
 namespace vt {

@@ -6,7 +6,7 @@
 
 #include "RewardWorld.h"
 #include "core/GameExtend.h"
-#include "ingame/Song.h"
+#include "data/Song.h"
 #include "rewards/EndGameBonus.h"
 #include "rewards/EndGameUI.h"
 #include "rewards/RewardPanelUI.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
-#include "ingame/NodeRequests.h"
+#include "data/NodeRequests.h"
 #include "ingame/NoteController.h"
 #include "support/ScriptedMusicAnalyzer.h"
 #include "ingame/ThemeScript.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/engine/Input.h"
 #include "ui/AutoSelectGenal.h"

@@ -10,7 +10,7 @@
 
 #include "app/scenes/SongCellView.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "music/SongDownloadManager.h"
 #include "music/DownloadFixture.h"

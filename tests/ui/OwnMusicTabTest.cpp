@@ -16,7 +16,7 @@
 #include "HomeFixture.h"
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/SettingsFile.h"
 #include "data/HandleJson.h"
 #include "data/MusicGenal.h"

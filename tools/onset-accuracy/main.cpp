@@ -17,7 +17,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/SongCellView.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicFolder.h"

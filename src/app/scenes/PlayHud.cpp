@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "ingame/EndlessShow.h"
 #include "ingame/IngameManager.h"
 #include "ingame/NoteController.h"
