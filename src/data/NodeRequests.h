@@ -2,7 +2,7 @@
 // What a song's chart and the note conductor ask of the node spawner: one
 // plain node or the head of one long node, reaching the player on frame
 // `index`. `space` is the gap in frames to the next chart entry (999 when
-// there is none, 0 for onset nodes). `NodeCreator` is the game's implementation.
+// there is none, 0 for onset nodes). The play's node spawner is the game's implementation.
 namespace vt {
 
 class NodeRequests {
@@ -16,6 +16,17 @@ class NodeRequests {
     (void)lane;
     CreateNode(index, speed, 0);
   }
+
+  // The spawner the current scene holds, for chart calls that name none: the
+  // play's node spawner puts itself here while it is the registered one.
+  static NodeRequests* SceneSpawner() { return sceneSpawner_; }
+  static void SetSceneSpawner(NodeRequests* spawner) { sceneSpawner_ = spawner; }
+  static void ClearSceneSpawner(const NodeRequests* spawner) {
+    if (sceneSpawner_ == spawner) sceneSpawner_ = nullptr;
+  }
+
+ private:
+  static inline NodeRequests* sceneSpawner_ = nullptr;
 };
 
 }  // namespace vt

@@ -1,6 +1,5 @@
 #include "data/Song.h"
 
-#include "ingame/NodeCreator.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -68,15 +67,15 @@ void Song::CreateNewNode(int index, float speed, NodeRequests& spawner) {
 }
 
 void Song::CreateNewNode(const std::vector<GameObject*>& /*listPosLane*/, int index, float speed) {
-  NodeCreator* creator = NodeCreator::GetInstance();
-  if (creator == nullptr) {
+  NodeRequests* spawner = NodeRequests::SceneSpawner();
+  if (spawner == nullptr) {
     // Leave the cursor alone: the entry comes due again once a spawner exists.
     static bool warned = false;
     if (!warned) LogWarning("Song: chart nodes wait, the scene has no node spawner");
     warned = true;
     return;
   }
-  CreateNewNode(index, speed, *creator);
+  CreateNewNode(index, speed, *spawner);
 }
 
 }  // namespace vt

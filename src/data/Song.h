@@ -60,7 +60,7 @@ class Song {
   int GetNodeCount();
 
   // Hands at most one due entry to the scene's node spawner
-  // (NodeCreator::GetInstance()). `listPosLane` (the lane anchors) is not used.
+  // (NodeRequests::SceneSpawner()). `listPosLane` (the lane anchors) is not used.
   void CreateNewNode(const std::vector<GameObject*>& listPosLane, int index, float speed);
   // The same, handing the entry to `spawner`.
   void CreateNewNode(int index, float speed, NodeRequests& spawner);

@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TweenAnimation.h"
-#include "ui/UiWidgets.h"
 
 namespace vt {
 

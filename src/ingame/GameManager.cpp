@@ -27,6 +27,7 @@ GameManager::~GameManager() { instance.Release(*this); }
 
 void GameManager::Awake() {
   if (!instance.ClaimPersistent(*this)) return;
+  BecomeCurrent();
   idGenalList = 2;
   playerInfo = std::make_unique<PlayerInfo>(
       GetListId(),
@@ -75,6 +76,7 @@ void GameManager::OnDisable() {
 
 void GameManager::OnDestroy() {
   if (instance != this) return;
+  StopBeingCurrent();
   using E = GameEventManager;
   // A plain removal: the hub would skip a destroyed owner anyway, but a new
   // manager made later must not find stale registrations.
@@ -445,6 +447,16 @@ PlayerPvPInfo GameManager::GetPvpInfo() const {
 }
 
 bool GameManager::CheckRenameAvailable() const { return PlayerPrefs::GetInt(PrefsKey::CHANGE_NAME, 0) == 0; }
+
+bool GameManager::HasPermission(const std::string& permission) const {
+  return !permissions || permissions->HasUserAuthorizedPermission(permission);
+}
+
+bool GameManager::ShowAlert(const AlertRequest& alert) {
+  if (!showAlert) return false;
+  showAlert(alert);
+  return true;
+}
 
 bool GameManager::AskAccessPermission(const std::string& permission) {
   if (permissions && permissions->HasUserAuthorizedPermission(permission)) return true;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/AnalyticsSink.h"
+#include "core/GameServices.h"
 #include "core/ModePlay.h"
 #include "core/PlayRequest.h"
 #include "core/PlayResult.h"
@@ -52,15 +53,7 @@ struct PlayerPvPInfo {
   int countMiss = 0;
 };
 
-// One modal alert with a single OK button; onClose runs when it is closed.
-struct AlertRequest {
-  std::string title;
-  std::string content;
-  std::string colour;
-  std::function<void()> onClose;
-};
-
-class GameManager : public Component {
+class GameManager : public Component, public GameServices {
  public:
   static constexpr const char* INGAME_SCENE = "InGame";
   static constexpr const char* LEADERBOARD = "High Score";
@@ -140,12 +133,19 @@ class GameManager : public Component {
   std::string GetmaxCombo() const;
   int GetPlayerPoint() const;
   int GetHighScore() const;
-  int GetCurrGold() const;
-  void AddGold(int gold);
+  int GetCurrGold() const override;
+  void AddGold(int gold) override;
   PlayerPvPInfo GetPvpInfo() const;
   bool CheckRenameAvailable() const;
-  bool AskAccessPermission(const std::string& permission);
-  void AnalyticsLog(const std::string& eventName);
+  bool AskAccessPermission(const std::string& permission) override;
+  void AnalyticsLog(const std::string& eventName) override;
+  // The rest of what the floors below ask (GameServices), over the fields below.
+  int UploadPrice() const override { return cashUpload; }
+  bool IsUploadPaidWithGold() const override { return isUploadCash; }
+  void SetUploadPaidWithGold(bool paid) override { isUploadCash = paid; }
+  bool HasPermission(const std::string& permission) const override;
+  bool ShowAlert(const AlertRequest& alert) override;
+  void UseAnalytics(std::shared_ptr<AnalyticsSink> sink) override { analytics = std::move(sink); }
   void PushAnalyticsEventFirstPlay();
   void UpdateLeaderBoard(int totalScore);
   void LoadAsyncScene(const std::string& sceneName);

@@ -6,7 +6,6 @@
 #include "ingame/EndlessShow.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
-#include "ui/UiWidgets.h"
 
 namespace vt {
 

@@ -1,6 +1,7 @@
 #include "music/CloudEnvironmentInit.h"
 
-#include "ingame/GameManager.h"
+#include "core/GameServices.h"
+#include "platform/ProgrammerError.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 
@@ -28,9 +29,12 @@ void CloudEnvironmentInit::Awake() {
 
 void CloudEnvironmentInit::Start() {
   if (instance != this) return;
-  GameManager* game = RequireInstance<GameManager>("EventLogin needs the game manager");
-  if (!game) return;
-  game->analytics = sink_;
+  GameServices* game = GameServices::Current();
+  if (!game) {
+    ReportProgrammerError("EventLogin needs the game manager");
+    return;
+  }
+  game->UseAnalytics(sink_);
   game->AnalyticsLog("EventLogin");
 }
 
