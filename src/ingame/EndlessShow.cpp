@@ -10,7 +10,7 @@ namespace vt {
 void EndlessShow::Init() {
   LogInfo(std::string("First :") + (first ? "True" : "False"));
   const char* text = first ? SPEED_UP : ENDLESS;
-  if (tmpText) tmpText->text = text;
+  if (tmpText) tmpText->SetText(text);
   if (GameManager* gm = RequireInstance<GameManager>("the endless banner needs the game manager"))
     gm->AnalyticsLog(text);
   first = true;

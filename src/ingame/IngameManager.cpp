@@ -47,10 +47,10 @@ void IngameManager::UpdateAirCrafts() {
     LogWarning("No equipped aircraft to show");
     return;
   }
-  if (imgAirCrafts) imgAirCrafts->sprite = aircraft->SprAirCraftShip;
-  if (imgMaskAirCrafts) imgMaskAirCrafts->sprite = aircraft->SprGlintFx;
-  if (imgCrossHair) imgCrossHair->sprite = aircraft->SprCrossHair;
-  if (imgCrossHair2) imgCrossHair2->sprite = aircraft->SprCrossHair;
+  if (imgAirCrafts) imgAirCrafts->SetSprite(aircraft->SprAirCraftShip);
+  if (imgMaskAirCrafts) imgMaskAirCrafts->SetSprite(aircraft->SprGlintFx);
+  if (imgCrossHair) imgCrossHair->SetSprite(aircraft->SprCrossHair);
+  if (imgCrossHair2) imgCrossHair2->SetSprite(aircraft->SprCrossHair);
 }
 
 void IngameManager::CreateTheme() {
@@ -60,7 +60,7 @@ void IngameManager::CreateTheme() {
     LogWarning("No current theme for the background");
     return;
   }
-  if (imgBg) imgBg->sprite = theme->textureBG;
+  if (imgBg) imgBg->SetSprite(theme->textureBG);
 }
 
 void IngameManager::ShowEndless() {
