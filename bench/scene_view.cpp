@@ -13,7 +13,7 @@
 #include "platform/render/CameraComponent.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "ui/scene/SceneView.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/render/CameraComponent.h"
 #include "ui/scene/PlayOverlay.h"
 #include "ui/scene/SceneView.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 #include "ui/CatalogueArt.h"
 
 namespace vt {

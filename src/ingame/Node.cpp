@@ -11,7 +11,7 @@
 #include "platform/engine/PoolManager.h"
 #include "platform/engine/Prefabs.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 #include "services/SoundManager.h"
 
 namespace vt {

@@ -4,7 +4,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 
 namespace vt {
 

@@ -7,7 +7,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefabs.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 
 namespace vt {
 

@@ -18,7 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
 

@@ -41,7 +41,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TweenAnimation.h"
 #include "platform/render/CameraComponent.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {

@@ -9,7 +9,7 @@
 #include "ui/art/ArtCache.h"
 #include "ui/scene/SceneView.h"
 #include "ui/scene/SceneViewParts.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 
 namespace vt {
 namespace {

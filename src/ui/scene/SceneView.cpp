@@ -13,7 +13,7 @@
 #include "platform/render/CameraComponent.h"
 #include "ui/art/ItemArt.h"
 #include "ui/scene/SceneViewParts.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 
 namespace vt {
 namespace {

@@ -8,7 +8,7 @@
 #include "ui/art/ArtCache.h"
 #include "platform/render/CameraComponent.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 
 namespace vt {
 namespace {
