@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ingame/NodeSpawnRules.h"
 #include "data/Song.h"
+#include "ingame/NodeSpawnRules.h"
 #include "platform/Log.h"
 
 namespace {

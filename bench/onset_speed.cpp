@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "HeapPeak.h"
-#include "platform/Log.h"
-#include "platform/audio/AudioClip.h"
 #include "music/analysis/OnsetAnalyzer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "data/UnlockInfo.h"
 #include "data/NodeData.h"
 #include "data/NodeRequests.h"
 #include "data/SongLevel.h"
 #include "data/SongNodeData.h"
+#include "data/UnlockInfo.h"
 
 namespace vt {
 

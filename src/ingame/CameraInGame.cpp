@@ -2,8 +2,8 @@
 
 #include "core/GameEventManager.h"
 #include "ingame/GameManager.h"
-#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
 
 namespace vt {
 

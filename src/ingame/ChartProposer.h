@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "data/NodeData.h"
-#include "platform/audio/AudioClip.h"
 #include "music/analysis/Onset.h"
+#include "platform/audio/AudioClip.h"
 
 namespace vt {
 

@@ -1,9 +1,9 @@
 #include "ingame/EndlessShow.h"
 
 #include "ingame/GameManager.h"
-#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TweenAnimation.h"
+#include "platform/Log.h"
 
 namespace vt {
 

@@ -9,12 +9,12 @@
 #include "data/PlayRecords.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NoteController.h"
-#include "platform/LocalClock.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefabs.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/LocalClock.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "services/SoundManager.h"
 
 namespace vt {

@@ -1,11 +1,11 @@
 #include "ingame/IngameManager.h"
 
 #include "core/GameEventManager.h"
-#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "ingame/EndlessShow.h"
-#include "platform/Log.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
 
 namespace vt {
 

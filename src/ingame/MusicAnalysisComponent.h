@@ -10,8 +10,8 @@
 
 #include "ingame/IMusicAnalyzer.h"
 #include "music/analysis/AnalysisEvents.h"
-#include "platform/audio/AudioOutput.h"
 #include "music/analysis/MusicAnalyzer.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/Component.h"
 
 namespace vt {

@@ -1,10 +1,10 @@
 #include "ingame/NodeCreator.h"
 
 #include "ingame/INode.h"
-#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/engine/Time.h"
+#include "platform/Log.h"
 
 namespace vt {
 

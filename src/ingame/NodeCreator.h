@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/RandomSource.h"
-#include "ingame/IMusicAnalyzer.h"
 #include "data/NodeRequests.h"
+#include "ingame/IMusicAnalyzer.h"
 #include "ingame/NodeSpawnRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"

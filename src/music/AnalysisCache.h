@@ -12,10 +12,10 @@
 #include <functional>
 #include <optional>
 
-#include "platform/audio/AudioClip.h"
 #include "music/analysis/MusicAnalyzer.h"
 #include "music/analysis/Onset.h"
 #include "music/analysis/OnsetAnalyzer.h"
+#include "platform/audio/AudioClip.h"
 
 namespace vt {
 

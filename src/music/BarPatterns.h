@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
+#include "music/analysis/Onset.h"
 #include "music/LevelCandidates.h"
 #include "music/LevelSections.h"
-#include "music/analysis/Onset.h"
 
 namespace vt {
 

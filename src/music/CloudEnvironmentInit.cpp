@@ -1,9 +1,9 @@
 #include "music/CloudEnvironmentInit.h"
 
 #include "core/GameServices.h"
-#include "platform/ProgrammerError.h"
-#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ProgrammerError.h"
 
 namespace vt {
 

@@ -8,8 +8,8 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameServices.h"
-#include "platform/Log.h"
 #include "platform/engine/Input.h"
+#include "platform/Log.h"
 #include "services/AdsManager.h"
 
 namespace vt {

@@ -13,11 +13,11 @@
 #include "data/HandleJson.h"
 #include "music/Id3Title.h"
 #include "music/SongDecoding.h"
-#include "platform/Log.h"
-#include "platform/Utf8Text.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Utf8Text.h"
 
 namespace vt {
 namespace {

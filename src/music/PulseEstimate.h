@@ -8,8 +8,8 @@
 // few onsets to tell.
 #include <vector>
 
-#include "music/LevelCandidates.h"
 #include "music/analysis/BeatGrid.h"
+#include "music/LevelCandidates.h"
 
 namespace vt {
 

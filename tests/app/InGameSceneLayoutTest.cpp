@@ -9,9 +9,9 @@
 #include "ingame/GoalBeat.h"
 #include "ingame/Node.h"
 #include "ingame/NoteController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "ui/scene/SceneView.h"
-#include "platform/engine/GameObject.h"
 
 namespace vt {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ingame/ChartProposer.h"
 #include "data/SongNodeData.h"
+#include "ingame/ChartProposer.h"
 
 namespace vt {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
 #include "music/analysis/Onset.h"
+#include "platform/audio/AudioClip.h"
 
 namespace vt::testing {
 

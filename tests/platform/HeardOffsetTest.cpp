@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/audio/AudioOutput.h"
 #include "music/analysis/MusicAnalyzer.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace vt {
 namespace {

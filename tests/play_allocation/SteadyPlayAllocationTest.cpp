@@ -20,9 +20,9 @@
 
 #include <vector>
 
-#include "CountingAllocator.h"
 #include "app/AppFixture.h"
 #include "app/GameSession.h"
+#include "CountingAllocator.h"
 #include "ingame/GlassBreak.h"
 #include "ingame/Node.h"
 #include "ingame/NodeCreator.h"

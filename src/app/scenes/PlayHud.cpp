@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "ingame/GameManager.h"
 #include "ingame/EndlessShow.h"
+#include "ingame/GameManager.h"
 #include "ingame/IngameManager.h"
 #include "ingame/NoteController.h"
 #include "ingame/ReadyPlay.h"

@@ -7,9 +7,9 @@
 #include <stop_token>
 #include <string>
 
-#include "platform/Log.h"
 #include "music/analysis/AnalysisEvents.h"
 #include "platform/engine/Engine.h"
+#include "platform/Log.h"
 
 namespace vt {
 

@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "music/analysis/Onset.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/MusicPlayer.h"
-#include "music/analysis/Onset.h"
-#include "music/analysis/OnsetAnalyzer.h"
 #include "platform/audio/Subscribers.h"
 #include "platform/engine/Work.h"
 

@@ -7,10 +7,10 @@
 #include <new>
 #include <numeric>
 
-#include "platform/Log.h"
 #include "music/analysis/BeatGridFit.h"
 #include "platform/audio/BeatTracker.h"
 #include "platform/audio/FftPlan.h"
+#include "platform/Log.h"
 
 namespace vt {
 namespace {

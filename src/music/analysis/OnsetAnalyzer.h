@@ -37,8 +37,8 @@
 // let go before the beat tracker runs, which works a minute of song at a time.
 #include <atomic>
 
-#include "platform/audio/AudioClip.h"
 #include "music/analysis/Onset.h"
+#include "platform/audio/AudioClip.h"
 
 namespace vt {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/art/ItemArt.h"
 #include "platform/render/Renderer.h"
+#include "ui/art/ItemArt.h"
 
 namespace vt {
 

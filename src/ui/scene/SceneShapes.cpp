@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "ingame/Visual.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "ui/art/ArtCache.h"
 #include "ui/scene/SceneView.h"
 #include "ui/scene/SceneViewParts.h"
-#include "ingame/Visual.h"
 
 namespace vt {
 namespace {

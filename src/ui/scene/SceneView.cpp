@@ -5,15 +5,15 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "platform/Log.h"
+#include "ingame/Visual.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
-#include "ui/art/ArtCache.h"
+#include "platform/Log.h"
 #include "platform/render/CameraComponent.h"
+#include "ui/art/ArtCache.h"
 #include "ui/art/ItemArt.h"
 #include "ui/scene/SceneViewParts.h"
-#include "ingame/Visual.h"
 
 namespace vt {
 namespace {

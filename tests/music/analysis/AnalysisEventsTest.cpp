@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "music/analysis/AnalysisEvents.h"
-#include "platform/audio/AudioOutput.h"
 #include "music/analysis/MusicAnalyzer.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace vt {
 namespace {

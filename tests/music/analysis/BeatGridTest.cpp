@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "SynthSongs.h"
 #include "music/analysis/BeatGridFit.h"
 #include "music/analysis/OnsetAnalyzer.h"
+#include "SynthSongs.h"
 
 namespace vt {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <thread>
 
-#include "platform/audio/AudioOutput.h"
 #include "music/analysis/MusicAnalyzer.h"
 #include "music/analysis/OnsetAnalyzer.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace vt {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/art/ArtCache.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "ui/art/ArtCache.h"
 #include "ui/scene/PlayOverlay.h"
 
 namespace vt {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ingame/Visual.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
-#include "ui/art/ArtCache.h"
 #include "platform/render/CameraComponent.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "ingame/Visual.h"
+#include "ui/art/ArtCache.h"
 
 namespace vt {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Log.h"
 #include "platform/input/SdlInputTranslator.h"
+#include "platform/Log.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/window/SdlWindow.h"
 

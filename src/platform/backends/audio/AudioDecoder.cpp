@@ -11,9 +11,9 @@
 #include <new>
 #include <system_error>
 
-#include "platform/Log.h"
 #include "platform/audio/MpegReader.h"
 #include "platform/backends/audio/SongFileOpen.h"
+#include "platform/Log.h"
 
 namespace vt {
 namespace {

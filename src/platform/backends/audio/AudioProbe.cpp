@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MpegReader.h"
 #include "platform/backends/audio/SongFileOpen.h"
+#include "platform/Log.h"
 
 namespace vt {
 namespace {

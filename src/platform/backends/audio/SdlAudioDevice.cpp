@@ -7,9 +7,9 @@
 #include <chrono>
 #include <string>
 
-#include "platform/Log.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/Log.h"
 
 namespace vt {
 
