@@ -2,8 +2,8 @@
 
 #include "app/GameSession.h"
 #include "app/ScreenCapture.h"
-#include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "ingame/GameManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/EngineFrame.h"
 #include "platform/engine/Input.h"

@@ -557,6 +557,8 @@ void UiRoot::RouteKeys() {
   // Enter and Escape belong to the topmost canvas that has a dialog up.
   const bool enter = Input::GetKeyDown(Key::Enter);
   const bool escape = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
+  // Escape is the keys at work too: what it opens (the quit question) shows its focus.
+  if (escape) showFocus_ = true;
   if (!enter && !escape) return;
   if (enter && focus && focus->OnSubmitKey()) return;
   for (UiRoot* other : Registry())

@@ -10,20 +10,20 @@
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/SongCellView.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "ingame/GameManager.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicFolder.h"
 #include "music/SongDownloadManager.h"
 #include "platform/DataDir.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Work.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
 #include "ui/AutoSelectGenal.h"
 #include "ui/DictionaryText.h"
 #include "ui/FileBrowserPanel.h"
@@ -304,7 +304,7 @@ void BuildTitle(GameObject* panel, MainUI* main) {
                           TextAlign::Center, true);
   title->glowColor = st::kPink;
   Translate(Caption(panel, "Tagline", {0.5f, 0.5f}, {0, 10}, {900, 40},
-                    "STEER  \xC2\xB7  SHOOT  \xC2\xB7  RIDE THE BEAT", 26, st::kCyan, TextAlign::Center, true)
+                    "STEER \xC2\xB7 SHOOT \xC2\xB7 RIDE THE BEAT", 26, st::kCyan, TextAlign::Center, true)
                 ->gameObject(),
             "MENU_TAGLINE");
   UiButton* play = PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
