@@ -1,5 +1,9 @@
 #include "ui/SongSelector.h"
 
+#include <cctype>
+#include <string>
+
+#include "core/StringDictionary.h"
 #include "data/Song.h"
 #include "data/SongItemInfo.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +22,19 @@ const char* SongLevelName(int level) {
   }
 }
 
+namespace {
+
+// The level's name as the player reads it, in the current language.
+std::string ShownLevelName(int level) {
+  const std::string name = SongLevelName(level);
+  if (name.empty()) return name;
+  std::string key = "MENU_MODE_";
+  for (char c : name) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return StringDictionary::Get(key);
+}
+
+}  // namespace
+
 void ItemSongSelect::Init(std::function<void(int)> a, Song* s) {
   action = std::move(a);
   song = s;
@@ -26,7 +43,7 @@ void ItemSongSelect::Init(std::function<void(int)> a, Song* s) {
   if (goGold) goGold->SetActive(false);
   if (!song) return;
   if (tmpGold) tmpGold->text = std::to_string(song->infoUnlock.price);
-  if (tmpStatus) tmpStatus->text = SongLevelName(static_cast<int>(song->ModeDifficult));
+  if (tmpStatus) tmpStatus->text = ShownLevelName(static_cast<int>(song->ModeDifficult));
   const int starCount = song->Star();
   for (std::size_t i = 0; i < stars.size(); ++i)
     if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < starCount);

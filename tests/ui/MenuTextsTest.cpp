@@ -8,8 +8,10 @@
 #include "HomeFixture.h"
 #include "core/GameEventManager.h"
 #include "core/StringDictionary.h"
+#include "data/DataManager.h"
 #include "platform/Localization.h"
 #include "ui/DictionaryText.h"
+#include "ui/SongSelector.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -46,6 +48,12 @@ TEST_F(MenuTextsTest, AChangeOfLanguageRewritesTheShownLabels) {
   GameEventManager::ChangeLanguageEvent.Invoke();
   EXPECT_EQ(labelOf("MENU_SETTINGS"), "OPTIONEN");
   EXPECT_EQ(labelOf("MENU_ALL_SONGS"), "ALLE SONGS");
+  // The mode picker names the levels in the language too.
+  auto* picker = FindAll<SongSelector>(false).front();
+  picker->Init([](int) {}, DataManager::GetInstance()->GetListSong().front());
+  EXPECT_EQ(picker->itemOption[0]->tmpStatus->text, "Leicht");
+  EXPECT_EQ(picker->itemOption[3]->tmpStatus->text, "Legende");
+  picker->Close();
   ASSERT_TRUE(localization.SetCurrentLanguage("ara"));
   GameEventManager::ChangeLanguageEvent.Invoke();
   EXPECT_EQ(labelOf("MENU_MY_MUSIC"), "موسيقاي");
