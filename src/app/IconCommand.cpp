@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/CommandRegistry.h"
-#include "platform/render/ItemArt.h"
+#include "ui/art/ItemArt.h"
 #include "platform/render/PngFile.h"
 
 namespace vt {
