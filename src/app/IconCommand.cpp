@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/CommandRegistry.h"
-#include "ui/art/ItemArt.h"
 #include "platform/render/PngFile.h"
+#include "ui/art/ItemArt.h"
 
 namespace vt {
 namespace {
