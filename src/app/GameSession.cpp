@@ -22,6 +22,8 @@
 #include "platform/audio/MusicVoice.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "rewards/QuestManager.h"
+#include "rewards/QuestRewards.h"
 #include "services/AdsManager.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
@@ -105,6 +107,8 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   managers->AddComponent<SongDownloadManager>();
   managers->AddComponent<MusicImporter>();
   managers->AddComponent<CloudEnvironmentInit>();
+  managers->AddComponent<QuestManager>();
+  game->questIsFinished = [](const QuestInfo& quest) { return quest.IsFinish(PlayerTotalPoints()); };
   session->engine_->EndBatch();
   session->engine_->Step(1, 0.0);
   EnsureStartingEquipment(*data);

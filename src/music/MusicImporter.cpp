@@ -124,6 +124,7 @@ ImportResult MusicImporter::RecordSong(const std::string& path) {
   } else if (stored) {
     result.status = ImportResult::Status::Added;
     LogInfo("Own song \"" + result.title + "\" added from " + fullPath);
+    GameEventManager::CollectNewSongEvent.Invoke(GameManager::LOCAL_SONG_ID);
   } else {
     // The list in memory has the record; only writing the store failed.
     result.status = ImportResult::Status::StoreFailed;
