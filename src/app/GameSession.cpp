@@ -107,11 +107,15 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   managers->AddComponent<SongDownloadManager>();
   managers->AddComponent<MusicImporter>();
   managers->AddComponent<CloudEnvironmentInit>();
-  managers->AddComponent<QuestManager>();
   game->questIsFinished = [](const QuestInfo& quest) { return quest.IsFinish(PlayerTotalPoints()); };
   session->engine_->EndBatch();
   session->engine_->Step(1, 0.0);
   EnsureStartingEquipment(*data);
+  // The quest counters start after the starting equipment: what every
+  // player is given is not collected.
+  session->engine_->BeginBatch();
+  managers->AddComponent<QuestManager>();
+  session->engine_->EndBatch();
   return session;
 }
 

@@ -114,10 +114,13 @@ constexpr Vec2 kTileSize{180, 176};
 ItemLoginRewardUI* LoginTile(GameObject* row) {
   GameObject* tile = Rt("ItemLoginRewardUI", row, {0, 0}, {0, 0}, kTileSize)->gameObject();
   auto* item = tile->AddComponent<ItemLoginRewardUI>();
-  GameObject* glow = Fill("HighLight", tile, -6, -6, -6, -6)->gameObject();
-  Panel(glow, {0, 0, 0, 0}, 22, 16, st::kPink)->outline = 3;
-  item->goHighLight = glow;
   Panel(tile, st::kPanelLight, 18, 4, st::kCyan);
+  // Today's tile: a pink ring around it and a faint pink wash inside.
+  GameObject* glow = Fill("HighLight", tile, -5, -5, -5, -5)->gameObject();
+  UiImage* ring = Panel(glow, {255, 60, 200, 46}, 22);
+  ring->outline = 3;
+  ring->glowColor = st::kPink;
+  item->goHighLight = glow;
   item->btnMine = Button(tile, [item] { item->OnClickThis(); });
   item->txtTitle = Text(tile, "Title", {0.5f, 0}, {0, 10}, {160, 30}, "", 22, st::kText, TextAlign::Center, true);
   RectTransform* iconRt = Rt("Icon", tile, {0.5f, 0.5f}, {0, 2}, {72, 72});
