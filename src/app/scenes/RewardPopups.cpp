@@ -212,8 +212,10 @@ SpinUI* BuildSpinPopup(GameObject* canvas, std::shared_ptr<RandomSource> random)
   auto* clip = window->gameObject()->AddComponent<UiScrollView>();
   clip->horizontal = clip->vertical = false;
   panel->tfParent = Fill("Content", window->gameObject())->gameObject()->GetComponent<RectTransform>();
-  panel->startPos = {520, 0};
-  panel->endPos = {-520, 0};
+  // Cards enter at the window's right edge and leave at its left, inside it.
+  const float edge = (820 - kCardSize.x) / 2;
+  panel->startPos = {edge, 0};
+  panel->endPos = {-edge, 0};
   panel->finishPos = {0, 0};
   panel->gift = [](GameObject* parent) { return SpinCard(parent); };
   panel->showGift = SpinCard(window->gameObject());
