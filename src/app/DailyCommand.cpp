@@ -9,7 +9,7 @@
 #include "app/CommandRegistry.h"
 #include "app/RewardCommandSession.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "rewards/DailyReward.h"

@@ -11,7 +11,7 @@
 #include "app/CommandRegistry.h"
 #include "app/RewardCommandSession.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/RandomSource.h"
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"

@@ -1,6 +1,6 @@
 #include "rewards/LuckySpin.h"
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "core/RandomSource.h"
 #include "core/StringDictionary.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"

@@ -1,9 +1,9 @@
 #include "ui/MainUI.h"
 
-#include "core/GameManager.h"
 #include "data/DataManager.h"
-#include "platform/Log.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicMapUIPanel.h"
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "WindowScript.h"
-#include "core/GameManager.h"
+#include "support/ListRandom.h"
+#include "ingame/GameManager.h"
 #include "core/RandomSource.h"
 #include "data/DataManager.h"
 #include "rewards/LoginRewardUI.h"
@@ -20,21 +21,6 @@
 
 namespace vt {
 namespace {
-
-// Draws answer from a list, then its last value.
-class ListRandom : public RandomSource {
- public:
-  explicit ListRandom(std::vector<int> ints) : ints_(std::move(ints)) {}
-  int Range(int minInclusive, int maxExclusive) override {
-    const int v = at_ < ints_.size() ? ints_[at_++] : ints_.back();
-    return maxExclusive <= minInclusive ? minInclusive : std::clamp(v, minInclusive, maxExclusive - 1);
-  }
-  float Range(float minInclusive, float) override { return minInclusive; }
-
- private:
-  std::vector<int> ints_;
-  std::size_t at_ = 0;
-};
 
 class RewardsWindowTest : public WindowScriptTest {
  protected:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardWorld.h"
+#include "support/ListRandom.h"
 #include "core/PrefsKey.h"
 #include "data/Catalogue.h"
 #include "platform/Log.h"
@@ -16,21 +17,6 @@
 
 namespace vt::testing {
 namespace {
-
-// Integer draws answer from a list (then its last value); real draws their lower bound.
-class ListRandom : public RandomSource {
- public:
-  explicit ListRandom(std::vector<int> ints) : ints_(std::move(ints)) {}
-  int Range(int minInclusive, int maxExclusive) override {
-    const int v = at_ < ints_.size() ? ints_[at_++] : (ints_.empty() ? minInclusive : ints_.back());
-    return maxExclusive <= minInclusive ? minInclusive : std::clamp(v, minInclusive, maxExclusive - 1);
-  }
-  float Range(float minInclusive, float) override { return minInclusive; }
-
- private:
-  std::vector<int> ints_;
-  std::size_t at_ = 0;
-};
 
 GiftSpinInfo Gift(const char* name, int gold, float from, float to, const char* kind = "") {
   GiftSpinInfo gift;
