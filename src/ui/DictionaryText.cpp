@@ -8,9 +8,7 @@
 namespace vt {
 
 void DictionaryText::Refresh() {
-  auto* text = gameObject()->GetComponent<UiText>();
-  if (!text || key.empty()) return;
-  text->text = StringDictionary::Get(key);
+  if (auto* text = gameObject()->GetComponent<UiText>()) text->text = StringDictionary::Get(key) + suffix;
 }
 
 void DictionaryText::OnEnable() {
@@ -18,8 +16,6 @@ void DictionaryText::OnEnable() {
   Refresh();
 }
 
-void DictionaryText::OnDisable() {
-  GameEventManager::ChangeLanguageEvent.RemoveListener(this, &DictionaryText::Refresh);
-}
+void DictionaryText::OnDisable() { GameEventManager::ChangeLanguageEvent.RemoveListener(this, &DictionaryText::Refresh); }
 
 }  // namespace vt

@@ -1,7 +1,7 @@
 #pragma once
-// A menu label that follows the language: on enable and on every
-// ChangeLanguageEvent it writes the message dictionary's text for `key` in the
-// current language into the UiText on its object.
+// A scene text read from the game's message table (StringDictionary) by key:
+// written into the UiText on its object each time it is enabled and on every
+// ChangeLanguageEvent, with an optional fixed text after it.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -10,8 +10,9 @@ namespace vt {
 
 class DictionaryText : public Component {
  public:
-  explicit DictionaryText(std::string key = {}) : key(std::move(key)) {}
+  explicit DictionaryText(std::string key, std::string suffix = {}) : key(std::move(key)), suffix(std::move(suffix)) {}
   std::string key;
+  std::string suffix;
 
   void Refresh();
   void OnEnable() override;

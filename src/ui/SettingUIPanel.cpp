@@ -11,7 +11,7 @@
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
-#include "platform/input/GamepadRumble.h"
+#include "platform/engine/GamepadRumble.h"
 #include "platform/window/WindowRequests.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"

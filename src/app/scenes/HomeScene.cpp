@@ -9,9 +9,11 @@
 #include "app/scenes/CalibrateScene.h"
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/OwnMusicView.h"
+#include "app/scenes/RewardPopups.h"
 #include "app/scenes/SongCellView.h"
-#include "data/DataManager.h"
 #include "ingame/GameManager.h"
+#include "core/RandomSource.h"
+#include "data/DataManager.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicFolder.h"
 #include "music/SongDownloadManager.h"
@@ -22,6 +24,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Work.h"
+#include "rewards/LoginRewardUI.h"
+#include "rewards/QuestUIPnl.h"
+#include "rewards/SpinUI.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "ui/AutoSelectGenal.h"
@@ -391,10 +396,15 @@ void BuildHomeScene(Scene&, GameSession& session) {
   settings->gameObject()->SetActive(false);  // popups open on their button
   settings->applyMusicVolume = [&session](float level) { session.audio().mixer().SetMusicLevel(level); };
   settings->openCalibration = [] { SceneManager::LoadScene(CALIBRATE_SCENE); };
+  auto* quests = BuildQuestPopup(canvas, list->importFlow.isNetworkReachable);
+  auto* dailyReward = BuildLoginRewardPopup(canvas, list->importFlow.isNetworkReachable);
+  // The spin's draws follow the session's seed, so a seeded run spins the same.
+  auto* spin = BuildSpinPopup(canvas, std::make_shared<SeededRandom>(session.seed() + 7));
   ui_prefabs::Alert(canvas);
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
+  ui->Panels.insert(ui->Panels.end(), {quests, dailyReward, spin});
   ui->currPanel = main;
 }
 

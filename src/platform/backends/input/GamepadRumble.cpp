@@ -1,4 +1,4 @@
-#include "platform/input/GamepadRumble.h"
+#include "platform/engine/GamepadRumble.h"
 
 #include <SDL.h>
 
