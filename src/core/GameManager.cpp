@@ -248,7 +248,7 @@ void GameManager::ClearData() {
 
 void GameManager::ResetCounters() {
   lastSliceIndex = comboStreak = maxCombo = countMiss = 0;
-  countPerfect = countGreat = numberGoldRewardSlice = totalNode = 0;
+  countPerfect = countGreat = numberGoldRewardSlice = totalNode = countHit = 0;
 }
 
 SongItemInfo* GameManager::GetSongByID(int id) const {
@@ -280,6 +280,9 @@ PlayResult GameManager::CurrentResult() const {
   result.maxCombo = std::max(maxCombo, comboStreak);
   result.misses = countMiss;
   result.nodes = totalNode;
+  result.hits = countHit;
+  result.previousBest = GetHighScore();
+  result.pickupGold = numberGoldRewardSlice;
   if (gameType == ModePlay::LocalFile) {
     result.location = pathCurrMyMusicSong;
     result.title = TitleCurrMyMusicSong;
@@ -343,6 +346,7 @@ void GameManager::OnPlayerHitTrailLongNode(int index) { OnPlayerHitNode(index, f
 void GameManager::OnPlayerHitNode(int /*index*/, bool isNormalNode) {
   if (isNormalNode) {
     ++comboStreak;
+    ++countHit;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
   }
   if (pointHandle) pointHandle->Combo(comboStreak, isNormalNode);
@@ -419,6 +423,15 @@ int GameManager::GetHighScore() const {
     default:
       return 0;
   }
+}
+
+StarMeterReading GameManager::StarMeter() const {
+  if (gameType == ModePlay::Normal)
+    return starHandle ? StarCalculate::MeterForHits(starHandle->nodeCount(), starHandle->slideNodeCount())
+                      : StarMeterReading{};
+  if (gameType == ModePlay::LocalFile) return StarCalculate::MeterForHits(totalNode, countHit > 0 ? totalNode - countMiss : 0);
+  const StarPlayState state = PlayState();
+  return StarCalculate::MeterForProgress(state.endlessLevel, state.currentFrame, state.totalFrames);
 }
 
 int GameManager::GetCurrGold() const { return playerInfo ? playerInfo->Gold() : 0; }

@@ -140,6 +140,8 @@ class GameManager : public Component {
   std::string GetmaxCombo() const;
   int GetPlayerPoint() const;
   int GetHighScore() const;
+  // Ours: the HUD's star meter for the play as it stands.
+  StarMeterReading StarMeter() const;
   int GetCurrGold() const;
   void AddGold(int gold);
   PlayerPvPInfo GetPvpInfo() const;
@@ -171,6 +173,7 @@ class GameManager : public Component {
   int countGreat = 0;
   int numberGoldRewardSlice = 0;
   int totalNode = 0;
+  int countHit = 0;  // ours: normal nodes shot this play
   ModePlay gameType = ModePlay::Normal;
   ::vt::CustomLevel CustomLevel = ::vt::CustomLevel::Easy;
   bool isUploadCash = false;

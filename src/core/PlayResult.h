@@ -20,6 +20,9 @@ struct PlayResult {
   int maxCombo = 0;      // the larger of the best run and the running one
   int misses = 0;
   int nodes = 0;         // distinct node indices created
+  int hits = 0;          // nodes shot
+  int previousBest = 0;  // the stored best points before this play
+  int pickupGold = 0;    // gold picked up in play
 };
 
 }  // namespace vt

@@ -79,7 +79,7 @@ ImportResult MusicImporter::ImportSelectedFile(const std::string& path) {
   if (gm && gm->isUploadCash) {
     if (gm->GetCurrGold() < gm->cashUpload) {
       refused.status = ImportResult::Status::NotEnoughCash;
-      refused.error = StringDictionary::STRING_107();
+      refused.error = StringDictionary::NotEnoughGold(gm->cashUpload);
       Alert(refused.error);
       return refused;
     }

@@ -7,9 +7,14 @@
 // points and best combo, animates the stars with their sounds (1 s, 1.4 s,
 // 1.8 s) and pays the star bonus, and shows the button row after 3.5 s of
 // game time (half of it on the finish that asks for a rating).
+//
+// Ours beside the authored fields: the difficulty played, the hits and
+// misses, "NEW BEST" with the best it beat (else the best to beat), and the
+// gold picked up in play, shown even when none was.
 #include <string>
 #include <vector>
 
+#include "core/PlayResult.h"
 #include "platform/engine/Component.h"
 
 namespace vt {
@@ -38,9 +43,18 @@ class EndGameUI : public Component {
   GameObject* goPanelButton = nullptr;
   Song* songInfo = nullptr;
   float delayShowButtons = 3.5f;
+  UiText* txtDifficulty = nullptr;  // ours
+  UiText* txtBest = nullptr;        // ours
+  UiText* txtHits = nullptr;        // ours
+  UiText* txtMisses = nullptr;      // ours
+  UiText* txtPickupGold = nullptr;  // ours
+
+  // Ours: the best line for a result, in the current language.
+  static std::string BestText(const PlayResult& result);
 
  private:
   void StarInit(int n);
+  void ShowFigures(const PlayResult& result);
   void AnimateStar(GameObject* star, float delay);
   Task ShowButtons(float delay);
   bool registered_ = false;

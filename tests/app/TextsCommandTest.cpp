@@ -40,7 +40,7 @@ TEST_F(TextsCommandTest, ReadsKeysInAChosenLanguageWithTheFallbacks) {
        "In this mode, the nodes will be created automatically.Sometimes they will not be perfect"},
       {"Arabic", "STRING_105", StringDictionary::Get("STRING_105", "ara")},
       {"Korean", "STRING_503", "Please Check Internet Connection !"},
-      {"English", "STRING_107", "Not enough Cash "},
+      {"English", "STRING_107", "Not enough gold. You need "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.key);

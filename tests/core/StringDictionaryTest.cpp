@@ -84,7 +84,7 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
       {StringDictionary::STRING_104, "GREAT ! You had collect "},
       {StringDictionary::STRING_105, "Out of turn !"},
       {StringDictionary::STRING_106, "Not enough Spin Count"},
-      {StringDictionary::STRING_107, "Not enough Cash "},
+      {StringDictionary::STRING_107, "Not enough gold. You need "},
       {StringDictionary::STRING_113, "Please check your Network Connection."},
       {StringDictionary::STRING_120, "Your already own "},
       {StringDictionary::STRING_121, "Change to "},
@@ -112,13 +112,18 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
   for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "an accessor names a key the table lacks";
   EXPECT_EQ(StringDictionary::STRING_051, "Vantorel");
-  EXPECT_EQ(StringDictionary::Entries().size(), std::size(cases));
+  // Every message key is pinned here; the labels (ours, "VT_") are checked by the
+  // translation tests below.
+  const auto messages = std::count_if(StringDictionary::Entries().begin(), StringDictionary::Entries().end(),
+                                      [](const MessageTexts& e) { return e.key.starts_with("STRING_"); });
+  EXPECT_EQ(static_cast<std::size_t>(messages), std::size(cases));
 }
 
 TEST_F(StringDictionaryTest, StoredLanguageCountsFollowTheKeys) {
   for (const auto& entry : StringDictionary::Entries()) {
     const std::string_view key = entry.key;
-    const std::size_t expected = key == "STRING_304" ? 2 : key >= "STRING_500" ? 1 : 17;
+    const bool label = key.starts_with("VT_");
+    const std::size_t expected = label ? 17 : key == "STRING_304" ? 2 : key >= "STRING_500" ? 1 : 17;
     EXPECT_EQ(entry.count, expected) << key;
   }
 }

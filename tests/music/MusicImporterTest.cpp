@@ -125,7 +125,7 @@ TEST_F(MusicImporterTest, FileThatIsNotAudioRecordsNothingAndCostsNothing) {
 TEST_F(MusicImporterTest, GoldBelowThePriceAlertsAndRecordsNothing) {
   gm->AddGold(gm->cashUpload - 1 - gm->GetCurrGold());
   Choose(files.TaggedWav("a.wav", "Song"), true);
-  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::STRING_107()});
+  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::NotEnoughGold(gm->cashUpload)});
   EXPECT_TRUE(Titles().empty());
   EXPECT_EQ(gm->GetCurrGold(), gm->cashUpload - 1);
 

@@ -281,7 +281,8 @@ void SceneView::DrawSky(Renderer& r, const Visual& sky, Color laneGlow, double t
       }
       r.DrawTriangles(flat_, {}, BlendMode::Additive);
     }
-    r.FillCircle({size.x * 0.78f, hy * 0.22f}, size.y * 0.035f, WithAlpha(Color{240, 245, 255, 255}, a));
+    // The moon hangs low, below the HUD's top row and clear of its buttons.
+    r.FillCircle({size.x * 0.36f, hy * 0.62f}, size.y * 0.03f, WithAlpha(Color{240, 245, 255, 255}, a));
   } else {
     // The sun sinking behind the horizon, tinted by the lanes' glow; banded over the city,
     // a plain large disc over the desert.
