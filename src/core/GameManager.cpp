@@ -143,6 +143,7 @@ void GameManager::LastSongPlayID(int value) {
 void GameManager::PreparePlay(const PlayRequest& request) {
   gameType = request.gameType;
   idMode = request.mode;
+  teachingPlay = request.teaching && !request.IsOwnFile();
   lastResult.reset();
   playing_ = true;
   if (request.IsOwnFile()) {
@@ -194,7 +195,9 @@ void GameManager::SetScaleGameSpeed() {
     case ModePlay::Normal:
     case ModePlay::PvP:
     case ModePlay::Champion:
-      if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size())) {
+      if (teachingPlay) {
+        ScaleGameSpeed = kTeachingSpeed;
+      } else if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size())) {
         ScaleGameSpeed = songInfo->mode[idMode].scaleSpeed;
       } else {
         // No song mode to read: keep the authored default rather than a stale scale.

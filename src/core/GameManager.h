@@ -174,6 +174,11 @@ class GameManager : public Component {
   int numberGoldRewardSlice = 0;
   int totalNode = 0;
   int countHit = 0;  // ours: normal nodes shot this play
+  // Ours: the play is the tutorial's teaching play (PlayRequest::teaching):
+  // its nodes fly at kTeachingSpeed and its hearts go slowly.
+  bool teachingPlay = false;
+  static constexpr float kTeachingSpeed = 1.0f;
+  static constexpr float kTeachingHeartImmunity = 3.0f;  // seconds after a lost heart
   ModePlay gameType = ModePlay::Normal;
   ::vt::CustomLevel CustomLevel = ::vt::CustomLevel::Easy;
   bool isUploadCash = false;

@@ -22,11 +22,19 @@ struct PlayRequest {
   std::string location;   // own file: "file://" + full path (LocalFile)
   std::string title;      // own file: the title its record shows (LocalFile)
   AudioClipPtr clip;      // none until loaded; the play start loads a missing one
+  // Ours: the tutorial's teaching play: slow nodes, a steering hint on
+  // screen and hearts that go slowly, so a newcomer has time to learn.
+  bool teaching = false;
 
   static PlayRequest Catalogue(int songId, int mode) {
     PlayRequest request;
     request.songId = songId;
     request.mode = mode;
+    return request;
+  }
+  static PlayRequest Teaching(int songId) {
+    PlayRequest request = Catalogue(songId, 0);
+    request.teaching = true;
     return request;
   }
   static PlayRequest OwnFile(std::string location, std::string title, CustomLevel level) {
@@ -46,7 +54,7 @@ struct PlayRequest {
   // Whether two requests ask for the same play (the clip aside).
   bool SamePlay(const PlayRequest& other) const {
     return gameType == other.gameType && songId == other.songId && mode == other.mode &&
-           location == other.location && title == other.title;
+           location == other.location && title == other.title && teaching == other.teaching;
   }
 };
 

@@ -91,6 +91,9 @@ class PrefsKey {
   // after the clock reports it (positive) or before (negative); the play's
   // frame clock runs that much behind so nodes meet the goal on the beat heard.
   static constexpr const char* AUDIO_OFFSET_MS = "audiooffsetms";       // int, 0: -500..500
+  // Ours: whether the first-start tutorial (the dialogue and the teaching
+  // play) has been shown or skipped; settings can show it again.
+  static constexpr const char* TUTORIAL_SEEN = "tutorialseen";          // int, 0: 1 = shown once
 
   // A key that carries an id: the prefix directly followed by the decimal id.
   static std::string WithId(std::string_view prefix, long long id) {

@@ -79,6 +79,7 @@ void GameUI::Start() {
   }
   if (txtSongInfo && gm) txtSongInfo->text = currSongTitle + "  \u00b7  " + GameExtend::LevelName(gm->idMode);
   RefreshStars();
+  if (goSteerHint) goSteerHint->SetActive(gm && gm->teachingPlay);
   if (gm) gm->AnalyticsLog(currSongTitle + "-" + std::to_string(gm->idMode));
 }
 

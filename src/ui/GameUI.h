@@ -81,6 +81,8 @@ class GameUI : public Component {
   UiImage* imgStarMeter = nullptr;
   UiText* txtSongInfo = nullptr;
   UiText* txtPass = nullptr;
+  // Ours: the steering hint, shown through the tutorial's teaching play.
+  GameObject* goSteerHint = nullptr;
   std::function<void(const std::string& path, std::function<void(bool saved)> done)> captureScreen;
   // Called instead of loading a scene when set (tests); null loads it.
   std::function<void(const std::string& scene)> loadScene;

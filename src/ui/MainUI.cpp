@@ -18,9 +18,13 @@ void MainUI::Start() {
   if (gm && data && gm->FirstLogin()) {
     LogError("First Login Setup");
     data->FirstLogin();
+    gm->FirstLogin(false);
+    if (beginTutorial && PlayerPrefs::GetInt(PrefsKey::TUTORIAL_SEEN, 0) == 0) {
+      beginTutorial();
+      return;
+    }
     const auto songs = data->GetListSong();
     if (!songs.empty()) PlaySong(*songs.front());
-    gm->FirstLogin(false);
     return;
   }
   ManagerUI* ui = ManagerUI::GetInstance();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameEventManager.h"
+#include "core/StringDictionary.h"
 #include "platform/engine/GameObject.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/ConverseUIPanel.h"
@@ -176,6 +178,13 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   panel->goOffSound->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickButtonOffSound(); });
   panel->goOnVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOnVibrate(); });
   panel->goOffVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOffVibrate(); });
+  // The first-start tutorial again: settings close and the home scene's guide begins.
+  UiButton* tutorial = Button("BtnTutorial", b, StringDictionary::Get("VT_TUTORIAL"), st::kPanelLight, {0.5f, 1},
+                              {0, -34}, {260, 52});
+  tutorial->onClick.AddListener([obj] {
+    obj->SetActive(false);
+    GameEventManager::TutorialStart.Invoke();
+  });
 
   UiText* langTitle = Label("LanguageTitle", b, "Language", 26, st::kTextMuted, TextAlign::Left);
   RectOf(langTitle->gameObject())->Place({0.5f, 0}, {0, 266}, {620, 36});

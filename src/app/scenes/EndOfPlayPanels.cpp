@@ -25,32 +25,32 @@ GameObject* BuildEndPanel(GameObject* canvas, GameUI* ui, InGameHud& hud) {
   // Above the reward panel, which takes the bottom 216 of the 720 reference rows.
   GameObject* endBox = Place("Box", endPanel, kTop, {0, 16}, {720, 470});
   Box(endBox, st::kPanel, st::kPink);
-  end->txtTitleSong = Label("Title", endBox, kTop, {0, 34}, {660, 40}, "", 30);
+  end->txtTitleSong = Label("Title", endBox, kTop, {0, 26}, {660, 40}, "", 30);
   end->txtTitleSong->bestFit = true;
-  end->txtDifficulty = Label("Difficulty", endBox, kTop, {0, 68}, {400, 26}, "", 20, st::kCyan);
+  end->txtDifficulty = Label("Difficulty", endBox, kTop, {0, 68}, {400, 24}, "", 20, st::kCyan);
   for (int i = 0; i < 3; ++i) {
-    const Vec2 at{-80.0f + 80 * i, 112};
+    const Vec2 at{-80.0f + 80 * i, 98};
     Icon("StarSlot" + std::to_string(i), endBox, kTop, at, 64, st::kTrack, ImageShape::Star)->glow = 0;
     end->Stars.push_back(
         Icon("Star" + std::to_string(i), endBox, kTop, {at.x, at.y + 2}, 60, st::kGold, ImageShape::Star)->gameObject());
   }
-  end->txtPoint = Label("Points", endBox, kTop, {0, 172}, {460, 54}, "0", 48);
-  end->txtBest = Label("Best", endBox, kTop, {0, 214}, {620, 28}, "", 22, st::kGold);
+  end->txtPoint = Label("Points", endBox, kTop, {0, 168}, {460, 50}, "0", 44);
+  end->txtBest = Label("Best", endBox, kTop, {0, 220}, {620, 28}, "", 22, st::kGold);
   end->txtBest->bestFit = true;
   // One row of figures: hits, misses, best combo.
-  end->txtHits = Label("Hits", endBox, kTop, {-220, 252}, {200, 28}, "", 21, st::kText);
-  end->txtMisses = Label("Misses", endBox, kTop, {0, 252}, {200, 28}, "", 21, st::kText);
-  end->txtCombo = Label("Combo", endBox, kTop, {220, 252}, {200, 28}, "", 21, st::kText);
+  end->txtHits = Label("Hits", endBox, kTop, {-220, 256}, {200, 28}, "", 21, st::kText);
+  end->txtMisses = Label("Misses", endBox, kTop, {0, 256}, {200, 28}, "", 21, st::kText);
+  end->txtCombo = Label("Combo", endBox, kTop, {220, 256}, {200, 28}, "", 21, st::kText);
   for (UiText* figure : {end->txtHits, end->txtMisses, end->txtCombo}) figure->bestFit = true;
   // The gold lines: from the stars (hidden with no star) and from pickups.
-  GameObject* bonusObject = Place("Bonus", endBox, kTop, {-170, 292}, {320, 30});
+  GameObject* bonusObject = Place("Bonus", endBox, kTop, {0, 292}, {400, 30});
   end->Bonus = bonusObject->AddComponent<EndGameBonus>();
-  UiText* starGold = Label("Plus", bonusObject, kTopLeft, {0, 0}, {230, 30}, Text("VT_GOLD_STARS"), 20, st::kGold);
+  UiText* starGold = Label("Plus", bonusObject, kTopLeft, {0, 0}, {280, 30}, Text("VT_GOLD_STARS"), 20, st::kGold);
   starGold->align = TextAlign::Right;
   starGold->bestFit = true;
-  end->Bonus->txtCashBonus = Label("Gold", bonusObject, kTopLeft, {236, 0}, {84, 30}, "0", 22, st::kGold);
+  end->Bonus->txtCashBonus = Label("Gold", bonusObject, kTopLeft, {286, 0}, {110, 30}, "0", 22, st::kGold);
   end->Bonus->txtCashBonus->align = TextAlign::Left;
-  end->txtPickupGold = Label("PickupGold", endBox, kTop, {170, 292}, {320, 30}, "", 20, st::kGold);
+  end->txtPickupGold = Label("PickupGold", endBox, kTop, {0, 324}, {400, 30}, "", 20, st::kGold);
   end->txtPickupGold->bestFit = true;
   end->goPanelButton = Place("Buttons", endBox, kBottom, {0, -44}, {500, 60});
   Button("Replay", end->goPanelButton, kCenter, {-130, 0}, {220, 56}, Text("VT_REPLAY"), st::kCyan)

@@ -10,6 +10,8 @@
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/SongCellView.h"
 #include "core/GameManager.h"
+#include "core/PrefsKey.h"
+#include "platform/PlayerPrefs.h"
 #include "data/DataManager.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicFolder.h"
@@ -40,6 +42,7 @@
 #include "ui/SongSelector.h"
 #include "ui/UiButton.h"
 #include "ui/UiListView.h"
+#include "ui/TutorialGuide.h"
 #include "ui/UiPrefabs.h"
 #include "ui/UiRoot.h"
 #include "ui/UiScrollView.h"
@@ -358,6 +361,19 @@ void BuildHomeScene(Scene&, GameSession& session) {
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
   ui_prefabs::Alert(canvas);
+
+  // The first-start tutorial: its dialogue, then the teaching play of the
+  // first song; settings can start it again.
+  ui_prefabs::Converse(canvas);
+  auto* guide = manager->AddComponent<TutorialGuide>();
+  guide->onFinished = [startPlay] {
+    PlayerPrefs::SetInt(PrefsKey::TUTORIAL_SEEN, 1);
+    PlayerPrefs::Save();
+    DataManager* data = DataManager::GetInstance();
+    const std::vector<SongItemInfo*> songs = data ? data->GetListSong() : std::vector<SongItemInfo*>{};
+    if (!songs.empty()) startPlay(PlayRequest::Teaching(songs.front()->id));
+  };
+  main->beginTutorial = [guide] { guide->Begin(); };
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};

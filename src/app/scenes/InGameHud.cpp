@@ -259,6 +259,13 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   pauseHint->wrap = false;
   pauseHint->align = TextAlign::Left;
   ui->goTutorial = pauseHint->gameObject();
+  // The teaching play's hint, above the aircraft and clear of the nodes' goal.
+  GameObject* steer = Place("SteerHint", overlay, kBottom, {0, -44}, {760, 64});
+  Box(steer, Color{10, 6, 28, 200}, st::kCyan, 14)->raycastTarget = false;
+  UiText* steerText = Label("Text", steer, kCenter, {0, 0}, {730, 56}, Text("VT_STEER_HINT"), 20, st::kText);
+  steerText->bestFit = true;
+  ui->goSteerHint = steer;
+  steer->SetActive(false);
   ui->captureScreen = RequestScreenCapture;
   // Gold on a dark halo: it stands out from the cyan nodes it is drawn over.
   ui->txtResumeCounter = Label("ResumeCounter", overlay, kCenter, {0, -40}, {300, 200}, "3", 150, st::kGold);
