@@ -7,6 +7,8 @@
 
 namespace vt {
 
+class UiImage;
+
 class HomeBackKey : public Component {
  public:
   void Update() override;
@@ -21,7 +23,8 @@ class HomeBackKey : public Component {
 // A sweeping neon arc shown while the song download manager decodes a clip.
 class LoadingSpinner : public Component {
  public:
-  GameObject* goSpinner = nullptr;  // shown while loading; its image's fill sweeps
+  GameObject* goSpinner = nullptr;  // shown while loading
+  UiImage* imgSweep = nullptr;       // ours: the round sweep whose fill moves; unset: the spinner's first image
   void Update() override;
 };
 

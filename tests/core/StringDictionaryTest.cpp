@@ -93,15 +93,15 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
       {StringDictionary::STRING_302, "PROFESSION"},
       {StringDictionary::STRING_303, "SUPPER STAR"},
       {StringDictionary::STRING_304,
-       "In this mode, the nodes will be created automatically.Sometimes they will not be perfect"},
+       "In this mode, the nodes are created automatically. Sometimes they will not be perfect."},
       {StringDictionary::STRING_501, "New Item:"},
       {StringDictionary::STRING_502, "Equip Now ?"},
       {StringDictionary::STRING_503, "Please Check Internet Connection !"},
       {StringDictionary::STRING_510, "Got :"},
       {StringDictionary::STRING_511, ". Do you use it ? "},
       {StringDictionary::STRING_512,
-       "To play your song, we need to access the phone's storage. After closing this pop-up, "
-       "we request a permission."},
+       "To play your song, the game needs to read it from your computer's storage. After you close this "
+       "message, it asks for that permission."},
       {StringDictionary::STRING_513,
        "Miss access permission ! Please reinstall app then allow access to your device media "
        "and files."},

@@ -11,6 +11,7 @@
 #include "app/scenes/SongCellView.h"
 #include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "platform/PlayerPrefs.h"
 #include "data/DataManager.h"
 #include "music/DroppedFileImporter.h"
@@ -262,7 +263,7 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
   return selector;
 }
 
-GameObject* BuildSpinner(GameObject* canvas) {
+GameObject* BuildSpinner(GameObject* canvas, LoadingSpinner* spinner) {
   GameObject* root = Fill("Spinner", canvas)->gameObject();
   Panel(root, {2, 0, 12, 150}, 0)->raycastTarget = true;
   RectTransform* arc = Rt("Arc", root, {0.5f, 0.5f}, {0, -20}, {96, 96});
@@ -270,8 +271,13 @@ GameObject* BuildSpinner(GameObject* canvas) {
   track->shape = ImageShape::Circle;
   arc->gameObject()->SetParent(root, false);
   UiImage* sweep = Panel(arc->gameObject(), st::kCyan, 0, 0);
+  sweep->shape = ImageShape::Circle;  // a round sweep inside the round track
+  spinner->imgSweep = sweep;
   sweep->fillMethod = FillMethod::Radial360;
-  Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, "Loading song...", 26, st::kText, TextAlign::Center, true);
+  UiImage* hole = Panel(Rt("Hole", root, {0.5f, 0.5f}, {0, -20}, {72, 72})->gameObject(), {14, 10, 36, 255}, 0, 0);
+  hole->shape = ImageShape::Circle;
+  Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, StringDictionary::Get("VT_LOADING_SONG"), 26, st::kText,
+          TextAlign::Center, true);
   root->SetActive(false);
   return root;
 }
@@ -356,7 +362,8 @@ void BuildHomeScene(Scene&, GameSession& session) {
     SongDownloadManager* downloads = SongDownloadManager::GetInstance();
     return !downloads || downloads->IsNetworkReachable();
   };
-  manager->AddComponent<LoadingSpinner>()->goSpinner = BuildSpinner(canvas);
+  auto* spinner = manager->AddComponent<LoadingSpinner>();
+  spinner->goSpinner = BuildSpinner(canvas, spinner);
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
