@@ -136,7 +136,9 @@ ConverseUIPanel* Converse(GameObject* canvas) {
   RectTransform* rt = Node("ConverseUIPanel", canvas);
   GameObject* obj = rt->gameObject();
   auto* converse = obj->AddComponent<ConverseUIPanel>();
-  UiImage* box = Box(obj, {980, 210}, st::kCyan, {0.5f, 1}, {0, -40});
+  // Narrower than the narrowest window (960 reference units at 4:3), the
+  // buttons in their own column right of the text.
+  UiImage* box = Box(obj, {920, 210}, st::kCyan, {0.5f, 1}, {0, -40});
   RectOf(box->gameObject())->pivot = {0.5f, 1};
   GameObject* b = box->gameObject();
   UiText* who = Label("Speaker", b, "GUIDE", 22, st::kCyan, TextAlign::Left);
@@ -144,13 +146,13 @@ ConverseUIPanel* Converse(GameObject* canvas) {
   RectOf(who->gameObject())->pivot = {0, 0};
   who->bold = true;
   converse->txtContent = Label("TxtContent", b, "", 27, st::kText, TextAlign::Left);
-  RectOf(converse->txtContent->gameObject())->Stretch(36, 58, 290, 24);
+  RectOf(converse->txtContent->gameObject())->Stretch(36, 58, 270, 24);
   converse->txtContent->verticalAlign = TextAnchor::Top;
   converse->txtContent->bestFit = true;
-  converse->btnOnlyOK = Button("BtnOnlyOK", b, "NEXT", st::kCyan, {1, 1}, {-140, -52}, {220, 60});
-  converse->btnOK = Button("BtnOK", b, "OK", st::kCyan, {1, 1}, {-140, -52}, {220, 60});
-  converse->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {1, 1}, {-140, -124}, {220, 56});
-  UiButton* skip = Button("BtnSkip", b, "SKIP TUTORIAL", st::kPanelLight, {1, 0}, {-140, 40}, {220, 46});
+  converse->btnOnlyOK = Button("BtnOnlyOK", b, "NEXT", st::kCyan, {1, 1}, {-24, -30}, {220, 60});
+  converse->btnOK = Button("BtnOK", b, "OK", st::kCyan, {1, 1}, {-24, -30}, {220, 60});
+  converse->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {1, 1}, {-24, -96}, {220, 56});
+  UiButton* skip = Button("BtnSkip", b, "SKIP TUTORIAL", st::kPanelLight, {1, 0}, {-24, 16}, {220, 40});
   skip->targetGraphic->outline = 1.5f;
   skip->targetGraphic->glowColor = st::kPink;
   converse->btnOK->onClick.AddListener([converse] { converse->OnClickOK(); });
