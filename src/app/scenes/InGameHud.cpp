@@ -259,8 +259,9 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   pauseHint->wrap = false;
   pauseHint->align = TextAlign::Left;
   ui->goTutorial = pauseHint->gameObject();
-  // The teaching play's hint, above the aircraft and clear of the nodes' goal.
-  GameObject* steer = Place("SteerHint", overlay, kBottom, {0, -44}, {760, 64});
+  // The teaching play's hint, in the sky below the HUD's top row: clear of the
+  // aircraft, the goal line and the nodes coming over the horizon.
+  GameObject* steer = Place("SteerHint", overlay, kTop, {0, 176}, {760, 64});
   Box(steer, Color{10, 6, 28, 200}, st::kCyan, 14)->raycastTarget = false;
   UiText* steerText = Label("Text", steer, kCenter, {0, 0}, {730, 56}, Text("VT_STEER_HINT"), 20, st::kText);
   steerText->bestFit = true;
