@@ -1,7 +1,7 @@
 #include "ingame/HealthController.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 

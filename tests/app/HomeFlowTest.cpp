@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "WindowScript.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "ingame/GameManager.h"
 #include "ingame/HealthController.h"
 #include "ingame/NoteController.h"
 #include "platform/engine/Time.h"
@@ -23,6 +22,7 @@
 #include "ui/ItemSongUI.h"
 #include "ui/SongSelector.h"
 #include "ui/UiWidgets.h"
+#include "WindowScript.h"
 
 namespace vt {
 namespace {
