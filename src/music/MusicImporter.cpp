@@ -79,7 +79,7 @@ ImportResult MusicImporter::ImportSelectedFile(const std::string& path) {
   if (game && game->IsUploadPaidWithGold()) {
     if (game->GetCurrGold() < game->UploadPrice()) {
       refused.status = ImportResult::Status::NotEnoughCash;
-      refused.error = StringDictionary::NotEnoughGold(gm->cashUpload);
+      refused.error = StringDictionary::NotEnoughGold(game->UploadPrice());
       Alert(refused.error);
       return refused;
     }
