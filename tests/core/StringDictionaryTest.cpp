@@ -112,11 +112,11 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
   for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "an accessor names a key the table lacks";
   EXPECT_EQ(StringDictionary::STRING_051, "Vantorel");
-  // Every message key is pinned here; the labels (ours, "VT_") are checked by the
-  // translation tests below.
-  const auto messages = std::count_if(StringDictionary::Entries().begin(), StringDictionary::Entries().end(),
-                                      [](const MessageTexts& e) { return e.key.starts_with("STRING_"); });
-  EXPECT_EQ(static_cast<std::size_t>(messages), std::size(cases));
+  // Every message (the STRING_ keys; the screens' labels are read by key) has its accessor.
+  const auto entries = StringDictionary::Entries();
+  EXPECT_EQ(static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                   [](const MessageTexts& e) { return e.key.starts_with("STRING_"); })),
+            std::size(cases));
 }
 
 TEST_F(StringDictionaryTest, StoredLanguageCountsFollowTheKeys) {
