@@ -1,9 +1,11 @@
 #include "ui/MainUI.h"
 
+#include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicMapUIPanel.h"
 
