@@ -4,7 +4,7 @@
 // result: it raises FinishSong for its listeners (the reward panel starts its
 // delay, nodes leave play, quests count), puts the time scale back to 1, raises the
 // three-star and per-difficulty quest events in Normal mode, shows the title,
-// points and best combo, animates the stars with their sounds (1 s, 1.4 s,
+// points, best combo and the gold picked up in play, animates the stars with their sounds (1 s, 1.4 s,
 // 1.8 s) and pays the star bonus, and shows the button row after 3.5 s of
 // game time (half of it on the finish that asks for a rating).
 #include <string>
@@ -35,6 +35,7 @@ class EndGameUI : public Component {
   UiText* txtPoint = nullptr;
   UiText* txtCombo = nullptr;
   EndGameBonus* Bonus = nullptr;
+  UiText* txtGoldPicked = nullptr;  // ours: the gold picked up in the play (already paid)
   GameObject* goPanelButton = nullptr;
   Song* songInfo = nullptr;
   float delayShowButtons = 3.5f;

@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/OwnMusicView.h"
+#include "app/scenes/ShopScreens.h"
 #include "app/scenes/SongCellView.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
@@ -23,16 +24,21 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Work.h"
+#include "rewards/GemShopPnl.h"
+#include "rewards/ShopUIPanel.h"
 #include "ui/AutoSelectGenal.h"
+#include "ui/AvatarSelectPanel.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
 #include "ui/HomeBackKey.h"
+#include "ui/InsertNameUI.h"
 #include "ui/MainUI.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicInfoUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/MusicMapUIPanel.h"
+#include "ui/PanelCore.h"
 #include "ui/RectTransform.h"
 #include "ui/SdCardPanel.h"
 #include "ui/SelectorDisk.h"
@@ -357,10 +363,20 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
+  // The information bar's shop, avatar and free-gold popups, and the name
+  // entry the avatar screen opens over itself (before the alert, so an alert
+  // stays on top of them).
+  PanelCore* shop = BuildShopScreen(canvas);
+  PanelCore* avatars = BuildAvatarScreen(canvas);
+  PanelCore* freeGold = BuildGemShopScreen(canvas);
+  InsertNameUI* nameEntry = ui_prefabs::InsertName(canvas);
+  nameEntry->gameObject()->SetActive(false);
+  auto* nameEntryPanel = nameEntry->gameObject()->GetComponent<InsertNameUIPanel>();
   ui_prefabs::Alert(canvas);
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
+  ui->Panels.insert(ui->Panels.end(), {shop, avatars, freeGold, nameEntryPanel});
   ui->currPanel = main;
 }
 

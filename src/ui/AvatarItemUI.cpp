@@ -1,0 +1,33 @@
+#include "ui/AvatarItemUI.h"
+
+#include "data/DataManager.h"
+#include "data/ShopItemInfo.h"
+#include "platform/engine/GameObject.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+void AvatarItemUI::Init(AvatarItemInfo* item) {
+  info = item;
+  if (!info) return;
+  const bool locked = !info->IsUnlock();
+  if (icon) {
+    icon->alpha = locked ? opacityLock : 1.0f;
+    icon->sprite = info->icon;
+  }
+  if (goLock) goLock->SetActive(locked);
+  RefreshChosen();
+  gameObject()->SetActive(true);
+}
+
+void AvatarItemUI::RefreshChosen() {
+  if (goChosen) goChosen->SetActive(info && info->IsUnlock() && info->IsEquip());
+}
+
+void AvatarItemUI::OnSelectAvatar() {
+  if (!info || !info->IsUnlock()) return;
+  if (DataManager* dm = RequireInstance<DataManager>("the avatars need the catalogue (DataManager)"))
+    dm->EquipItemById(info->id);
+}
+
+}  // namespace vt

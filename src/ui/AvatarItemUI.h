@@ -1,0 +1,27 @@
+#pragma once
+// One avatar of the avatar screen: its picture (faded, with a lock mark, while
+// locked) and, ours, a ring around the one in use. Selecting an unlocked
+// avatar equips it; a locked one does nothing (avatars come from rewards).
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class AvatarItemInfo;
+class GameObject;
+class UiImage;
+
+class AvatarItemUI : public Component {
+ public:
+  void Init(AvatarItemInfo* info);
+  void OnSelectAvatar();
+  // Ours: shows the ring when this avatar is the one in use.
+  void RefreshChosen();
+
+  UiImage* icon = nullptr;
+  GameObject* goLock = nullptr;
+  AvatarItemInfo* info = nullptr;
+  float opacityLock = 0.35f;
+  GameObject* goChosen = nullptr;
+};
+
+}  // namespace vt
