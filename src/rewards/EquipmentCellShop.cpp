@@ -46,6 +46,7 @@ void EquipmentCellShop::Init(EquipItemInfo* item, std::function<void()> updateSe
   Show(btnVideoUnlock, !owned && type == UnlockType::Video);
   const bool priced = !owned && type == UnlockType::Gold;
   Show(goPrice, priced);
+  Show(goRewardOnly, !owned && type == UnlockType::Cash);
   if (tmpPrice) {
     Show(tmpPrice->gameObject(), priced);
     tmpPrice->text = GameExtend::ToMoney(info->infoUnlock.price);

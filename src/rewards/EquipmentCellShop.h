@@ -45,6 +45,7 @@ class EquipmentCellShop : public Component {
   UiText* txtTitle = nullptr;
   GameObject* goLock = nullptr;
   GameObject* goPrice = nullptr;  // the price row with its coin
+  GameObject* goRewardOnly = nullptr;  // a locked item only rewards give
   ShopClickGate* gate = nullptr;
 
  private:

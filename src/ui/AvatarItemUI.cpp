@@ -10,7 +10,7 @@ namespace vt {
 void AvatarItemUI::Init(AvatarItemInfo* item) {
   info = item;
   if (!info) return;
-  const bool locked = !info->IsUnlock();
+  const bool locked = !Owned();
   if (icon) {
     icon->alpha = locked ? opacityLock : 1.0f;
     icon->sprite = info->icon;
@@ -20,12 +20,16 @@ void AvatarItemUI::Init(AvatarItemInfo* item) {
   gameObject()->SetActive(true);
 }
 
+// The avatar in use is the player's even when no reward unlocked it (the
+// game hands the first one out), so it never shows locked.
+bool AvatarItemUI::Owned() const { return info && (info->IsUnlock() || info->IsEquip()); }
+
 void AvatarItemUI::RefreshChosen() {
-  if (goChosen) goChosen->SetActive(info && info->IsUnlock() && info->IsEquip());
+  if (goChosen) goChosen->SetActive(info && info->IsEquip());
 }
 
 void AvatarItemUI::OnSelectAvatar() {
-  if (!info || !info->IsUnlock()) return;
+  if (!info || !Owned()) return;
   if (DataManager* dm = RequireInstance<DataManager>("the avatars need the catalogue (DataManager)"))
     dm->EquipItemById(info->id);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One avatar of the avatar screen: its picture (faded, with a lock mark, while
-// locked) and, ours, a ring around the one in use. Selecting an unlocked
+// locked; the one in use counts as owned) and, ours, a ring around the one in use. Selecting an unlocked
 // avatar equips it; a locked one does nothing (avatars come from rewards).
 #include "platform/engine/Component.h"
 
@@ -16,6 +16,7 @@ class AvatarItemUI : public Component {
   void OnSelectAvatar();
   // Ours: shows the ring when this avatar is the one in use.
   void RefreshChosen();
+  bool Owned() const;
 
   UiImage* icon = nullptr;
   GameObject* goLock = nullptr;

@@ -15,7 +15,7 @@
 namespace vt {
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kColumns = 5;
 constexpr float kItemStep = 104;  // reference units from one avatar to the next
 
 }  // namespace

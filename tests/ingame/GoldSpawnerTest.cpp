@@ -1,12 +1,14 @@
 // Gold in play: a gold object down a free lane each time the combo reaches a
 // multiple of the step, never in a lane a node is on, gone once it passes the
 // player; shot by the aim ray it pays once, and the play's result carries
-// that gold into the player's stored gold.
+// that gold into the player's stored gold, with a short flash at the aim.
 #include <gtest/gtest.h>
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
 #include "data/PlayRecords.h"
+#include "ingame/GoTimeLine.h"
+#include "ingame/GoldPickupFx.h"
 #include "ingame/GoldSpawner.h"
 #include "ingame/NodeGold.h"
 #include "ingame/shooting/ShootingControllerV2.h"
@@ -122,11 +124,23 @@ TEST_F(GoldSpawnerTest, ShotGoldPaysOnceAndReachesTheStoredGold) {
   shooter->camReference = camera;
   shooter->imgCrossHair = cross;
   shooter->combo = 25;
+  GameObject* flash = GameObject::Create("Flash");
+  flash->AddComponent<GoTimeLine>()->time = 0.5f;
+  auto* pickupFx = GameObject::Create("PickupFx")->AddComponent<GoldPickupFx>();
+  pickupFx->fx = flash;
+  pickupFx->at = cross;
   engine->EndBatch();
+  Tick();
+  EXPECT_FALSE(flash->activeSelf()) << "the flash waits for a pickup";
   ComboTo(20);
   Tick(5);
   EXPECT_EQ(rewards, 1);
   EXPECT_TRUE(Flying().empty());
+  EXPECT_TRUE(flash->activeSelf()) << "the pickup flashes at the aim";
+  EXPECT_FLOAT_EQ(flash->transform().position().z, 5);
+  Tick(40);
+  EXPECT_FALSE(flash->activeSelf()) << "and the flash goes after its time";
+  EXPECT_EQ(rewards, 1);
   EXPECT_EQ(gm->numberGoldRewardSlice, 25);
   const PlayResult result = gm->CurrentResult();
   EXPECT_EQ(result.gold, 25);

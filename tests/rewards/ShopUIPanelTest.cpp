@@ -119,6 +119,8 @@ TEST_F(ShopTest, CellsShowOwnedLockedPriceVideoAndTheEquippedMark) {
   EXPECT_FALSE(Shown(Cell(kComet)->tmpPrice->gameObject()));
   EXPECT_FALSE(Shown(Cell(kAurora)->btnVideoUnlock));
   EXPECT_FALSE(Shown(Cell(kAurora)->tmpPrice->gameObject()));
+  EXPECT_TRUE(Shown(Cell(kAurora)->goRewardOnly)) << "a reward-only item says so";
+  EXPECT_FALSE(Shown(nova->goRewardOnly));
   // The picture is the play's aircraft, not a flat icon.
   ASSERT_NE(nova->imgIcon->model, nullptr);
   EXPECT_EQ(nova->imgIcon->model->shape, VisualShape::Aircraft);

@@ -78,6 +78,18 @@ TEST_F(AvatarScreenTest, LockedAvatarsAreFadedWithALockAndCannotBeChosen) {
   EXPECT_EQ(screen->imgAvata->sprite.name, "avatar/0");
 }
 
+TEST_F(AvatarScreenTest, TheAvatarInUseNeverShowsLockedEvenWhenNoRewardUnlockedIt) {
+  manager->PopPopupPanel();
+  Tick();
+  dataManager->GetItemById(402)->IsEquip(true);  // handed out at first start, never unlocked
+  manager->PushPopupPanel("AvatarSelectPnl");
+  Tick();
+  EXPECT_FALSE(Item(402)->goLock->activeSelf());
+  EXPECT_FLOAT_EQ(Item(402)->icon->alpha, 1.0f);
+  EXPECT_TRUE(Ringed(402));
+  EXPECT_FALSE(Item(400)->goLock->activeSelf()) << "unlocked earlier";
+}
+
 TEST_F(AvatarScreenTest, AChoiceShowsAtOnceOnTheScreenAndTheHomeBar) {
   EXPECT_EQ(screen->imgAvata->sprite.name, "avatar/0");
   EXPECT_TRUE(Ringed(400));

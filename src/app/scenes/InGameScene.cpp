@@ -14,6 +14,8 @@
 #include "ingame/EndlessShow.h"
 #include "ingame/GlassBreak.h"
 #include "ingame/GoalBeat.h"
+#include "ingame/GoTimeLine.h"
+#include "ingame/GoldPickupFx.h"
 #include "ingame/GoldSpawner.h"
 #include "ingame/GunSynicFx.h"
 #include "ingame/HealthController.h"
@@ -237,6 +239,15 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   shooter->camReference = camera;
   shooter->parentGlassBreak = root;
   shooter->combo = kGoldPerPickup;
+  // A gold flash at the aim on each pickup, gone after half a second.
+  GameObject* flash = Make("GoldFlash", root, {});
+  flash->AddComponent<Visual>(VisualShape::Ring, Vec3{1.2f, 1.2f, 1.2f}, Color{255, 214, 64, 255},
+                              Color{255, 180, 0, 140});
+  flash->AddComponent<ParticleEffect>("goldBurst");
+  flash->AddComponent<GoTimeLine>()->time = 0.5f;
+  auto* pickupFx = shooterObject->AddComponent<GoldPickupFx>();
+  pickupFx->fx = flash;
+  pickupFx->at = crossHair;
   shooter->fxShoots = {gun->ShootPivoit};
   shooter->fxExplosions = {Effect(root, "Explosion", "explosion")};
 

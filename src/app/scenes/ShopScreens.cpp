@@ -124,6 +124,8 @@ EquipmentCellShop* MakeShopCell(GameObject* page, Vec2 slot) {
           TextAlign::Center, true);
   cell->goEquip = equip->gameObject();
   cell->goLock = Padlock(obj, {1, 0}, {-14, 12});
+  cell->goRewardOnly = Message(obj, "RewardOnly", {0.5f, 1}, {0, -10}, {160, 28}, "SHOP_REWARD_ONLY", 18,
+                               st::kTextMuted)->gameObject();
   return cell;
 }
 
@@ -141,14 +143,12 @@ EquipmentShower* MakeShopPage(GameObject* parent) {
 }
 
 UiButton* Tab(GameObject* box, const char* name, float x, const char* key, GameObject** lit, std::function<void()> fn) {
+  // The lit look lies under the button, a glowing rim around it.
+  RectTransform* on = Rt((std::string(name) + "Lit").c_str(), box, {0.5f, 0}, {x, 106}, {256, 62});
+  Panel(on->gameObject(), st::kCyan, 31, 16, st::kCyan);
+  *lit = on->gameObject();
   UiButton* b = PillButton(name, box, {0.5f, 0}, {x, 112}, {240, 50}, key, st::kPanelLight, st::kCyan, std::move(fn), 22);
   Translate(b, key);
-  RectTransform* on = Fill("Lit", b->gameObject());
-  Panel(on->gameObject(), {40, 230, 255, 90}, 25, 12, st::kCyan)->outline = 2.5f;
-  *lit = on->gameObject();
-  // The caption drawn over the lit look: moved to be the button's last child.
-  GameObject* caption = b->gameObject()->FindChild("Caption");
-  caption->SetParent(b->gameObject(), false);
   return b;
 }
 
@@ -157,7 +157,7 @@ UiButton* Tab(GameObject* box, const char* name, float x, const char* key, GameO
 ShopUIPanel* BuildShopScreen(GameObject* canvas) {
   GameObject* popup = Fill("ShopUIPnl", canvas)->gameObject();
   auto* shop = popup->AddComponent<ShopUIPanel>();
-  GameObject* box = PopupBox(popup, {940, 660}, st::kCyan);
+  GameObject* box = PopupBox(popup, {920, 660}, st::kCyan);
   Title(box, "SHOP_TITLE", st::kCyan);
   CloseButton(box, [popup] { ClosePopup(popup); });
   shop->txtGold = GoldPill(box, {0, 0}, {36, 26});
@@ -204,26 +204,26 @@ ShopUIPanel* BuildShopScreen(GameObject* canvas) {
 AvatarSelectPanel* BuildAvatarScreen(GameObject* canvas) {
   GameObject* popup = Fill("AvatarSelectPnl", canvas)->gameObject();
   auto* panel = popup->AddComponent<AvatarSelectPanel>();
-  GameObject* box = PopupBox(popup, {1040, 620}, st::kPink);
+  GameObject* box = PopupBox(popup, {920, 620}, st::kPink);
   Title(box, "SHOP_AVATAR_TITLE", st::kPink);
   CloseButton(box, [panel] { panel->OnDialogCancel(); });
 
-  RectTransform* big = Rt("Avatar", box, {0, 0}, {70, 130}, {220, 220});
+  RectTransform* big = Rt("Avatar", box, {0, 0}, {50, 130}, {220, 220});
   UiImage* ring = Panel(big->gameObject(), st::kCyan, 0, 14, st::kCyan);
   ring->shape = ImageShape::Circle;
   panel->imgAvata = Sprite(Rt("Picture", big->gameObject(), {0.5f, 0.5f}, {0, 0}, {204, 204})->gameObject(), "");
   panel->imgAvata->shape = ImageShape::Circle;
-  panel->txtName = Text(box, "Name", {0, 0}, {20, 372}, {320, 44}, "", 30, st::kText, TextAlign::Center, true);
-  UiButton* rename = PillButton("BtnChangeName", box, {0, 0}, {80, 436}, {200, 54}, "SHOP_RENAME", st::kPink,
+  panel->txtName = Text(box, "Name", {0, 0}, {10, 372}, {300, 44}, "", 30, st::kText, TextAlign::Center, true);
+  UiButton* rename = PillButton("BtnChangeName", box, {0, 0}, {60, 436}, {200, 54}, "SHOP_RENAME", st::kPink,
                                 st::kPink, [panel] { panel->OnClickChangeName(); }, 22);
   Translate(rename, "SHOP_RENAME");
   panel->btnChangeName = rename->gameObject();
-  panel->txtCount = Text(box, "Count", {0, 0}, {20, 500}, {320, 30}, "", 20, st::kTextMuted);
+  panel->txtCount = Text(box, "Count", {0, 0}, {10, 500}, {300, 30}, "", 20, st::kTextMuted);
 
-  RectTransform* view = Rt("Avatars", box, {1, 0}, {-40, 110}, {640, 470});
+  RectTransform* view = Rt("Avatars", box, {1, 0}, {-30, 110}, {544, 470});
   Panel(view->gameObject(), {8, 6, 24, 160}, 18);
   auto* scroll = view->gameObject()->AddComponent<UiScrollView>();
-  RectTransform* content = Rt("Content", view->gameObject(), {0, 0}, {12, 12}, {616, 10});
+  RectTransform* content = Rt("Content", view->gameObject(), {0, 0}, {14, 14}, {516, 10});
   content->pivot = {0, 0};
   scroll->content = content;
   panel->scrollRect = scroll;
@@ -243,7 +243,7 @@ AvatarSelectPanel* BuildAvatarScreen(GameObject* canvas) {
     glow->shape = ImageShape::Circle;
     glow->outline = 3;
     item->goChosen = chosen;
-    item->goLock = Padlock(obj, {0.5f, 0.5f}, {0, 0});
+    item->goLock = Padlock(obj, {1, 1}, {-4, -2});
     return item;
   };
   popup->SetActive(false);
