@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/AvatarItemUI.h"
 #include "ui/ManagerUI.h"
+#include "ui/MusicInfoUI.h"
 #include "ui/RectTransform.h"
 #include "ui/UiScrollView.h"
 #include "ui/UiWidgets.h"
@@ -23,8 +24,8 @@ constexpr float kItemStep = 104;  // reference units from one avatar to the next
 void AvatarSelectPanel::OnEnable() {
   GameEventManager::ActionEquimentItemEvent.AddListener(this, &AvatarSelectPanel::RefreshChoice);
   GameEventManager::PlayerChangedName.AddListener(this, &AvatarSelectPanel::OnNameChanged);
-  GameManager* gm = GameManager::GetInstance();
-  ShowName(gm && gm->playerInfo ? gm->playerInfo->Name() : PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"));
+  // The same name the home bar shows, before the player has chosen one too.
+  ShowName(PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, MusicInfoUI::kDefaultName));
   DataManager* dm = RequireInstance<DataManager>("the avatar screen needs the catalogue (DataManager)");
   if (dm && prefabAvatar && parent) {
     int i = 0;

@@ -8,6 +8,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "ui/AlertUIPanel.h"
+#include "ui/UiRoot.h"
 #include "ui/UiTextInput.h"
 #include "ui/Utf8.h"
 
@@ -46,7 +47,10 @@ std::optional<std::string> CleanPlayerName(std::string_view typed) {
 }
 
 void InsertNameUI::OnEnable() {
-  if (txtName) txtName->SetText(std::string());
+  if (!txtName) return;
+  txtName->SetText(std::string());
+  // Typing goes straight into the field.
+  if (auto* root = gameObject()->GetComponentInParent<UiRoot>()) root->SetFocus(txtName);
 }
 
 void InsertNameUI::OnClickSave() {

@@ -1,8 +1,9 @@
 #pragma once
 // The logic of the name-entry popup ("InsertNamePanel"). Saving cleans the
 // typed text (CleanPlayerName): a text with nothing left is refused with an
-// alert; otherwise the clean name is stored, PlayerChangedName is raised, the
-// one rename is used up and the popup closes. Enter saves, Escape closes.
+// alert; otherwise the clean name is stored, the one rename is used up,
+// PlayerChangedName is raised and the popup closes. It opens empty with the
+// field focused; Enter saves, Escape closes.
 #include <optional>
 #include <string>
 #include <string_view>

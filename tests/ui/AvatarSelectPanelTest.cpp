@@ -113,7 +113,7 @@ TEST_F(AvatarScreenTest, ItemsAreMadeOnOpenAndRemovedOnClose) {
 }
 
 TEST_F(AvatarScreenTest, TheNameCanBeChangedOnceAndShowsEverywhereAtOnce) {
-  EXPECT_EQ(screen->txtName->text, "NoName");
+  EXPECT_EQ(screen->txtName->text, MusicInfoUI::kDefaultName) << "the name the home bar shows";
   ASSERT_TRUE(screen->btnChangeName->activeSelf());
   screen->OnClickChangeName();
   Tick();

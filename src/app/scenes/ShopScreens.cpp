@@ -236,13 +236,13 @@ AvatarSelectPanel* BuildAvatarScreen(GameObject* canvas) {
     UiImage* back = Panel(obj, st::kPanelLight, 0);
     back->shape = ImageShape::Circle;
     Button(obj, [item] { item->OnSelectAvatar(); });
+    // The ring of the avatar in use lies under the picture.
+    GameObject* chosen = Rt("Chosen", obj, {0.5f, 0.5f}, {0, 0}, {98, 98})->gameObject();
+    UiImage* ring = Panel(chosen, st::kCyan, 0, 10, st::kCyan);
+    ring->shape = ImageShape::Circle;
+    item->goChosen = chosen;
     item->icon = Sprite(Rt("Icon", obj, {0.5f, 0.5f}, {0, 0}, {84, 84})->gameObject(), "");
     item->icon->shape = ImageShape::Circle;
-    GameObject* chosen = Fill("Chosen", obj)->gameObject();
-    UiImage* glow = Panel(chosen, {0, 0, 0, 0}, 0, 10, st::kCyan);
-    glow->shape = ImageShape::Circle;
-    glow->outline = 3;
-    item->goChosen = chosen;
     item->goLock = Padlock(obj, {1, 1}, {-4, -2});
     return item;
   };
