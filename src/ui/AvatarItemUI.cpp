@@ -25,7 +25,14 @@ void AvatarItemUI::Init(AvatarItemInfo* item) {
 bool AvatarItemUI::Owned() const { return info && (info->IsUnlock() || info->IsEquip()); }
 
 void AvatarItemUI::RefreshChosen() {
-  if (goChosen) goChosen->SetActive(info && info->IsEquip());
+  const bool chosen = info && info->IsEquip();
+  if (goChosen) goChosen->SetActive(chosen);
+  if (icon) {
+    // A glowing rim around the picture of the avatar in use.
+    icon->outline = chosen ? 3.0f : 0.0f;
+    icon->glow = chosen ? 10.0f : 0.0f;
+    icon->glowColor = chosenColor;
+  }
 }
 
 void AvatarItemUI::OnSelectAvatar() {

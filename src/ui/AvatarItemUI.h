@@ -1,8 +1,10 @@
 #pragma once
 // One avatar of the avatar screen: its picture (faded, with a lock mark, while
-// locked; the one in use counts as owned) and, ours, a ring around the one in use. Selecting an unlocked
+// locked; the one in use counts as owned) and, ours, a glowing rim around the
+// one in use (and `goChosen`, an optional mark, shown with it). Selecting an unlocked
 // avatar equips it; a locked one does nothing (avatars come from rewards).
 #include "platform/engine/Component.h"
+#include "platform/render/RenderTypes.h"
 
 namespace vt {
 
@@ -23,6 +25,7 @@ class AvatarItemUI : public Component {
   AvatarItemInfo* info = nullptr;
   float opacityLock = 0.35f;
   GameObject* goChosen = nullptr;
+  Color chosenColor{40, 230, 255, 255};
 };
 
 }  // namespace vt

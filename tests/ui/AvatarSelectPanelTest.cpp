@@ -56,7 +56,7 @@ class AvatarScreenTest : public RewardWorld {
       if (item->info->id == id) return item;
     return nullptr;
   }
-  bool Ringed(int id) { return Item(id)->goChosen->activeSelf(); }
+  bool Ringed(int id) { return Item(id)->goChosen->activeSelf() && Item(id)->icon->outline > 0; }
 
   MusicInfoUI* bar = nullptr;
   AvatarSelectPanel* screen = nullptr;

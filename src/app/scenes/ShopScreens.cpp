@@ -78,13 +78,12 @@ UiText* GoldPill(GameObject* box, Vec2 anchor, Vec2 pos) {
 
 void ClosePopup(GameObject* popup) { popup->SetActive(false); }
 
-// A small padlock: a shackle over a body.
+// A small padlock: a shackle (a rounded bar with a hole) over a body.
 GameObject* Padlock(GameObject* parent, Vec2 anchor, Vec2 pos) {
   RectTransform* lock = Rt("Lock", parent, anchor, pos, {26, 32});
-  UiImage* shackle = Panel(Rt("Shackle", lock->gameObject(), {0.5f, 0}, {0, 0}, {18, 22})->gameObject(),
-                           {0, 0, 0, 0}, 9);
-  shackle->outline = 3;
-  shackle->glowColor = st::kTextMuted;
+  GameObject* shackle = Rt("Shackle", lock->gameObject(), {0.5f, 0}, {0, 0}, {18, 22})->gameObject();
+  Panel(shackle, st::kTextMuted, 9);
+  Panel(Rt("Hole", shackle, {0.5f, 0}, {0, 5}, {8, 12})->gameObject(), {20, 14, 44, 255}, 4);
   Panel(Rt("Body", lock->gameObject(), {0.5f, 1}, {0, 0}, {26, 18})->gameObject(), st::kTextMuted, 4);
   return lock->gameObject();
 }
@@ -236,14 +235,14 @@ AvatarSelectPanel* BuildAvatarScreen(GameObject* canvas) {
     UiImage* back = Panel(obj, st::kPanelLight, 0);
     back->shape = ImageShape::Circle;
     Button(obj, [item] { item->OnSelectAvatar(); });
-    // The ring of the avatar in use lies under the picture.
-    GameObject* chosen = Rt("Chosen", obj, {0.5f, 0.5f}, {0, 0}, {98, 98})->gameObject();
-    UiImage* ring = Panel(chosen, st::kCyan, 0, 10, st::kCyan);
-    ring->shape = ImageShape::Circle;
-    item->goChosen = chosen;
     item->icon = Sprite(Rt("Icon", obj, {0.5f, 0.5f}, {0, 0}, {84, 84})->gameObject(), "");
     item->icon->shape = ImageShape::Circle;
     item->goLock = Padlock(obj, {1, 1}, {-4, -2});
+    // The mark of the avatar in use: a tick in a cyan dot.
+    GameObject* chosen = Rt("Chosen", obj, {1, 0}, {0, 0}, {30, 30})->gameObject();
+    Panel(chosen, st::kCyan, 0, 6, st::kCyan)->shape = ImageShape::Circle;
+    Text(chosen, "Tick", {0.5f, 0.5f}, {0, 0}, {26, 26}, "\xE2\x9C\x93", 20, kInk, TextAlign::Center, true);
+    item->goChosen = chosen;
     return item;
   };
   popup->SetActive(false);
