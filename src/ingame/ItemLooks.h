@@ -3,7 +3,7 @@
 // skin's shape and colours. The play's scene and node pools and the shop's
 // pictures both dress their objects here, so what the shop shows is what
 // flies. A null item gives the look of the game's first aircraft or skin.
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "rewards/EquipmentCellShop.h"
 
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -77,11 +77,6 @@ void GemShopPnl::Refresh() {
   if (btnVideo) btnVideo->interactable = left > 0;
 }
 
-void GemShopPnl::OnDialogCancel() {
-  if (ManagerUI* ui = ManagerUI::GetInstance(); ui && ui->currPopup == this)
-    ui->PopPopupPanel();
-  else
-    gameObject()->SetActive(false);
-}
+void GemShopPnl::OnDialogCancel() { ClosePopup(); }
 
 }  // namespace vt

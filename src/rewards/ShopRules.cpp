@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"
 #include "platform/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

@@ -1,7 +1,7 @@
 #include "ui/AvatarSelectPanel.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "platform/PlayerPrefs.h"
@@ -79,11 +79,6 @@ void AvatarSelectPanel::OnClickChangeName() {
   if (PanelCore* entry = ui ? ui->GetPanelByName("InsertNamePanel") : nullptr) entry->gameObject()->SetActive(true);
 }
 
-void AvatarSelectPanel::OnDialogCancel() {
-  if (ManagerUI* ui = ManagerUI::GetInstance(); ui && ui->currPopup == this)
-    ui->PopPopupPanel();
-  else
-    gameObject()->SetActive(false);
-}
+void AvatarSelectPanel::OnDialogCancel() { ClosePopup(); }
 
 }  // namespace vt

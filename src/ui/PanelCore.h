@@ -8,6 +8,9 @@ namespace vt {
 class PanelCore : public Component {
  public:
   virtual void Back();
+  // Closes this popup: through the panel manager when it is the manager's
+  // popup, otherwise by switching its object off.
+  void ClosePopup();
 };
 
 // Panels that only mark a scene object as a panel.

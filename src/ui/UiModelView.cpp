@@ -1,8 +1,8 @@
 #include "ui/UiModelView.h"
 
-#include "platform/render/SceneView.h"
-#include "platform/render/Visual.h"
+#include "ingame/Visual.h"
 #include "ui/RectTransform.h"
+#include "ui/scene/SceneView.h"
 
 namespace vt {
 namespace {

@@ -2,7 +2,7 @@
 // gold object flies in a lane from the lane anchors' depth.
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "ingame/NodeGold.h"
 #include "ui/HomeFixture.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "WindowScript.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "ingame/ItemLooks.h"
+#include "ingame/Visual.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/render/Visual.h"
 #include "rewards/EquipmentCellShop.h"
 #include "rewards/EquipmentShower.h"
 #include "rewards/GemShopPnl.h"
@@ -44,30 +44,23 @@ class ShopWindowTest : public WindowScriptTest {
         return ship;
     return nullptr;
   }
-  EquipmentCellShop* CellOf(int id) {
-    EquipmentCellShop* found = nullptr;
+  // The first active object's T for which `match` holds.
+  template <typename T, typename Match>
+  T* FindWhere(Match match) {
+    T* found = nullptr;
     session_->engine().ForEachObject([&](GameObject& o) {
-      if (auto* c = o.GetComponent<EquipmentCellShop>(); c && o.activeInHierarchy() && c->info && c->info->id == id)
-        found = c;
+      if (auto* c = o.GetComponent<T>(); c && !found && o.activeInHierarchy() && match(*c)) found = c;
     });
     return found;
+  }
+  EquipmentCellShop* CellOf(int id) {
+    return FindWhere<EquipmentCellShop>([id](EquipmentCellShop& c) { return c.info && c.info->id == id; });
   }
   AvatarItemUI* OtherAvatar() {
-    AvatarItemUI* found = nullptr;
-    session_->engine().ForEachObject([&](GameObject& o) {
-      if (auto* a = o.GetComponent<AvatarItemUI>(); a && !found && o.activeInHierarchy() && a->info &&
-                                                     a->info->IsUnlock() && !a->info->IsEquip())
-        found = a;
-    });
-    return found;
+    return FindWhere<AvatarItemUI>([](AvatarItemUI& a) { return a.info && a.info->IsUnlock() && !a.info->IsEquip(); });
   }
   ItemSongUI* SongCell(int songId) {
-    ItemSongUI* found = nullptr;
-    session_->engine().ForEachObject([&](GameObject& o) {
-      if (auto* c = o.GetComponent<ItemSongUI>(); c && o.activeInHierarchy() && c->songInfo && c->songInfo->id == songId)
-        found = c;
-    });
-    return found;
+    return FindWhere<ItemSongUI>([songId](ItemSongUI& c) { return c.songInfo && c.songInfo->id == songId; });
   }
   // A step that lets a few frames pass (a screenshot is taken at the next frame).
   static ScriptStep Pause() {
