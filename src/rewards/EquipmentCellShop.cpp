@@ -1,10 +1,10 @@
 #include "rewards/EquipmentCellShop.h"
 
 #include "core/GameExtend.h"
-#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"
+#include "ingame/GameManager.h"
 #include "ingame/ItemLooks.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"

@@ -4,14 +4,13 @@
 #include <ctime>
 
 #include "core/GameExtend.h"
-#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
+#include "ingame/GameManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "services/AdsManager.h"
 #include "ui/AlertUIPanel.h"
-#include "ui/ManagerUI.h"
 #include "ui/UiButton.h"
 #include "ui/UiWidgets.h"
 

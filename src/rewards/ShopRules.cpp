@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"
+#include "ingame/GameManager.h"
 #include "platform/Log.h"
 
 namespace vt {

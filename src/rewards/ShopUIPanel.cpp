@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/GameExtend.h"
-#include "ingame/GameManager.h"
 #include "data/DataManager.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"

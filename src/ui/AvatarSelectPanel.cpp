@@ -1,9 +1,9 @@
 #include "ui/AvatarSelectPanel.h"
 
 #include "core/GameEventManager.h"
-#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
+#include "ingame/GameManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "ui/AvatarItemUI.h"

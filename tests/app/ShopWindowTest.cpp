@@ -8,9 +8,9 @@
 #include <string>
 
 #include "WindowScript.h"
-#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
+#include "ingame/GameManager.h"
 #include "ingame/ItemLooks.h"
 #include "ingame/Visual.h"
 #include "platform/PlayerPrefs.h"
