@@ -28,6 +28,7 @@
 #include "rewards/ShopUIPanel.h"
 #include "ui/AutoSelectGenal.h"
 #include "ui/AvatarSelectPanel.h"
+#include "ui/CanvasFit.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
@@ -312,6 +313,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   UiRoot* root = ui_prefabs::Canvas("Canvas");
   GameObject* canvas = root->gameObject();
+  canvas->AddComponent<CanvasFit>(root);  // the bar and popups whole at 4:3 too
   BuildBackground(canvas);
 
   GameObject* manager = GameObject::Create("ManagerUI", canvas);
