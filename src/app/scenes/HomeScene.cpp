@@ -8,10 +8,12 @@
 #include "app/GameSession.h"
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/OwnMusicView.h"
+#include "app/scenes/RewardPopups.h"
 #include "app/scenes/ShopScreens.h"
 #include "app/scenes/SongCellView.h"
-#include "data/DataManager.h"
 #include "ingame/GameManager.h"
+#include "core/RandomSource.h"
+#include "data/DataManager.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicFolder.h"
 #include "music/SongDownloadManager.h"
@@ -22,6 +24,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Work.h"
+#include "rewards/LoginRewardUI.h"
+#include "rewards/QuestUIPnl.h"
+#include "rewards/SpinUI.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "rewards/GemShopPnl.h"
@@ -374,11 +379,16 @@ void BuildHomeScene(Scene&, GameSession& session) {
   InsertNameUI* nameEntry = ui_prefabs::InsertName(canvas);
   nameEntry->gameObject()->SetActive(false);
   auto* nameEntryPanel = nameEntry->gameObject()->GetComponent<InsertNameUIPanel>();
+  // The home bar's reward popups.
+  auto* quests = BuildQuestPopup(canvas, list->importFlow.isNetworkReachable);
+  auto* dailyReward = BuildLoginRewardPopup(canvas, list->importFlow.isNetworkReachable);
+  // The spin's draws follow the session's seed, so a seeded run spins the same.
+  auto* spin = BuildSpinPopup(canvas, std::make_shared<SeededRandom>(session.seed() + 7));
   ui_prefabs::Alert(canvas);
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
-  ui->Panels.insert(ui->Panels.end(), {shop, avatars, freeGold, nameEntryPanel});
+  ui->Panels.insert(ui->Panels.end(), {shop, avatars, freeGold, nameEntryPanel, quests, dailyReward, spin});
   ui->currPanel = main;
 }
 
