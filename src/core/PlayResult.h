@@ -22,7 +22,7 @@ struct PlayResult {
   int nodes = 0;         // distinct node indices created
   int hits = 0;          // nodes shot
   int previousBest = 0;  // the stored best points before this play
-  int pickupGold = 0;    // gold picked up in play
+  int gold = 0;          // gold picked up in play, paid into the player's gold when stored
 };
 
 }  // namespace vt

@@ -305,7 +305,7 @@ PlayResult GameManager::CurrentResult() const {
   result.nodes = totalNode;
   result.hits = countHit;
   result.previousBest = GetHighScore();
-  result.pickupGold = numberGoldRewardSlice;
+  result.gold = numberGoldRewardSlice;
   if (gameType == ModePlay::LocalFile) {
     result.location = pathCurrMyMusicSong;
     result.title = TitleCurrMyMusicSong;

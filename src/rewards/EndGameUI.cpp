@@ -80,6 +80,7 @@ void EndGameUI::OnEnable() {
   }
   if (txtTitleSong) txtTitleSong->text = result.title;
   ShowFigures(result);
+  if (txtGoldPicked) txtGoldPicked->text = GameExtend::ToMoney(result.gold);
   StarInit(n);
   GameSetting* setting = GameSetting::GetInstance();
   const float delay = setting && setting->CheckEnoughRequireRate() ? delayShowButtons / 2 : delayShowButtons;
@@ -103,8 +104,6 @@ void EndGameUI::ShowFigures(const PlayResult& result) {
   }
   if (txtHits) txtHits->text = StringDictionary::Get("VT_HITS") + GameExtend::ToMoney(result.hits);
   if (txtMisses) txtMisses->text = StringDictionary::Get("VT_MISSES") + GameExtend::ToMoney(result.misses);
-  if (txtPickupGold)
-    txtPickupGold->text = StringDictionary::Get("VT_GOLD_PICKUPS") + GameExtend::ToMoney(result.pickupGold);
 }
 
 void EndGameUI::StarInit(int n) {

@@ -5,7 +5,7 @@
 // delay, nodes leave play, quests count), puts the time scale back to 1, raises the
 // three-star quest event in Normal mode and the finish event of the play's
 // difficulty (a catalogue song's mode, an own song's level), shows the title,
-// points and best combo, animates the stars with their sounds (1 s, 1.4 s,
+// points, best combo and the gold picked up in play, animates the stars with their sounds (1 s, 1.4 s,
 // 1.8 s) and pays the star bonus, and shows the button row after 3.5 s of
 // game time (half of it on the finish that asks for a rating).
 //
@@ -41,6 +41,7 @@ class EndGameUI : public Component {
   UiText* txtPoint = nullptr;
   UiText* txtCombo = nullptr;
   EndGameBonus* Bonus = nullptr;
+  UiText* txtGoldPicked = nullptr;  // ours: the gold picked up in the play (already paid)
   GameObject* goPanelButton = nullptr;
   Song* songInfo = nullptr;
   float delayShowButtons = 3.5f;
@@ -48,7 +49,6 @@ class EndGameUI : public Component {
   UiText* txtBest = nullptr;        // ours
   UiText* txtHits = nullptr;        // ours
   UiText* txtMisses = nullptr;      // ours
-  UiText* txtPickupGold = nullptr;  // ours
 
   // Ours: the best line for a result, in the current language.
   static std::string BestText(const PlayResult& result);

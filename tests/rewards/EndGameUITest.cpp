@@ -31,7 +31,7 @@ class EndGameUITest : public RewardWorld {
     end->txtBest = GameObject::Create("Best", panel)->AddComponent<UiText>();
     end->txtHits = GameObject::Create("Hits", panel)->AddComponent<UiText>();
     end->txtMisses = GameObject::Create("Misses", panel)->AddComponent<UiText>();
-    end->txtPickupGold = GameObject::Create("PickupGold", panel)->AddComponent<UiText>();
+    end->txtGoldPicked = GameObject::Create("GoldPicked", panel)->AddComponent<UiText>();
     GameObject* bonus = GameObject::Create("Bonus", panel);
     end->Bonus = bonus->AddComponent<EndGameBonus>();
     end->Bonus->txtCashBonus = bonus->AddComponent<UiText>();
@@ -144,8 +144,9 @@ TEST_F(EndGameUITest, NewBestNamesTheOldBestAndTheGoldLinesShowEvenWhenZero) {
     EXPECT_EQ(end->txtHits->text, "HITS 5");
     EXPECT_EQ(end->txtMisses->text, "MISSES 1");
     EXPECT_EQ(end->txtDifficulty->text, "HARD");
-    EXPECT_EQ(end->txtPickupGold->text, "GOLD PICKED UP +" + std::to_string(c.pickupGold));
-    EXPECT_TRUE(end->txtPickupGold->gameObject()->activeInHierarchy());
+    ASSERT_NE(end->txtGoldPicked, nullptr);
+    EXPECT_EQ(end->txtGoldPicked->text, std::to_string(c.pickupGold));
+    EXPECT_TRUE(end->txtGoldPicked->gameObject()->activeInHierarchy());
   }
 }
 

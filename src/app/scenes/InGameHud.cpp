@@ -5,6 +5,7 @@
 #include "app/ScreenCapture.h"
 #include "app/scenes/EndOfPlayPanels.h"
 #include "app/scenes/HudParts.h"
+#include "core/StringDictionary.h"
 #include "ingame/NoteController.h"
 #include "ingame/shooting/ShootingControllerV2.h"
 #include "platform/engine/GameObject.h"
@@ -208,6 +209,11 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
       TextAlign::Left;
   ui->tmpBestPoint = Label("Best", scorePanel, kTopLeft, {86, 68}, {170, 30}, "0", 22, st::kGold);
   ui->tmpBestPoint->align = TextAlign::Left;
+  // The gold picked up in this play, under the score.
+  ui->txtGoldReward = Label("GoldReward", overlay, kTopLeft, {20, 136}, {270, 36}, "", 26, st::kGold);
+  ui->txtGoldReward->align = TextAlign::Left;
+  ui->txtGoldReward->gameObject()->SetActive(false);
+
   // The star meter at the top centre: three stars lit as they are earned, a
   // bar filling towards the third, and the song's line and pass below.
   for (int i = 0; i < 3; ++i) {
