@@ -5,12 +5,14 @@
 #include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/SettingsFile.h"
 #include "data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "ui/ManagerUI.h"
+#include "ui/StorePage.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -121,10 +123,6 @@ void MusicInfoUI::OnClickLeaderBoard() {
   LogInfo("Game services are starting");
 }
 
-void MusicInfoUI::RateNow() {
-  PlayerPrefs::SetInt(PrefsKey::PLAYER_RATE_GAME, 1);
-  PlayerPrefs::Save();
-  LogInfo("Opening the store page");
-}
+void MusicInfoUI::RateNow() { OpenStorePage(StorePageAddress(SettingsFile::LoadFromDataDir()), storePage); }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "ui/StorePage.h"
 
 namespace vt {
 
@@ -54,7 +55,9 @@ class MusicInfoUI : public Component {
   void OnClickShop(int index);
   void OnClickSetting();
   void OnClickLeaderBoard();
+  // Opens the store page the way the rate-us popup does.
   void RateNow();
+  StorePageHooks storePage;
 
   // The clip now on the loop, or null.
   const AudioClip* playing() const { return playing_; }

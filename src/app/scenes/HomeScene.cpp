@@ -33,6 +33,7 @@
 #include "ui/MusicInfoUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/MusicMapUIPanel.h"
+#include "ui/RateUsUiPanel2.h"
 #include "ui/RectTransform.h"
 #include "ui/SdCardPanel.h"
 #include "ui/SelectorDisk.h"
@@ -358,9 +359,16 @@ void BuildHomeScene(Scene&, GameSession& session) {
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
   ui_prefabs::Alert(canvas);
+  RateUsUiPanel2* rate = ui_prefabs::RateUs(canvas);
+  {
+    const SettingsFile deployment = SettingsFile::LoadFromDataDir();
+    rate->storePagePrefix = deployment.GetString(SettingsKey::STORE_PAGE_PREFIX, SettingsDefault::STORE_PAGE_PREFIX);
+    rate->applicationId = deployment.GetString(SettingsKey::APP_ID, SettingsDefault::APP_ID);
+  }
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
+  ui->Panels.push_back(rate);
   ui->currPanel = main;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/input/SdlGamepads.h"
 #include "platform/input/SdlInputTranslator.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/window/SdlWindow.h"
@@ -65,6 +66,8 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
   std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Create(*window, options.window.vsync);
   if (!renderer) return 1;
 
+  SdlGamepads gamepads;
+  ScopedVibrator vibrator(&gamepads);
   SdlInputTranslator translator;
   translator.SetWindowSize(window->SizeInPoints(), window->SizeInPixels());
   std::vector<InputEvent> events;
@@ -97,6 +100,7 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
         window->ToggleFullscreen();
         continue;
       }
+      gamepads.OnEvent(event);
       translator.Translate(event, events);
       if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
     }
