@@ -286,20 +286,20 @@ LoadingScene* Loading(GameObject* canvas) {
 RateUsUiPanel2* RateUs(GameObject* canvas) {
   GameObject* obj = Modal(RateUsUiPanel2::PANEL_NAME, canvas);
   auto* panel = obj->AddComponent<RateUsUiPanel2>();
-  UiImage* box = Box(obj, {680, 420}, st::kGold);
+  UiImage* box = Box(obj, {680, 480}, st::kGold);
   GameObject* b = box->gameObject();
   panel->txtTitle = Title(b, "", st::kGold);
   UiButton* close = CloseButton(b, obj);
   close->onClick.RemoveAllListeners();
   close->onClick.AddListener([panel] { panel->OnDialogCancel(); });
   panel->txtPrompt = Label("TxtPrompt", b, "", 28, st::kText);
-  RectOf(panel->txtPrompt->gameObject())->Place({0.5f, 0}, {0, 128}, {580, 72});
+  RectOf(panel->txtPrompt->gameObject())->Place({0.5f, 0}, {0, 120}, {580, 72});
   panel->txtPrompt->bestFit = true;
   constexpr float kStarSize = 96, kStarGap = 12;
   for (int i = 0; i < RateUsUiPanel2::kStars; ++i) {
     const float x = (i - 2) * (kStarSize + kStarGap);
     RectTransform* star = Node("Star" + std::to_string(i + 1), b);
-    star->Place({0.5f, 0}, {x, 250}, {kStarSize, kStarSize});
+    star->Place({0.5f, 0}, {x, 220}, {kStarSize, kStarSize});
     auto* hit = star->gameObject()->AddComponent<UiImage>();
     hit->color = Color{0, 0, 0, 0};
     hit->raycastTarget = true;

@@ -129,8 +129,8 @@ bool ShowDesktopNotification(ProcessRunner& runner, const std::string& dataDir, 
   const std::string summary = n.subtitle.empty() ? n.title : n.title + " " + n.subtitle;
   const auto result = runner.Run({"gdbus", "call", "--session", "--dest", "org.freedesktop.Notifications",
                                   "--object-path", "/org/freedesktop/Notifications", "--method",
-                                  "org.freedesktop.Notifications.Notify", QuotedForGVariant("Vantorel"), "0", "''",
-                                  QuotedForGVariant(summary), QuotedForGVariant(n.body), "[]", "{}", "-1"});
+                                  "org.freedesktop.Notifications.Notify", QuotedForGVariant("Vantorel"), "uint32 0", "''",
+                                  QuotedForGVariant(summary), QuotedForGVariant(n.body), "@as []", "@a{sv} {}", "int32 -1"});
   if (!result || result->exitCode != 0) {
     LogError("The desktop shows no notifications" + (result ? ": " + FirstLine(result->output) : std::string()));
     return false;
@@ -157,7 +157,7 @@ void CloseShownNotification(ProcessRunner& runner, const std::string& dataDir) {
   if (id == 0 || boot != BootId()) return;
   runner.Run({"gdbus", "call", "--session", "--dest", "org.freedesktop.Notifications", "--object-path",
               "/org/freedesktop/Notifications", "--method", "org.freedesktop.Notifications.CloseNotification",
-              std::to_string(id)});
+              "uint32 " + std::to_string(id)});
 }
 
 }  // namespace vt

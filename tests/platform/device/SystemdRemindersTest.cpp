@@ -180,7 +180,7 @@ TEST_F(SystemdRemindersTest, AShownNotificationIsTakenOffAtTheNextStart) {
   reminders.ClearDelivered();
   const auto calls = runner.RunsOf("gdbus");
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[1].back(), "42");
+  EXPECT_EQ(calls[1].back(), "uint32 42");
   EXPECT_NE(std::find(calls[1].begin(), calls[1].end(), "org.freedesktop.Notifications.CloseNotification"),
             calls[1].end());
   reminders.ClearDelivered();
