@@ -8,7 +8,8 @@ namespace vt {
 void NotificationManager::Start() { ScheduleRepeatLocalNotification(); }
 
 LocalNotification NotificationManager::PrepareNotificationContent() {
-  return {StringDictionary::Get("NOTIFY_TITLE"), StringDictionary::Get("NOTIFY_SUBTITLE"),
+  // The title is the game's name, the same in every language.
+  return {std::string(StringDictionary::STRING_051) + "!", StringDictionary::Get("NOTIFY_SUBTITLE"),
           StringDictionary::Get("NOTIFY_BODY")};
 }
 

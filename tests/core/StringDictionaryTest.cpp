@@ -76,6 +76,14 @@ TEST_F(StringDictionaryTest, EveryLanguageOfTheComponentReadsItsOwnSlot) {
 TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
   using Read = std::function<std::string()>;
   const std::pair<Read, std::string_view> cases[] = {
+      {[] { return StringDictionary::Get("NOTIFY_BODY"); },
+       "Let's continue to conquer new songs and receive attractive gifts!"},
+      {[] { return StringDictionary::Get("NOTIFY_SUBTITLE"); }, "Hey you!"},
+      {[] { return StringDictionary::Get("RATE_LATER"); }, "LATER"},
+      {[] { return StringDictionary::Get("RATE_PROMPT"); }, "Enjoying the game? Tap a star to rate it."},
+      {[] { return StringDictionary::Get("RATE_STORE_FAILED"); },
+       "The store page could not be opened. You can rate the game later from the settings."},
+      {[] { return StringDictionary::Get("RATE_TITLE"); }, "RATE VANTOREL"},
       {StringDictionary::STRING_015, "You've collected this "},
       {StringDictionary::STRING_050, "This reward collected"},
       {StringDictionary::STRING_052, "Best music android game ."},
