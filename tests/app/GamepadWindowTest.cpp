@@ -160,6 +160,24 @@ TEST_F(GamepadWindowTest, TheRatePromptFromTheSettingsIsWalkedWithTheDpadAndOpen
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_RATE_GAME, 0), 1);
 }
 
+TEST_F(GamepadWindowTest, WithoutABrowserOpenerAFourStarRatingShowsTheAlertAndLeavesThePlayerUnrated) {
+  const fs::path empty = DataDir().parent_path() / "no-browser";
+  fs::create_directories(empty);
+  path_ = getenv("PATH");
+  setenv("PATH", empty.c_str(), 1);
+  PlayerPrefs::SetInt(PrefsKey::FINISH_SONG_COUNT, 3);  // the rating schedule opens the popup on the map
+  const std::string failed = Run({
+      {"rate popup from the schedule", [this] { return InScene(HOME_SCENE) && Find<RateUsUiPanel2>(); },
+       [this] { Click(Find<RateUsUiPanel2>()->images[3]->gameObject()->parent()); }},
+      {"alert", [this] { return !Find<RateUsUiPanel2>() && ShownNamed("AlertUIPanel"); },
+       [] { Shot("rate-store-failed"); }},
+      Tap("A closes the alert", SDL_CONTROLLER_BUTTON_A, [] { return true; }),
+      {"alert closed", [this] { return !ShownNamed("AlertUIPanel"); }, [this] { pad_->Hold(SDL_CONTROLLER_BUTTON_A, false); }},
+  });
+  EXPECT_EQ(failed, "");
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_RATE_GAME, 0), 0);
+}
+
 TEST_F(GamepadWindowTest, APadStartsSteersPausesAndRumblesThroughAPlay) {
   float rightAt = 0;
   const std::string failed = Run({
