@@ -289,6 +289,10 @@ RateUsUiPanel2* RateUs(GameObject* canvas) {
   UiImage* box = Box(obj, {680, 480}, st::kGold);
   GameObject* b = box->gameObject();
   panel->txtTitle = Title(b, "", st::kGold);
+  // Clear of the close button, shrinking for the longer translations.
+  RectOf(panel->txtTitle->gameObject())->Place({0.5f, 0}, {0, 22}, {440, 56});
+  panel->txtTitle->bestFit = true;
+  panel->txtTitle->minFontSize = 24;
   UiButton* close = CloseButton(b, obj);
   close->onClick.RemoveAllListeners();
   close->onClick.AddListener([panel] { panel->OnDialogCancel(); });
