@@ -3,7 +3,7 @@
 // rate-us popup walked with the d-pad and rated with A, opening the store page
 // through the desktop's browser opener; a play started with A, steered with
 // the stick, paused and resumed with Start, rumbling on shots, and a pad
-// pulled out mid-play leaving nothing steering.
+// pulled out mid-play leaving nothing steering, then plugged in again.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -35,6 +35,12 @@ class VirtualPad {
   VirtualPad() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    subsystem_ = true;
+    Plug();
+  }
+  // Plugs the pad in (again).
+  void Plug() {
+    if (!subsystem_ || joystick_) return;
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -51,7 +57,7 @@ class VirtualPad {
   }
   ~VirtualPad() {
     Unplug();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
   bool Ready() const { return joystick_ != nullptr; }
   void Hold(SDL_GameControllerButton button, bool down) {
@@ -72,6 +78,7 @@ class VirtualPad {
 
  private:
   SDL_Joystick* joystick_ = nullptr;
+  bool subsystem_ = false;
 };
 
 class GamepadWindowTest : public WindowScriptTest {
@@ -205,7 +212,9 @@ TEST_F(GamepadWindowTest, APadStartsSteersPausesAndRumblesThroughAPlay) {
          pad_->Stick(32767);
        }},
       {"steering again", [] { return Input::steer() > 0.9f; }, [this] { pad_->Unplug(); }},
-      {"unplugged: nothing steers", [] { return Input::steer() == 0; }, [] {}},
+      {"unplugged: nothing steers", [] { return Input::steer() == 0; }, [this] { pad_->Plug(); }},
+      {"plugged in again", [] { return true; }, [this] { pad_->Stick(-32767); }},
+      {"the new pad steers", [] { return Input::steer() < -0.9f; }, [this] { pad_->Stick(0); }},
   });
   EXPECT_EQ(failed, "");
 }
