@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/input/SdlGamepads.h"
 #include "platform/input/SdlInputTranslator.h"
 #include "platform/render/SdlRenderer.h"
@@ -68,6 +69,7 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
 
   SdlGamepads gamepads;
   ScopedVibrator vibrator(&gamepads);
+  ScopedUrlOpener browser(&DesktopUrlOpener());
   SdlInputTranslator translator;
   translator.SetWindowSize(window->SizeInPoints(), window->SizeInPixels());
   std::vector<InputEvent> events;

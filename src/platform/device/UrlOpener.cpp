@@ -21,8 +21,11 @@ bool Url::Open(const std::string& url) {
     LogError("Not opening \"" + url + "\": only http:// and https:// addresses are opened");
     return false;
   }
-  UrlOpener& opener = gOpener ? *gOpener : DesktopUrlOpener();
-  if (!opener.Open(url)) {
+  if (!gOpener) {
+    LogError("Could not open " + url + ": no browser opener here");
+    return false;
+  }
+  if (!gOpener->Open(url)) {
     LogError("Could not open " + url);
     return false;
   }
@@ -31,5 +34,6 @@ bool Url::Open(const std::string& url) {
 }
 
 void Url::SetOpener(UrlOpener* opener) { gOpener = opener; }
+UrlOpener* Url::CurrentOpener() { return gOpener; }
 
 }  // namespace vt

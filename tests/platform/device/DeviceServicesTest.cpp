@@ -48,8 +48,9 @@ class RecordingOpener : public UrlOpener {
 };
 
 TEST(UrlTest, OnlyPlainWebAddressesReachTheBrowser) {
+  EXPECT_FALSE(Url::Open("https://store.test/app")) << "no opener outside a window";
   RecordingOpener opener;
-  Url::SetOpener(&opener);
+  ScopedUrlOpener installed(&opener);
   struct Case {
     std::string url;
     bool opens;
@@ -72,7 +73,6 @@ TEST(UrlTest, OnlyPlainWebAddressesReachTheBrowser) {
   }
   opener.answer = false;
   EXPECT_FALSE(Url::Open("https://store.test/app")) << "a browser that does not start is a failure";
-  Url::SetOpener(nullptr);
 }
 
 }  // namespace
