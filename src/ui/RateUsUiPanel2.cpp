@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/StringDictionary.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"

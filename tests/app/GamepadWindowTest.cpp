@@ -15,7 +15,7 @@
 #include <string>
 
 #include "WindowScript.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "ingame/NoteController.h"
 #include "ingame/shooting/ShootingControllerV2.h"
