@@ -76,14 +76,6 @@ TEST_F(StringDictionaryTest, EveryLanguageOfTheComponentReadsItsOwnSlot) {
 TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
   using Read = std::function<std::string()>;
   const std::pair<Read, std::string_view> cases[] = {
-      {[] { return StringDictionary::Get("NOTIFY_BODY"); },
-       "Let's continue to conquer new songs and receive attractive gifts!"},
-      {[] { return StringDictionary::Get("NOTIFY_SUBTITLE"); }, "Hey you!"},
-      {[] { return StringDictionary::Get("RATE_LATER"); }, "LATER"},
-      {[] { return StringDictionary::Get("RATE_PROMPT"); }, "Enjoying the game? Tap a star to rate it."},
-      {[] { return StringDictionary::Get("RATE_STORE_FAILED"); },
-       "The store page could not be opened. You can rate the game later from the settings."},
-      {[] { return StringDictionary::Get("RATE_TITLE"); }, "RATE VANTOREL"},
       {StringDictionary::STRING_015, "You've collected this "},
       {StringDictionary::STRING_050, "This reward collected"},
       {StringDictionary::STRING_052, "Best music android game ."},
@@ -120,7 +112,25 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
   for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "an accessor names a key the table lacks";
   EXPECT_EQ(StringDictionary::STRING_051, "Vantorel");
-  EXPECT_EQ(StringDictionary::Entries().size(), std::size(cases));
+  // Every message (the STRING_ keys; the screens' labels are read by key) has its accessor.
+  const auto entries = StringDictionary::Entries();
+  EXPECT_EQ(static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                   [](const MessageTexts& e) { return e.key.starts_with("STRING_"); })),
+            std::size(cases));
+}
+
+TEST_F(StringDictionaryTest, TheReminderAndRatePromptTextsReadInEnglish) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"NOTIFY_BODY", "Let's continue to conquer new songs and receive attractive gifts!"},
+      {"NOTIFY_SUBTITLE", "Hey you!"},
+      {"RATE_LATER", "LATER"},
+      {"RATE_PROMPT", "Enjoying the game? Tap a star to rate it."},
+      {"RATE_STORE_FAILED", "The store page could not be opened. You can rate the game later from the settings."},
+      {"RATE_TITLE", "RATE VANTOREL"},
+  };
+  ScopedLogCapture log;
+  for (const auto& [key, english] : cases) EXPECT_EQ(StringDictionary::Get(key, "English"), english) << key;
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(StringDictionaryTest, StoredLanguageCountsFollowTheKeys) {
