@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "platform/backends/input/SdlGamepads.h"
+#include "platform/backends/input/SdlInputTranslator.h"
 #include "platform/device/UrlOpener.h"
-#include "platform/input/SdlGamepads.h"
-#include "platform/input/SdlInputTranslator.h"
 #include "platform/Log.h"
-#include "platform/render/SdlRenderer.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/backends/render/SdlRenderer.h"
+#include "platform/backends/window/SdlWindow.h"
 
 namespace vt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/input/SdlGamepads.h"
+#include "platform/backends/input/SdlGamepads.h"
 
 #include <SDL.h>
 
