@@ -1,0 +1,86 @@
+#include "ui/VersusRaceUI.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameExtend.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "data/PlayRecords.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "ui/PlayerPvPUI.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+void VersusRaceUI::Start() {
+  GameManager* gm = GameManager::GetInstance();
+  if (!gm || !gm->opponent) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  const MatchOpponent& who = *gm->opponent;
+  const int songId = gm->songInfo ? gm->songInfo->id : 0;
+  race_ = std::make_unique<OpponentRace>(PlayRecords::Experience(songId, gm->idMode), gm->idMode, who.isWin,
+                                         who.enemyLevel, who.name, who.seed);
+  gm->opponentSide = [race = race_.get(), who] {
+    MatchSide side;
+    side.name = who.name;
+    side.avatar = who.avatar;
+    const OpponentTally& t = race->Tally();
+    side.points = t.points;
+    side.maxCombo = t.maxCombo;
+    side.perfect = t.perfect;
+    side.great = t.great;
+    side.misses = t.misses;
+    return side;
+  };
+  if (txtName) txtName->text = who.name;
+  if (txtPoint) txtPoint->text = "0";
+  if (imgAvatar) imgAvatar->sprite = SpriteRef{who.avatar};
+  GameEventManager::NodeCreateEvent.AddListener(this, &VersusRaceUI::OnNodeCreate);
+  endKey_ = GameEventManager::SongEndedEvent.AddListener(std::function<void()>([this] { ShowResult(); }));
+  finishKey_ = GameEventManager::FinishSong.AddListener(std::function<void()>([this] { ShowResult(); }));
+  listening_ = true;
+}
+
+void VersusRaceUI::OnDestroy() {
+  if (listening_) {
+    GameEventManager::NodeCreateEvent.RemoveListener(this, &VersusRaceUI::OnNodeCreate);
+    GameEventManager::SongEndedEvent.RemoveListener(endKey_);
+    GameEventManager::FinishSong.RemoveListener(finishKey_);
+  }
+  if (GameManager* gm = GameManager::GetInstance(); gm && race_) gm->opponentSide = nullptr;
+}
+
+void VersusRaceUI::OnNodeCreate(int /*lane*/, int index) {
+  // A node index seen again is the same chart node on another lane.
+  if (!race_ || index == lastIndex_) return;
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && !gm->IsPlaying()) return;
+  lastIndex_ = index;
+  race_->JudgeNode();
+  if (txtPoint) txtPoint->text = GameExtend::ToMoney(race_->Tally().points);
+}
+
+void VersusRaceUI::ShowResult() {
+  GameManager* gm = GameManager::GetInstance();
+  if (!gm || !race_ || !goResult) return;
+  gm->OnSongEnd();  // the result is made once; a later call keeps it
+  if (!gm->lastResult) return;
+  const PlayResult& result = *gm->lastResult;
+  std::string icon;
+  if (DataManager* dm = DataManager::GetInstance())
+    if (AvatarItemInfo* avatar = dm->GetAvatar()) icon = avatar->icon.name;
+  if (cardPlayer) cardPlayer->Init(PlayerSideOf(result, PlayerInfo::StoredName(), icon));
+  if (cardOpponent) cardOpponent->Init(OpponentSideOf(result));
+  if (txtRound) {
+    txtRound->text.clear();
+    if (gm->lastLeagueRound) {
+      const LeagueRoundOutcome& round = *gm->lastLeagueRound;
+      txtRound->text = round.champion ? "CHAMPION  + " + GameExtend::ToMoney(round.prize) : round.round;
+    }
+  }
+  goResult->SetActive(true);
+}
+
+}  // namespace vt
