@@ -53,7 +53,10 @@ class MusicInfoUI : public Component {
   void OnClickAvatar();
   void OnClickShop(int index);
   void OnClickSetting();
+  // Shows the leaderboard of the game service when there is one, else the
+  // player's records (showRecords).
   void OnClickLeaderBoard();
+  std::function<void()> showRecords;
   void RateNow();
 
   // The clip now on the loop, or null.

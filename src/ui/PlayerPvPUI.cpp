@@ -2,12 +2,16 @@
 
 #include "core/GameExtend.h"
 #include "core/StringDictionary.h"
+#include "ui/UiStyle.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
 
 void PlayerPvPUI::Init(const PlayerPvPInfo& info) {
-  if (txtResult) txtResult->text = info.isWin ? "WIN" : "LOSE";
+  if (txtResult) {
+    txtResult->text = info.isWin ? "WIN" : "LOSE";
+    txtResult->color = info.isWin ? ui_style::kGold : ui_style::kPink;
+  }
   if (txtName) txtName->text = info.name;
   if (txtPoint) txtPoint->text = "Point : " + GameExtend::ToMoney(info.point);
   if (txtComboCount) txtComboCount->text = "Combo : " + GameExtend::ToMoney(info.maxCombo);

@@ -1,5 +1,7 @@
 #include "ui/VersusRaceUI.h"
 
+#include <cctype>
+
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
 #include "core/GameManager.h"
@@ -11,6 +13,13 @@
 #include "ui/UiWidgets.h"
 
 namespace vt {
+
+std::string RoundHeadline(const LeagueRoundOutcome& round) {
+  if (round.champion) return "CHAMPION!";
+  std::string name = round.round;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return round.over ? "OUT IN THE " + name : name + " WON";
+}
 
 void VersusRaceUI::Start() {
   GameManager* gm = GameManager::GetInstance();
@@ -73,12 +82,13 @@ void VersusRaceUI::ShowResult() {
     if (AvatarItemInfo* avatar = dm->GetAvatar()) icon = avatar->icon.name;
   if (cardPlayer) cardPlayer->Init(PlayerSideOf(result, PlayerInfo::StoredName(), icon));
   if (cardOpponent) cardOpponent->Init(OpponentSideOf(result));
-  if (txtRound) {
-    txtRound->text.clear();
-    if (gm->lastLeagueRound) {
-      const LeagueRoundOutcome& round = *gm->lastLeagueRound;
-      txtRound->text = round.champion ? "CHAMPION  + " + GameExtend::ToMoney(round.prize) : round.round;
-    }
+  if (txtRound) txtRound->text = gm->lastLeagueRound ? RoundHeadline(*gm->lastLeagueRound) : "";
+  // A league round stakes no gold of its own: only a champion's prize shows.
+  if (result.gameType == ModePlay::Champion) {
+    const bool champion = gm->lastLeagueRound && gm->lastLeagueRound->champion;
+    if (cardOpponent && cardOpponent->txtGold) cardOpponent->txtGold->text.clear();
+    if (cardPlayer && cardPlayer->txtGold)
+      cardPlayer->txtGold->text = champion ? " + " + GameExtend::ToMoney(gm->lastLeagueRound->prize) : "";
   }
   goResult->SetActive(true);
 }

@@ -5,8 +5,10 @@
 // opponent's side for the match's result. When the match ends it shows the
 // two result cards.
 #include <memory>
+#include <string>
 
 #include "core/GameEvent.h"
+#include "core/PlayResult.h"
 #include "ingame/versus/OpponentRace.h"
 #include "platform/engine/Component.h"
 
@@ -16,6 +18,10 @@ class GameObject;
 class PlayerPvPUI;
 class UiImage;
 class UiText;
+
+// The headline over a league round's result cards: the round won, the
+// round the player went out in, or the title.
+std::string RoundHeadline(const LeagueRoundOutcome& round);
 
 class VersusRaceUI : public Component {
  public:

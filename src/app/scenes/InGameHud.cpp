@@ -223,15 +223,15 @@ RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, Ale
 }
 
 PlayerPvPUI* ResultCard(const std::string& name, GameObject* parent, float x) {
-  GameObject* card = Place(name, parent, kCenter, {x, -30}, {340, 330});
+  GameObject* card = Place(name, parent, kCenter, {x, -30}, {340, 350});
   Box(card, st::kPanel);
   auto* ui = card->AddComponent<PlayerPvPUI>();
-  ui->txtResult = Label("Result", card, kTop, {0, 40}, {300, 56}, "", 44, st::kGold);
-  ui->imgIcon = Circle("Icon", card, kTop, {0, 120}, 90, st::kCyan);
-  ui->txtName = Label("Name", card, kTop, {0, 190}, {320, 36}, "", 26);
-  ui->txtPoint = Label("Point", card, kTop, {0, 232}, {320, 32}, "", 22);
-  ui->txtComboCount = Label("Combo", card, kTop, {0, 266}, {320, 32}, "", 22);
-  ui->txtGold = Label("Gold", card, kTop, {0, 302}, {320, 32}, "", 24, st::kGold);
+  ui->txtResult = Label("Result", card, kTop, {0, 24}, {300, 56}, "", 44, st::kGold);
+  ui->imgIcon = Circle("Icon", card, kTop, {0, 96}, 84, st::kCyan);
+  ui->txtName = Label("Name", card, kTop, {0, 194}, {320, 36}, "", 26);
+  ui->txtPoint = Label("Point", card, kTop, {0, 236}, {320, 32}, "", 22);
+  ui->txtComboCount = Label("Combo", card, kTop, {0, 270}, {320, 32}, "", 22);
+  ui->txtGold = Label("Gold", card, kTop, {0, 306}, {320, 32}, "", 24, st::kGold);
   return ui;
 }
 
@@ -241,7 +241,7 @@ void BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI* ui) {
   GameObject* holder = Place("Opponent", overlay, kTopLeft, {20, 136}, {270, 64});
   Box(holder, Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)->raycastTarget = false;
   auto* race = holder->AddComponent<VersusRaceUI>();
-  race->imgAvatar = Circle("Avatar", holder, kTopLeft, {32, 32}, 48, st::kPink);
+  race->imgAvatar = Circle("Avatar", holder, kTopLeft, {8, 8}, 48, st::kPink);
   race->txtName = Label("Name", holder, kTopLeft, {64, 4}, {196, 28}, "", 18, st::kTextMuted);
   race->txtName->align = TextAlign::Left;
   race->txtPoint = Label("Points", holder, kTopLeft, {64, 30}, {196, 32}, "0", 26, st::kPink);
@@ -252,7 +252,7 @@ void BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI* ui) {
   race->txtRound = Label("Round", result, kCenter, {0, -250}, {600, 50}, "", 34, st::kCyan);
   race->cardPlayer = ResultCard("PlayerCard", result, -190);
   race->cardOpponent = ResultCard("OpponentCard", result, 190);
-  Button("Home", result, kCenter, {0, 200}, {240, 60}, "HOME", st::kCyan)->onClick.AddListener([ui] {
+  Button("Home", result, kCenter, {0, 210}, {240, 60}, "HOME", st::kCyan)->onClick.AddListener([ui] {
     ui->OnClickHome();
   });
   race->goResult = result;
