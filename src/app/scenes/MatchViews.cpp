@@ -81,9 +81,9 @@ FindOpponentUI* BuildVersusPopup(GameObject* canvas) {
 ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
   GameObject* root = Fill("ChampionsLeagueUIPnl2", canvas)->gameObject();
   auto* ui = root->AddComponent<ChampionLeagueUI>();
-  GameObject* box = PopupBox(root, {1000, 560}, [ui] { ui->Close(); });
+  GameObject* box = PopupBox(root, {940, 560}, [ui] { ui->Close(); });
   ui->txtTitle = Text(box, "Title", kTop, {0, 44}, {700, 44}, "CHAMPIONS LEAGUE", 32, st::kGold, true);
-  ui->txtInfo = Text(box, "Info", kBottom, {0, -110}, {880, 32}, "", 22, st::kText);
+  ui->txtInfo = Text(box, "Info", kBottom, {0, -110}, {860, 32}, "", 22, st::kText);
 
   ui->goStake = Fill("Stake", box)->gameObject();
   Text(ui->goStake, "StakeLabel", kTop, {0, 170}, {400, 30}, "STAKE", 20, st::kCyan, true);
@@ -112,26 +112,26 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
   for (int s = 0; s < 8; ++s) {
     const float side = s < 4 ? -1.0f : 1.0f;
     const float y = 120.0f + 72 * (s % 4);
-    line(s, {side * 250, y}, {60, 6});  // from the slot's inner edge
+    line(s, {side * 225, y}, {50, 6});  // from the slot's inner edge
   }
   for (int p = 0; p < 4; ++p) {
     const float side = p < 2 ? -1.0f : 1.0f;
-    line(8 + p, {side * 190, 156.0f + 144 * (p % 2)}, {60, 6});
+    line(8 + p, {side * 175, 156.0f + 144 * (p % 2)}, {50, 6});
   }
-  line(12, {-120, 228}, {80, 6});
-  line(13, {120, 228}, {80, 6});
+  line(12, {-105, 228}, {90, 6});
+  line(13, {105, 228}, {90, 6});
   Text(ui->goBracket, "Trophy", kTop, {0, 200}, {80, 60}, "\xE2\x99\x9B", 52, st::kGold);
   for (int s = 0; s < 8; ++s) {
     const float side = s < 4 ? -1.0f : 1.0f;
     const float y = 120.0f + 72 * (s % 4);
-    GameObject* slot = Rt(("Slot" + std::to_string(s)).c_str(), ui->goBracket, kTop, {side * 380, y}, {200, 60})->gameObject();
+    GameObject* slot = Rt(("Slot" + std::to_string(s)).c_str(), ui->goBracket, kTop, {side * 345, y}, {190, 60})->gameObject();
     Panel(slot, st::kPanelLight, 14, 4, st::kCyan);
     auto* view = slot->AddComponent<ChampionUI2>();
     UiImage* icon = Sprite(Rt("Icon", slot, {0, 0.5f}, {8, 0}, {48, 48})->gameObject(), "");
     icon->shape = ImageShape::Circle;
     view->imgIcon = icon;
-    view->txtName = Label(Rt("Name", slot, {0, 0.5f}, {64, 0}, {130, 40})->gameObject(), "", 18, st::kText);
-    GameObject* lose = Rt("Lose", slot, {0.5f, 0.5f}, {0, 0}, {200, 60})->gameObject();
+    view->txtName = Label(Rt("Name", slot, {0, 0.5f}, {62, 0}, {122, 40})->gameObject(), "", 16, st::kText);
+    GameObject* lose = Rt("Lose", slot, {0.5f, 0.5f}, {0, 0}, {190, 60})->gameObject();
     Panel(lose, Color{10, 4, 20, 170}, 14);
     Label(Rt("Out", lose, {1, 0.5f}, {-10, 0}, {60, 30})->gameObject(), "OUT", 16, st::kPink, TextAlign::Right, true);
     view->goLose = lose;
@@ -161,16 +161,16 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
 RecordsUI* BuildRecordsPanel(GameObject* canvas) {
   GameObject* root = Fill("RecordsPanel", canvas)->gameObject();
   auto* ui = root->AddComponent<RecordsUI>();
-  GameObject* box = PopupBox(root, {1000, 580}, [ui] { ui->Close(); });
+  GameObject* box = PopupBox(root, {940, 580}, [ui] { ui->Close(); });
   Text(box, "Title", kTop, {0, 44}, {700, 44}, "YOUR RECORDS", 32, st::kGold, true);
-  ui->txtSummary = Text(box, "Summary", kTop, {0, 96}, {920, 30}, "", 20, st::kCyan, true);
+  ui->txtSummary = Text(box, "Summary", kTop, {0, 96}, {880, 30}, "", 20, st::kCyan, true);
   Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "SONGS", 18, st::kTextMuted, true);
   for (int i = 0; i < 8; ++i)
-    ui->songRows.push_back(Text(box, ("Song" + std::to_string(i)).c_str(), kTop, {0, 168.0f + 34 * i}, {920, 30}, "",
+    ui->songRows.push_back(Text(box, ("Song" + std::to_string(i)).c_str(), kTop, {0, 168.0f + 34 * i}, {880, 30}, "",
                                 20, st::kText));
   Text(box, "OwnLabel", kTop, {0, 448}, {600, 26}, "YOUR OWN SONGS", 18, st::kTextMuted, true);
   for (int i = 0; i < 3; ++i)
-    ui->ownRows.push_back(Text(box, ("Own" + std::to_string(i)).c_str(), kTop, {0, 480.0f + 32 * i}, {920, 30}, "",
+    ui->ownRows.push_back(Text(box, ("Own" + std::to_string(i)).c_str(), kTop, {0, 480.0f + 32 * i}, {880, 30}, "",
                                20, st::kText));
   ui->txtEmpty = Text(box, "Empty", kTop, {0, 260}, {800, 30}, "Play a song to set your first record.", 22,
                       st::kTextMuted);
