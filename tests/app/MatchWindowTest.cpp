@@ -30,14 +30,6 @@ namespace {
 
 class MatchWindowTest : public WindowScriptTest {
  protected:
-  ItemSongUI* CellOf(int songId) {
-    ItemSongUI* found = nullptr;
-    session_->engine().ForEachObject([&](GameObject& o) {
-      if (auto* c = o.GetComponent<ItemSongUI>(); c && o.activeInHierarchy() && c->songInfo && c->songInfo->id == songId)
-        found = c;
-    });
-    return found;
-  }
   GameObject* Named(const char* name) {
     GameObject* found = nullptr;
     session_->engine().ForEachObject([&](GameObject& o) {
