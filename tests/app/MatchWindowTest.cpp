@@ -144,8 +144,8 @@ TEST_F(MatchWindowTest, AVersusMatchThenALeagueRoundFromHome) {
        [this, &roundShown] {
          roundShown = Race()->txtRound->text;
          Shot("league-result");
-         Click(Named("VersusResult")->FindChild("Home"));
        }},
+      {"Escape leaves the cards for home", [] { return true; }, [] { PressKey(Key::Escape); }},
       {"home for the records", [this] { return InScene(HOME_SCENE) && Named("Leaderboard"); },
        [this] { Click(Named("Leaderboard")); }},
       {"records", [this] { return Find<RecordsUI>() != nullptr; },

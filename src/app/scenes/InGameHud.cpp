@@ -108,9 +108,15 @@ UiButton* Switch(const std::string& name, GameObject* parent, Vec2 position, con
 class HudKeys : public Component {
  public:
   GameUI* ui = nullptr;
+  GameObject* matchResult = nullptr;
   void Update() override {
     if (!ui) return;
     const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
+    if (matchResult && matchResult->activeInHierarchy()) {
+      // The result cards' way out, as their HOME button.
+      if (back || Input::GetKeyDown(Key::Enter)) ui->OnClickHome();
+      return;
+    }
     if (ui->goEndPanel && ui->goEndPanel->activeInHierarchy()) {
       if (back) ui->OnClickHome();  // the end panel's way out
       return;
@@ -237,7 +243,7 @@ PlayerPvPUI* ResultCard(const std::string& name, GameObject* parent, float x) {
 
 // A match's opponent on the HUD, under the player's score, and the match's
 // result cards over everything else once it ends.
-void BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI* ui) {
+GameObject* BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI* ui) {
   GameObject* holder = Place("Opponent", overlay, kTopLeft, {20, 136}, {270, 64});
   Box(holder, Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)->raycastTarget = false;
   auto* race = holder->AddComponent<VersusRaceUI>();
@@ -257,6 +263,7 @@ void BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI* ui) {
   });
   race->goResult = result;
   result->SetActive(false);
+  return result;
 }
 
 }  // namespace
@@ -392,8 +399,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   revive->alertInGame = alert;
   ui->alertInGame = alert;
 
-  BuildVersusHud(canvasObject, overlay, ui);
-  canvasObject->AddComponent<HudKeys>()->ui = ui;
+  GameObject* matchResult = BuildVersusHud(canvasObject, overlay, ui);
+  auto* keys = canvasObject->AddComponent<HudKeys>();
+  keys->ui = ui;
+  keys->matchResult = matchResult;
 
   // Hidden until their moment; the reward panel hides itself.
   overlay->SetActive(false);
