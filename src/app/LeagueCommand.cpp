@@ -11,7 +11,7 @@
 #include "app/CommandRegistry.h"
 #include "app/GameSession.h"
 #include "app/MatchSetup.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/LeagueRecord.h"
 #include "data/NameLibrary.h"

@@ -8,7 +8,7 @@
 #include "app/CommandRegistry.h"
 #include "app/GameSession.h"
 #include "app/MatchSetup.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "data/LeagueRecord.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "data/NameLibrary.h"

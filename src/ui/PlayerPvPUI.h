@@ -3,7 +3,7 @@
 // the best combo and the gold won or lost, with the side's avatar.
 #include <string>
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PlayResult.h"
 #include "platform/engine/Component.h"
 

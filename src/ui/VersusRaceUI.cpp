@@ -4,7 +4,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "data/PlayRecords.h"
 #include "platform/Log.h"

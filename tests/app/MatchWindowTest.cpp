@@ -10,7 +10,7 @@
 
 #include "WindowScript.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/LeagueRecord.h"
 #include "ingame/NoteController.h"

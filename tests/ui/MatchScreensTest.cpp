@@ -7,7 +7,7 @@
 
 #include "UiWorld.h"
 #include "support/ScriptedDraws.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "data/NameLibrary.h"
 #include "platform/engine/Time.h"
 #include "ui/ChampionLeagueUI.h"
