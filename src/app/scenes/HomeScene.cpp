@@ -9,7 +9,9 @@
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/MatchViews.h"
 #include "app/scenes/OwnMusicView.h"
+#include "app/scenes/RewardPopups.h"
 #include "app/scenes/SongCellView.h"
+#include "core/RandomSource.h"
 #include "data/DataManager.h"
 #include "data/PlayRecords.h"
 #include "ingame/GameManager.h"
@@ -23,6 +25,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Work.h"
+#include "rewards/LoginRewardUI.h"
+#include "rewards/QuestUIPnl.h"
+#include "rewards/SpinUI.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "ui/AutoSelectGenal.h"
@@ -414,6 +419,10 @@ void BuildHomeScene(Scene&, GameSession& session) {
   ChampionLeagueUI* league = BuildLeaguePanel(canvas);
   RecordsUI* records = BuildRecordsPanel(canvas);
   WireMatches(session, startPlay, titlePanel, list->songSelector, info, versus, league, records);
+  auto* quests = BuildQuestPopup(canvas, list->importFlow.isNetworkReachable);
+  auto* dailyReward = BuildLoginRewardPopup(canvas, list->importFlow.isNetworkReachable);
+  // The spin's draws follow the session's seed, so a seeded run spins the same.
+  auto* spin = BuildSpinPopup(canvas, std::make_shared<SeededRandom>(session.seed() + 7));
   ui_prefabs::Alert(canvas);
 
   auto* ui = manager->AddComponent<ManagerUI>();
@@ -421,6 +430,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
   ui->Panels.push_back(versus);
   ui->Panels.push_back(league);
   ui->Panels.push_back(records);
+  ui->Panels.insert(ui->Panels.end(), {quests, dailyReward, spin});
   ui->currPanel = main;
 }
 
