@@ -31,6 +31,11 @@ bool KnownSongMode(const PlayResult& result, GameDataScriptable& catalogue, Song
 }  // namespace
 
 bool PlayRecords::Store(const PlayResult& result, GameDataScriptable& catalogue) {
+  // Gold picked up is the player's whatever else the play earned.
+  if (result.gold > 0) {
+    PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0) + result.gold);
+    PlayerPrefs::Save();
+  }
   if (result.gameType == ModePlay::LocalFile) {
     // Own songs keep no stars: the record's star is never changed by a play.
     if (HandleJson::UpdateNewScoreMyMusicSong(result.points, 0, result.location)) return true;

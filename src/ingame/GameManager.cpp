@@ -326,6 +326,7 @@ PlayResult GameManager::CurrentResult() const {
   result.great = countGreat;
   if (opponentSide) result.opponent = opponentSide();
   result.stake = Bet;
+  result.gold = numberGoldRewardSlice;
   if (gameType == ModePlay::LocalFile) {
     result.location = pathCurrMyMusicSong;
     result.title = TitleCurrMyMusicSong;

@@ -10,6 +10,7 @@
 #include "app/scenes/MatchViews.h"
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/RewardPopups.h"
+#include "app/scenes/ShopScreens.h"
 #include "app/scenes/SongCellView.h"
 #include "core/RandomSource.h"
 #include "data/DataManager.h"
@@ -30,7 +31,11 @@
 #include "rewards/SpinUI.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "rewards/GemShopPnl.h"
+#include "rewards/ShopUIPanel.h"
 #include "ui/AutoSelectGenal.h"
+#include "ui/AvatarSelectPanel.h"
+#include "ui/CanvasFit.h"
 #include "ui/ChampionLeagueUI.h"
 #include "ui/FindOpponentUI.h"
 #include "ui/RecordsUI.h"
@@ -38,11 +43,13 @@
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
 #include "ui/HomeBackKey.h"
+#include "ui/InsertNameUI.h"
 #include "ui/MainUI.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicInfoUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/MusicMapUIPanel.h"
+#include "ui/PanelCore.h"
 #include "ui/RectTransform.h"
 #include "ui/SdCardPanel.h"
 #include "ui/SelectorDisk.h"
@@ -364,6 +371,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   UiRoot* root = ui_prefabs::Canvas("Canvas");
   GameObject* canvas = root->gameObject();
+  canvas->AddComponent<CanvasFit>(root);  // the bar and popups whole at 4:3 too
   BuildBackground(canvas);
 
   GameObject* manager = GameObject::Create("ManagerUI", canvas);
@@ -419,6 +427,16 @@ void BuildHomeScene(Scene&, GameSession& session) {
   ChampionLeagueUI* league = BuildLeaguePanel(canvas);
   RecordsUI* records = BuildRecordsPanel(canvas);
   WireMatches(session, startPlay, titlePanel, list->songSelector, info, versus, league, records);
+  // The information bar's shop, avatar and free-gold popups, and the name
+  // entry the avatar screen opens over itself (before the alert, so an alert
+  // stays on top of them).
+  PanelCore* shop = BuildShopScreen(canvas);
+  PanelCore* avatars = BuildAvatarScreen(canvas);
+  PanelCore* freeGold = BuildGemShopScreen(canvas);
+  InsertNameUI* nameEntry = ui_prefabs::InsertName(canvas);
+  nameEntry->gameObject()->SetActive(false);
+  auto* nameEntryPanel = nameEntry->gameObject()->GetComponent<InsertNameUIPanel>();
+  // The home bar's reward popups.
   auto* quests = BuildQuestPopup(canvas, list->importFlow.isNetworkReachable);
   auto* dailyReward = BuildLoginRewardPopup(canvas, list->importFlow.isNetworkReachable);
   // The spin's draws follow the session's seed, so a seeded run spins the same.
@@ -427,10 +445,10 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
+  ui->Panels.insert(ui->Panels.end(), {shop, avatars, freeGold, nameEntryPanel, quests, dailyReward, spin});
   ui->Panels.push_back(versus);
   ui->Panels.push_back(league);
   ui->Panels.push_back(records);
-  ui->Panels.insert(ui->Panels.end(), {quests, dailyReward, spin});
   ui->currPanel = main;
 }
 
