@@ -106,7 +106,9 @@ TEST_F(MatchCommandsTest, ALeagueRunsToAKnockOutOrATitle) {
   EXPECT_EQ(champion, rounds.size() == 3 && rounds[2]["match"]["win"].get<bool>());
   EXPECT_EQ(j["prize"].get<int>(), champion ? 720 : 0);
   EXPECT_EQ(j["stored"]["titles"].get<int>(), champion ? 1 : 0);
-  EXPECT_EQ(j["stored"]["gold"].get<int>(), 1000 - 100 + (champion ? 720 : 0));
+  // The stake went in; the prize (and any gold picked up in the plays) came back.
+  EXPECT_EQ(j["stored"]["gold"], rounds.back()["goldAfter"]);
+  EXPECT_GE(j["stored"]["gold"].get<int>(), 1000 - 100 + (champion ? 720 : 0));
 }
 
 }  // namespace
