@@ -211,6 +211,11 @@ void CheckChart(Reader& r, const std::string& chartFile, const std::string& text
   }
 }
 
+bool IsSha256Hex(const std::string& text) {
+  return text.size() == 64 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 void ReadSongs(Reader& r, const json& root, const std::filesystem::path& folder,
                const std::filesystem::path& songsDir, GameDataScriptable& data) {
   auto songs = root.find("songs");
@@ -238,6 +243,12 @@ void ReadSongs(Reader& r, const json& root, const std::filesystem::path& folder,
     else if (song.fileName.find('/') != std::string::npos || song.fileName.find("..") != std::string::npos ||
              song.fileName.find('\0') != std::string::npos)
       r.Problem(entry, "fileName must be a plain file name", Reader::Join(at, "fileName"));
+    song.fileBytes = r.Int(js, "fileBytes", entry, at, 1, kMaxWhole, false).value_or(0);
+    song.fileSha256 = r.FieldOr<std::string>(js, "fileSha256", entry, "", at);
+    if (!song.fileSha256.empty() && !IsSha256Hex(song.fileSha256)) {
+      r.Problem(entry, "must be 64 lowercase hex digits (a SHA-256)", Reader::Join(at, "fileSha256"));
+      song.fileSha256.clear();
+    }
     auto genre = r.Field<std::string>(js, "genre", entry, true, at);
     if (genre) {
       auto g = ParseMusicGenal(*genre);
