@@ -8,6 +8,7 @@
 #include "data/SongItemInfo.h"
 #include "music/DownloadFixture.h"
 #include "platform/Log.h"
+#include "platform/Sha256.h"
 #include "support/LocalHttpServer.h"
 
 namespace vt::test {
@@ -131,6 +132,46 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
     } else {
       EXPECT_TRUE(CacheFiles().empty()) << "neither the song's name nor its partial file is left";
     }
+  }
+}
+
+// When the catalogue says what the song file is, only that file is kept: a
+// whole, playable song of another size or content is refused too.
+TEST_F(SongDownloadManagerTest, ADownloadMustBeTheFileTheCatalogueDescribes) {
+  const std::string song = ToneWavBytes(root_ / "song.wav", 4000);
+  const std::string other = ToneWavBytes(root_ / "other.wav", 4000, 40);  // same size, other sound
+  LocalHttpServer bucket(song);
+  ASSERT_TRUE(bucket.ok());
+  Make(HttpSettings(bucket.Url(), 2));
+  const auto size = static_cast<std::int64_t>(song.size());
+  struct Case {
+    const char* name;
+    ExpectedSongFile expected;
+    HttpMode mode;
+    bool kept;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {"size and digest match", {size, Sha256Hex(song)}, HttpMode::Ok, true, ""},
+      {"nothing said", {}, HttpMode::Ok, true, ""},
+      {"another size", {size + 1, ""}, HttpMode::Ok, false, "the catalogue says the song is"},
+      {"same size, other content", {size, Sha256Hex(other)}, HttpMode::Ok, false, "its SHA-256 differs"},
+      {"a body past the song's size", {size, Sha256Hex(song)}, HttpMode::Endless, false, "larger than the limit of " +
+                                                                                            std::to_string(size)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(DataDir() / "GameMusic", ec);
+    outcomes.clear();
+    bucket.SetMode(c.mode);
+    ScopedLogCapture log;
+    ASSERT_TRUE(Download("song.wav", 6, "Music", c.expected));
+    ASSERT_TRUE(WaitOutcome());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].success, c.kept);
+    EXPECT_TRUE(log.Contains(c.reported)) << "no log line names \"" << c.reported << "\"";
+    EXPECT_EQ(CacheFiles().empty(), !c.kept);
   }
 }
 
@@ -292,7 +333,8 @@ TEST_F(SongDownloadManagerTest, DamagedCachedFileAlertsIsSetAsideAndCanBeDownloa
   const std::string wav = ToneWavBytes(root_ / "tone.wav");
   LocalHttpServer good(wav);
   Make(HttpSettings(good.Url()));
-  WriteFile(SongDownloadManager::CachePath("song.wav"), "this is no audio at all");
+  // Opens as a song, so it is listed as downloaded, but stops halfway.
+  WriteFile(SongDownloadManager::CachePath("song.wav"), wav.substr(0, wav.size() / 2));
   ASSERT_TRUE(manager->CheckSongDownload("song.wav"));
 
   manager->LoadNormalLocalSongCR("song.wav");
@@ -308,6 +350,38 @@ TEST_F(SongDownloadManagerTest, DamagedCachedFileAlertsIsSetAsideAndCanBeDownloa
   manager->LoadNormalLocalSongCR("song.wav");
   ASSERT_TRUE(StepUntil([&] { return loadsFinished > 0; }));
   EXPECT_NE(manager->GetCurrSong(), nullptr);
+}
+
+// The song list asks on every frame whether a song is downloaded: a cached
+// file that does not open as a song is not, and the answer follows the file
+// when it is replaced.
+TEST_F(SongDownloadManagerTest, ACachedFileCountsAsDownloadedOnlyWhileItOpensAsASong) {
+  const std::string wav = ToneWavBytes(root_ / "tone.wav");
+  Make(HttpSettings(server.Url()));
+  struct Case {
+    const char* name;
+    std::string bytes;  // the cached file's
+    bool downloaded;
+  };
+  const Case cases[] = {
+      {"a whole song", wav, true},
+      {"an HTML error page", "<html><body>503 Service Unavailable</body></html>", false},
+      {"empty", "", false},
+      {"only a song's header", wav.substr(0, 44), false},
+      {"the song again", wav, true},
+  };
+  SongItemInfo song;
+  song.fileName = "cached.wav";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(SongDownloadManager::CachePath(song.fileName), c.bytes);
+    EXPECT_EQ(manager->CheckSongDownload(song.fileName), c.downloaded);
+    EXPECT_EQ(song.IsDownloaded(), c.downloaded);
+  }
+  fs::remove(SongDownloadManager::CachePath(song.fileName));
+  fs::create_directory(SongDownloadManager::CachePath(song.fileName));
+  EXPECT_FALSE(manager->CheckSongDownload(song.fileName)) << "a folder of the song's name";
+  EXPECT_FALSE(song.IsDownloaded());
 }
 
 TEST_F(SongDownloadManagerTest, BuiltInSongLoadsItsShippedFileAndNeverTouchesTheCache) {
