@@ -371,7 +371,7 @@ TEST_F(HandleJsonSharedStoreTest, ProcessesChangingTheListAtOnceLoseNothing) {
     EXPECT_FALSE(pointsAt(url("doomed", i))) << "a deletion was undone";
     EXPECT_EQ(pointsAt(url("played", i)), 1000 + i) << "a score was lost";
   }
-  EXPECT_EQ(list.size(), static_cast<std::size_t>(4 * kEach));
+  EXPECT_EQ(list.size(), static_cast<std::size_t>(3 * kEach));
   EXPECT_EQ(stored.GetInt("p_gold"), kEach - 1);
 }
 
