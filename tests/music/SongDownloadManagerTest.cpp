@@ -83,8 +83,9 @@ TEST_F(SongDownloadManagerTest, FailedTransferLeavesNoFileAndTheNextTrySucceeds)
 }
 
 // What the server sends, what the download reports, and what the cache holds
-// afterwards. Only a 200 with the whole announced body that opens as a song
-// is kept; nothing else leaves a file, so a later try downloads again.
+// afterwards. Only a 200 with the whole announced body that opens as a song,
+// and is the file the catalogue describes when it does, is kept; nothing else
+// leaves a file, so a later try downloads again.
 TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
   const std::string small = ToneWavBytes(root_ / "small.wav", 4000);
   LocalHttpServer faulty(small);
@@ -97,8 +98,11 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
     const char* name;
     HttpMode mode;
     bool kept;
-    const char* reported;  // in the failure's log line
+    std::string reported;  // in the failure's log line
+    ExpectedSongFile expected = {};  // what the catalogue says the file is
   };
+  const auto size = static_cast<std::int64_t>(small.size());
+  const std::string sameSizeOtherSound = ToneWavBytes(root_ / "other.wav", 4000, 40);
   const Case cases[] = {
       {"whole song with its length", HttpMode::Ok, true, ""},
       {"whole song in chunks", HttpMode::Chunked, true, ""},
@@ -111,6 +115,12 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
       {"206", HttpMode::PartialContent, false, "HTTP status 206"},
       {"endless body", HttpMode::Endless, false, "larger than the limit of 65536 bytes"},
       {"a byte every 50 ms", HttpMode::Drip, false, "too slow"},
+      {"the catalogue's size and digest", HttpMode::Ok, true, "", {size, Sha256Hex(small)}},
+      {"another size than the catalogue's", HttpMode::Ok, false, "the catalogue says the song is", {size + 1, ""}},
+      {"the catalogue's size, other content", HttpMode::Ok, false, "its SHA-256 differs",
+       {size, Sha256Hex(sameSizeOtherSound)}},
+      {"a body past the catalogue's size", HttpMode::Endless, false,
+       "larger than the limit of " + std::to_string(size) + " bytes", {size, Sha256Hex(small)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,7 +130,7 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
     faulty.SetMode(c.mode);
     ScopedLogCapture log;
 
-    ASSERT_TRUE(Download("song.wav", 5));
+    ASSERT_TRUE(Download("song.wav", 5, "Music", c.expected));
     ASSERT_TRUE(WaitOutcome());
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].success, c.kept);
@@ -132,46 +142,6 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
     } else {
       EXPECT_TRUE(CacheFiles().empty()) << "neither the song's name nor its partial file is left";
     }
-  }
-}
-
-// When the catalogue says what the song file is, only that file is kept: a
-// whole, playable song of another size or content is refused too.
-TEST_F(SongDownloadManagerTest, ADownloadMustBeTheFileTheCatalogueDescribes) {
-  const std::string song = ToneWavBytes(root_ / "song.wav", 4000);
-  const std::string other = ToneWavBytes(root_ / "other.wav", 4000, 40);  // same size, other sound
-  LocalHttpServer bucket(song);
-  ASSERT_TRUE(bucket.ok());
-  Make(HttpSettings(bucket.Url(), 2));
-  const auto size = static_cast<std::int64_t>(song.size());
-  struct Case {
-    const char* name;
-    ExpectedSongFile expected;
-    HttpMode mode;
-    bool kept;
-    std::string reported;
-  };
-  const Case cases[] = {
-      {"size and digest match", {size, Sha256Hex(song)}, HttpMode::Ok, true, ""},
-      {"nothing said", {}, HttpMode::Ok, true, ""},
-      {"another size", {size + 1, ""}, HttpMode::Ok, false, "the catalogue says the song is"},
-      {"same size, other content", {size, Sha256Hex(other)}, HttpMode::Ok, false, "its SHA-256 differs"},
-      {"a body past the song's size", {size, Sha256Hex(song)}, HttpMode::Endless, false, "larger than the limit of " +
-                                                                                            std::to_string(size)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::error_code ec;
-    fs::remove_all(DataDir() / "GameMusic", ec);
-    outcomes.clear();
-    bucket.SetMode(c.mode);
-    ScopedLogCapture log;
-    ASSERT_TRUE(Download("song.wav", 6, "Music", c.expected));
-    ASSERT_TRUE(WaitOutcome());
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_EQ(outcomes[0].success, c.kept);
-    EXPECT_TRUE(log.Contains(c.reported)) << "no log line names \"" << c.reported << "\"";
-    EXPECT_EQ(CacheFiles().empty(), !c.kept);
   }
 }
 
