@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -170,11 +171,13 @@ std::optional<SongLevel> ParseLevel(const std::string& name) {
 unsigned ParseColor(Reader& r, const json& obj, const char* name, const std::string& entry, unsigned fallback) {
   auto text = r.Field<std::string>(obj, name, entry, false);
   if (!text) return fallback;
-  if (text->size() != 7 || (*text)[0] != '#') {
+  const bool hexDigits = text->size() == 7 && (*text)[0] == '#' &&
+                         std::all_of(text->begin() + 1, text->end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+  if (!hexDigits) {
     r.Problem(entry, std::string("colour \"") + name + "\" must look like #rrggbb");
     return fallback;
   }
-  return static_cast<unsigned>(std::stoul(text->substr(1), nullptr, 16));
+  return static_cast<unsigned>(std::strtoul(text->c_str() + 1, nullptr, 16));
 }
 
 // Checks a chart text: every piece is a frame number or "index:length", the

@@ -99,6 +99,11 @@ TEST_F(CatalogueLoaderTest, BrokenCataloguesNameTheEntryAndTheProblem) {
       {"wrong field type", [](json& d) { d["songs"][0]["title"] = 5; }, "song 1", "\"title\" has the wrong type"},
       {"missing chart file", [](json& d) { d["songs"][0]["modes"][0]["chart"] = "charts/none.txt"; }, "song 1 mode 101",
        "cannot be read"},
+      // Once stopped the checker with an uncaught exception.
+      {"colour of no hex digits", [](json& d) { d["items"][0]["color"] = "#zzzzzz"; }, "item 1",
+       "colour \"color\" must look like #rrggbb"},
+      {"colour with a blank inside", [](json& d) { d["items"][1]["accent"] = "#12 456"; }, "item 11",
+       "colour \"accent\" must look like #rrggbb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
