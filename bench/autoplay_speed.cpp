@@ -22,16 +22,16 @@
 #include "app/AutoplayBot.h"
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "ingame/MusicAnalysisComponent.h"
 #include "ingame/NoteController.h"
-#include "platform/DataDir.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/audio/AudioWriter.h"
+#include "platform/DataDir.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/render/SceneView.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "ui/scene/SceneView.h"
 
 namespace vt {
 namespace {

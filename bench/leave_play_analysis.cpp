@@ -17,12 +17,12 @@
 #include <thread>
 
 #include "ingame/MusicAnalysisComponent.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "music/AnalysisCache.h"
-#include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/OnsetAnalyzer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
 
 namespace {
 

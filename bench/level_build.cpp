@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ingame/PlayableLevel.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "music/LevelBuilder.h"
-#include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "platform/Log.h"
 
 namespace {
 

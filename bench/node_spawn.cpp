@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Song.h"
 #include "ingame/NodeSpawnRules.h"
-#include "ingame/Song.h"
 #include "platform/Log.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "HeapPeak.h"
-#include "platform/Log.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "platform/Log.h"
 
 namespace {
 

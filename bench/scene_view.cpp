@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "HeapCounter.h"
+#include "ingame/Visual.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/render/CameraComponent.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SceneView.h"
-#include "platform/render/Visual.h"
+#include "ui/scene/SceneView.h"
 
 namespace {
 

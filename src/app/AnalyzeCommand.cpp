@@ -7,9 +7,9 @@
 
 #include "app/CommandRegistry.h"
 #include "app/CommandSong.h"
-#include "platform/Log.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "platform/Log.h"
 
 namespace vt {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/CommandRegistry.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueLoader.h"
-#include "platform/render/ItemArt.h"
 #include "platform/render/PngFile.h"
+#include "ui/art/ItemArt.h"
 #include "ui/CatalogueArt.h"
 
 namespace vt {

@@ -6,20 +6,20 @@
 #include "app/AutoplayBot.h"
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
+#include "data/Song.h"
+#include "ingame/GameManager.h"
 #include "ingame/HealthController.h"
 #include "ingame/NoteController.h"
-#include "ingame/Song.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/render/SceneView.h"
 #include "rewards/EndGameUI.h"
 #include "rewards/GetRewardAlertUI.h"
 #include "rewards/ReviveUI.h"
 #include "rewards/RewardPanelUI.h"
 #include "ui/AlertInGame.h"
+#include "ui/scene/SceneView.h"
 
 namespace vt {
 namespace {

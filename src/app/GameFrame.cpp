@@ -2,10 +2,10 @@
 
 #include "app/GameSession.h"
 #include "app/ScreenCapture.h"
-#include "core/GameManager.h"
-#include "platform/PlayerPrefs.h"
+#include "ingame/GameManager.h"
 #include "platform/app/EngineFrame.h"
 #include "platform/engine/Scene.h"
+#include "platform/PlayerPrefs.h"
 #include "ui/CatalogueArt.h"
 #include "ui/UiRoot.h"
 

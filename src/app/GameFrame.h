@@ -13,8 +13,8 @@
 #include "app/PictureWarmer.h"
 #include "app/scenes/PlayHud.h"
 #include "platform/app/AppRunner.h"
-#include "platform/render/ArtCache.h"
-#include "platform/render/SceneView.h"
+#include "ui/art/ArtCache.h"
+#include "ui/scene/SceneView.h"
 
 namespace vt {
 

@@ -17,8 +17,8 @@
 
 #include "platform/engine/Work.h"
 #include "platform/engine/WorkerPool.h"
-#include "platform/render/ItemArt.h"
 #include "platform/render/Renderer.h"
+#include "ui/art/ItemArt.h"
 
 namespace vt {
 

@@ -1,13 +1,13 @@
 #include "app/PlayStart.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "ingame/GameManager.h"
 #include "music/MusicImporter.h"
 #include "music/SongDownloadManager.h"
 #include "platform/DataDir.h"
-#include "platform/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/Log.h"
 
 namespace vt {
 namespace {

@@ -11,16 +11,16 @@
 #include "app/RunFlags.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueLoader.h"
+#include "ingame/Visual.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/Time.h"
-#include "platform/render/ArtCache.h"
 #include "platform/render/CameraComponent.h"
-#include "platform/render/PlayOverlay.h"
-#include "platform/render/SceneView.h"
-#include "platform/render/Visual.h"
+#include "ui/art/ArtCache.h"
 #include "ui/CatalogueArt.h"
+#include "ui/scene/PlayOverlay.h"
+#include "ui/scene/SceneView.h"
 
 namespace vt {
 namespace {

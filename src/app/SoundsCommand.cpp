@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "app/CommandRegistry.h"
-#include "platform/Log.h"
+#include "music/analysis/MusicAnalyzer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioWriter.h"
-#include "platform/audio/MusicAnalyzer.h"
 #include "platform/audio/SoundToolkit.h"
+#include "platform/Log.h"
 #include "services/SoundItems.h"
 
 namespace vt {

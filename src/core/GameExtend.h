@@ -7,8 +7,6 @@
 
 namespace vt {
 
-class UiScrollView;
-
 class GameExtend {
  public:
   // Below 10 (negatives included): the plain decimal text. Otherwise at least
@@ -33,9 +31,16 @@ class GameExtend {
   // Sets the group separator of the number format.
   static void SetGroupSeparator(std::string separator);
 
-  // Set a scroll view's normalised position to (0, 1) / (0, 0) (defined with the UI).
-  static void ScrollToTop(UiScrollView& view);
-  static void ScrollToBottom(UiScrollView& view);
+  // Set a scroll view's normalised position to (0, 1) / (0, 0): any view
+  // with SetNormalizedPosition, such as the widget kit's UiScrollView.
+  template <class ScrollView>
+  static void ScrollToTop(ScrollView& view) {
+    view.SetNormalizedPosition({0, 1});
+  }
+  template <class ScrollView>
+  static void ScrollToBottom(ScrollView& view) {
+    view.SetNormalizedPosition({0, 0});
+  }
 };
 
 }  // namespace vt

@@ -1,7 +1,6 @@
 #pragma once
-// The kind of the current play (GameManager::gameType) and the difficulty the
-// player picks for own music (GameManager::CustomLevel). Compared in code,
-// never stored.
+// The kind of the current play and the difficulty the player picks for own
+// music (the play's gameType and CustomLevel). Compared in code, never stored.
 namespace vt {
 
 enum class ModePlay { Normal = 0, LocalFile = 1, PvP = 2, Champion = 3 };

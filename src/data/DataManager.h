@@ -37,7 +37,7 @@ class DataManager : public Component {
   std::vector<SongItemInfo*> GetListSongByGenal(MusicGenal genal) const;
   SongItemInfo* GetSongInfoByID(int id) const;
   SongItemInfo* GetPlayingSong() const { return GetSongInfoByID(idSongSelected); }
-  // Entry GameManager.idMode of the playing song's modes; none without a song.
+  // Entry idMode (the play's mode) of the playing song's modes; none without a song.
   Song* GetDataMode(int idMode) const;
   int GetStarCount() const;
   int GetAllPoint() const;

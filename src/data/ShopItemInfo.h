@@ -6,18 +6,12 @@
 // kind is the one whose title is stored under the key alone.
 #include <string>
 
+#include "core/SpriteRef.h"
 #include "data/UnlockInfo.h"
 
 namespace vt {
 
 enum class ItemKind { AirCraft, NodeSkin, Theme, Avatar };
-
-// Pictures and templates are named, not loaded: the front end draws the named
-// art, and the in-game scene builds the named templates.
-struct SpriteRef {
-  std::string name;
-  bool empty() const { return name.empty(); }
-};
 
 class ShopItemInfo {
  public:

@@ -9,7 +9,7 @@
 
 #include "data/MusicGenal.h"
 #include "data/ShopItemInfo.h"
-#include "ingame/Song.h"
+#include "data/Song.h"
 
 namespace vt {
 

@@ -1,9 +1,9 @@
 #include "ingame/CameraInGame.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
-#include "platform/Log.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
 
 namespace vt {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ingame/NodeData.h"
+#include "data/NodeData.h"
+#include "music/analysis/Onset.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/Onset.h"
 
 namespace vt {
 

@@ -1,17 +1,16 @@
 #include "ingame/EndlessShow.h"
 
-#include "core/GameManager.h"
-#include "platform/Log.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TweenAnimation.h"
-#include "ui/UiWidgets.h"
+#include "platform/Log.h"
 
 namespace vt {
 
 void EndlessShow::Init() {
   LogInfo(std::string("First :") + (first ? "True" : "False"));
   const char* text = first ? SPEED_UP : ENDLESS;
-  if (tmpText) tmpText->text = text;
+  if (tmpText) tmpText->SetText(text);
   if (GameManager* gm = RequireInstance<GameManager>("the endless banner needs the game manager"))
     gm->AnalyticsLog(text);
   first = true;

@@ -5,12 +5,12 @@
 // analytics event and restarts the banner's two animations.
 #include <string>
 
+#include "core/WidgetTargets.h"
 #include "platform/engine/Component.h"
 
 namespace vt {
 
 class TweenAnimation;
-class UiText;
 
 class EndlessShow : public Component {
  public:
@@ -21,7 +21,7 @@ class EndlessShow : public Component {
 
   TweenAnimation* anim1 = nullptr;
   TweenAnimation* anim2 = nullptr;
-  UiText* tmpText = nullptr;
+  TextTarget* tmpText = nullptr;
   bool first = false;
 };
 

@@ -1,9 +1,9 @@
 #include "ingame/GlassBreak.h"
 
+#include "ingame/Visual.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PoolManager.h"
-#include "platform/render/Visual.h"
 
 namespace vt {
 

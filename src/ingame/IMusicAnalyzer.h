@@ -7,8 +7,8 @@
 // targetOffset (one report per band, so one onset may come up to four times),
 // and the song's end once per pass. Frames are analysis frames of
 // kSamplesPerAnalysisFrame clip samples. All reports come on the main thread.
+#include "music/analysis/Onset.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/Onset.h"
 #include "platform/audio/Subscribers.h"
 
 namespace vt {

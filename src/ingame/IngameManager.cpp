@@ -1,12 +1,11 @@
 #include "ingame/IngameManager.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "ingame/EndlessShow.h"
-#include "platform/Log.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "ui/UiWidgets.h"
+#include "platform/Log.h"
 
 namespace vt {
 
@@ -48,10 +47,10 @@ void IngameManager::UpdateAirCrafts() {
     LogWarning("No equipped aircraft to show");
     return;
   }
-  if (imgAirCrafts) imgAirCrafts->sprite = aircraft->SprAirCraftShip;
-  if (imgMaskAirCrafts) imgMaskAirCrafts->sprite = aircraft->SprGlintFx;
-  if (imgCrossHair) imgCrossHair->sprite = aircraft->SprCrossHair;
-  if (imgCrossHair2) imgCrossHair2->sprite = aircraft->SprCrossHair;
+  if (imgAirCrafts) imgAirCrafts->SetSprite(aircraft->SprAirCraftShip);
+  if (imgMaskAirCrafts) imgMaskAirCrafts->SetSprite(aircraft->SprGlintFx);
+  if (imgCrossHair) imgCrossHair->SetSprite(aircraft->SprCrossHair);
+  if (imgCrossHair2) imgCrossHair2->SetSprite(aircraft->SprCrossHair);
 }
 
 void IngameManager::CreateTheme() {
@@ -61,7 +60,7 @@ void IngameManager::CreateTheme() {
     LogWarning("No current theme for the background");
     return;
   }
-  if (imgBg) imgBg->sprite = theme->textureBG;
+  if (imgBg) imgBg->SetSprite(theme->textureBG);
 }
 
 void IngameManager::ShowEndless() {

@@ -7,6 +7,7 @@
 // the player is dead, true again after a revive) for the reward tracks.
 #include <memory>
 
+#include "core/WidgetTargets.h"
 #include "ingame/CheckNodeHighscore.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
@@ -16,7 +17,6 @@ namespace vt {
 class EndlessShow;
 class GameObject;
 class SongItemInfo;
-class UiImage;
 
 class IngameManager : public Component {
  public:
@@ -37,12 +37,12 @@ class IngameManager : public Component {
   void DownloadNextSong() {}
   void DownloadBackGroundNextSong(SongItemInfo* /*nextSong*/) {}
 
-  UiImage* imgBg = nullptr;
+  SpriteTarget* imgBg = nullptr;
   GameObject* shadowPoint = nullptr;
-  UiImage* imgAirCrafts = nullptr;
-  UiImage* imgMaskAirCrafts = nullptr;
-  UiImage* imgCrossHair = nullptr;
-  UiImage* imgCrossHair2 = nullptr;
+  SpriteTarget* imgAirCrafts = nullptr;
+  SpriteTarget* imgMaskAirCrafts = nullptr;
+  SpriteTarget* imgCrossHair = nullptr;
+  SpriteTarget* imgCrossHair2 = nullptr;
   EndlessShow* endlessShower = nullptr;
   bool isWin = true;
   std::unique_ptr<::vt::CheckNodeHighscore> CheckNodeHighscore;

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "ingame/IMusicAnalyzer.h"
-#include "platform/audio/AnalysisEvents.h"
+#include "music/analysis/AnalysisEvents.h"
+#include "music/analysis/MusicAnalyzer.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/MusicAnalyzer.h"
 #include "platform/engine/Component.h"
 
 namespace vt {

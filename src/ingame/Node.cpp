@@ -5,13 +5,13 @@
 #include "core/GameEventManager.h"
 #include "core/RandomSource.h"
 #include "ingame/SlerpPosition.h"
-#include "platform/Log.h"
+#include "ingame/Visual.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/engine/Prefabs.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Visual.h"
+#include "platform/Log.h"
 #include "services/SoundManager.h"
 
 namespace vt {

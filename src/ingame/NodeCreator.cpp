@@ -1,10 +1,10 @@
 #include "ingame/NodeCreator.h"
 
 #include "ingame/INode.h"
-#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/engine/Time.h"
+#include "platform/Log.h"
 
 namespace vt {
 
@@ -16,10 +16,13 @@ NodeCreator::NodeCreator(std::vector<GameObject*> lanesIn, int levelIn, RandomSo
   }
 }
 
-NodeCreator::~NodeCreator() { instance.Release(*this); }
+NodeCreator::~NodeCreator() {
+  ClearSceneSpawner(this);
+  instance.Release(*this);
+}
 
 void NodeCreator::Awake() {
-  instance.Claim(*this);
+  if (instance.Claim(*this)) SetSceneSpawner(this);
   rules();
 }
 
@@ -35,6 +38,7 @@ void NodeCreator::Start() {
 void NodeCreator::OnDestroy() {
   if (subscribed_ != nullptr) subscribed_->onTimingUpdate.Unsubscribe(timingId_);
   subscribed_ = nullptr;
+  ClearSceneSpawner(this);
   instance.Release(*this);
 }
 

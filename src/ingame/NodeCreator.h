@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/RandomSource.h"
+#include "data/NodeRequests.h"
 #include "ingame/IMusicAnalyzer.h"
-#include "ingame/NodeRequests.h"
 #include "ingame/NodeSpawnRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"

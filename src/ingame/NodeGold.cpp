@@ -1,10 +1,10 @@
 #include "ingame/NodeGold.h"
 
 #include "ingame/NodeTemplate.h"
+#include "ingame/Visual.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Visual.h"
 
 namespace vt {
 

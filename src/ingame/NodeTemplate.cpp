@@ -4,10 +4,10 @@
 #include "data/ShopItemInfo.h"
 #include "ingame/Node.h"
 #include "ingame/NodeCreator.h"
+#include "ingame/Visual.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefabs.h"
-#include "platform/render/Visual.h"
 
 namespace vt {
 

@@ -1,10 +1,10 @@
 #include "ingame/NoteController.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "data/Song.h"
 #include "data/SongItemInfo.h"
+#include "ingame/GameManager.h"
 #include "ingame/NodeCreator.h"
-#include "ingame/Song.h"
 #include "platform/Log.h"
 #include "services/SoundManager.h"
 

@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "data/NodeRequests.h"
 #include "ingame/IMusicAnalyzer.h"
-#include "ingame/NodeRequests.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"

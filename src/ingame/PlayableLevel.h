@@ -8,9 +8,9 @@
 // bands are left out; loudness and the beat grid are kept.
 #include <vector>
 
+#include "music/analysis/MusicAnalyzer.h"
+#include "music/analysis/Onset.h"
 #include "music/LevelBuilder.h"
-#include "platform/audio/MusicAnalyzer.h"
-#include "platform/audio/Onset.h"
 
 namespace vt {
 

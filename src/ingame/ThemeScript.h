@@ -1,12 +1,12 @@
 #pragma once
 // The theme scenery behind the lanes (made by GameManager::CreateTheme from the
 // theme's template): while active, every hit node restarts its slice particles.
+#include "core/WidgetTargets.h"
 #include "platform/engine/Component.h"
 
 namespace vt {
 
 class ParticleEffect;
-class UiImage;
 
 class ThemeScript : public Component {
  public:
@@ -14,7 +14,7 @@ class ThemeScript : public Component {
   void OnDisable() override;
   void OnSliceEvent(int id);
 
-  UiImage* shadow = nullptr;
+  SpriteTarget* shadow = nullptr;
   ParticleEffect* sliceParticles = nullptr;
 };
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <optional>
 
+#include "music/analysis/MusicAnalyzer.h"
+#include "music/analysis/Onset.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MusicAnalyzer.h"
-#include "platform/audio/Onset.h"
-#include "platform/audio/OnsetAnalyzer.h"
 
 namespace vt {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/Onset.h"
+#include "music/analysis/Onset.h"
 
 namespace vt {
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
+#include "music/analysis/Onset.h"
 #include "music/LevelCandidates.h"
 #include "music/LevelSections.h"
-#include "platform/audio/Onset.h"
 
 namespace vt {
 

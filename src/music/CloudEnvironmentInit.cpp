@@ -1,8 +1,9 @@
 #include "music/CloudEnvironmentInit.h"
 
-#include "core/GameManager.h"
-#include "platform/Log.h"
+#include "core/GameServices.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ProgrammerError.h"
 
 namespace vt {
 
@@ -28,9 +29,12 @@ void CloudEnvironmentInit::Awake() {
 
 void CloudEnvironmentInit::Start() {
   if (instance != this) return;
-  GameManager* game = RequireInstance<GameManager>("EventLogin needs the game manager");
-  if (!game) return;
-  game->analytics = sink_;
+  GameServices* game = GameServices::Current();
+  if (!game) {
+    ReportProgrammerError("EventLogin needs the game manager");
+    return;
+  }
+  game->UseAnalytics(sink_);
   game->AnalyticsLog("EventLogin");
 }
 

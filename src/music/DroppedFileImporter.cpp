@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
-#include "platform/Log.h"
+#include "core/GameServices.h"
 #include "platform/engine/Input.h"
+#include "platform/Log.h"
 #include "services/AdsManager.h"
 
 namespace vt {
@@ -29,7 +29,7 @@ void DroppedFileImporter::Update() {
       LogInfo("Dropped file " + path + " is not a song file; not imported");
       continue;
     }
-    if (GameManager* gm = GameManager::GetInstance()) gm->isUploadCash = false;
+    if (GameServices* game = GameServices::Current()) game->SetUploadPaidWithGold(false);
     AdsManager* ads = AdsManager::GetInstance();
     if (!ads) {
       GameEventManager::FileSelectedEvent.Invoke(path);

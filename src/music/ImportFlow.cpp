@@ -1,7 +1,7 @@
 #include "music/ImportFlow.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "core/GameServices.h"
 #include "core/StoragePermission.h"
 #include "core/StringDictionary.h"
 #include "platform/Log.h"
@@ -26,28 +26,26 @@ std::string ImportFlow::NotEnoughCashText(int price) {
   return StringDictionary::STRING_107() + std::to_string(price) + " Cash";
 }
 
-GameManager* ImportFlow::Manager() const { return gameManager ? gameManager : GameManager::GetInstance(); }
+GameServices* ImportFlow::Services() const { return game ? game : GameServices::Current(); }
 
 void ImportFlow::Alert(const std::string& content) {
-  GameManager* gm = Manager();
+  GameServices* services = Services();
   if (alert) {
     alert(content);
-  } else if (gm && gm->showAlert) {
-    gm->showAlert(AlertRequest{"Alert", content, "white", nullptr});
-  } else {
+  } else if (!services || !services->ShowAlert(AlertRequest{"Alert", content, "white", nullptr})) {
     LogWarning("Alert: " + content);
   }
 }
 
 bool ImportFlow::CheckPermission() {
-  GameManager* gm = Manager();
-  if (!gm || !gm->permissions) return true;
-  if (!gm->permissions->HasUserAuthorizedPermission(StoragePermission::ExternalStorageWrite)) {
-    gm->AskAccessPermission(StoragePermission::ExternalStorageWrite);
+  GameServices* services = Services();
+  if (!services) return true;
+  if (!services->HasPermission(StoragePermission::ExternalStorageWrite)) {
+    services->AskAccessPermission(StoragePermission::ExternalStorageWrite);
     return false;
   }
-  if (gm->permissions->HasUserAuthorizedPermission(StoragePermission::ExternalStorageRead)) return true;
-  gm->AskAccessPermission(StoragePermission::ExternalStorageRead);
+  if (services->HasPermission(StoragePermission::ExternalStorageRead)) return true;
+  services->AskAccessPermission(StoragePermission::ExternalStorageRead);
   return false;
 }
 
@@ -69,25 +67,25 @@ void ImportFlow::OnClickUploadVideo() {
     return;
   }
   if (!CheckPermission()) return;
-  if (GameManager* gm = Manager()) gm->isUploadCash = false;
+  if (GameServices* services = Services()) services->SetUploadPaidWithGold(false);
   // A copy: the asking screen may be gone when the video answers.
   AfterRewardVideo([flow = *this]() mutable { flow.AccessBrowser(); });
 }
 
 void ImportFlow::OnClickUploadCash() {
-  GameManager* gm = Manager();
-  if (!gm) return;
-  if (gm->GetCurrGold() < gm->cashUpload) {
-    Alert(NotEnoughCashText(gm->cashUpload));
+  GameServices* services = Services();
+  if (!services) return;
+  if (services->GetCurrGold() < services->UploadPrice()) {
+    Alert(NotEnoughCashText(services->UploadPrice()));
     return;
   }
   if (!CheckPermission()) return;
-  gm->isUploadCash = true;
+  services->SetUploadPaidWithGold(true);
   AccessBrowser();
 }
 
 void ImportFlow::AccessBrowser() {
-  if (GameManager* gm = Manager()) gm->AnalyticsLog("FileBrowser");
+  if (GameServices* services = Services()) services->AnalyticsLog("FileBrowser");
   if (!openFileBrowser) {
     LogWarning("No file browser on this platform; drop a song on the window or use `vantorel import`");
     return;
@@ -100,8 +98,8 @@ void ImportFlow::OnBrowserClosed(const std::string& chosen) {
 }
 
 void ImportFlow::OnSelectSdCardItem(const std::string& path) {
-  GameManager* gm = Manager();
-  if ((gm && gm->isUploadCash) || !onAndroid) {
+  GameServices* services = Services();
+  if ((services && services->IsUploadPaidWithGold()) || !onAndroid) {
     GameEventManager::FileSelectedEvent.Invoke(path);
     return;
   }

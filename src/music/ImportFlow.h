@@ -23,7 +23,7 @@
 
 namespace vt {
 
-class GameManager;
+class GameServices;
 
 // What the file browser offers when a song is imported.
 struct FileBrowserFilter {
@@ -43,7 +43,7 @@ class ImportFlow {
   // "Not enough Cash " + price + " Cash", in the current language.
   static std::string NotEnoughCashText(int price);
 
-  // Write then read storage permission, asking through GameManager::AskAccessPermission.
+  // Write then read storage permission, asking through GameServices::AskAccessPermission.
   bool CheckPermission();
   void OnClickUploadVideo();
   void OnClickUploadCash();
@@ -52,11 +52,11 @@ class ImportFlow {
   static void OnBrowserClosed(const std::string& chosen);
   void OnSelectSdCardItem(const std::string& path);
 
-  // Seams: the game manager (GameManager::GetInstance() when null), network
-  // reachability (reachable when unset), the alert (GameManager::showAlert, which
+  // Seams: the game's services (GameServices::Current() when null), network
+  // reachability (reachable when unset), the alert (the game's alert box, which
   // the app routes to the alert box, else the log), the platform's file browser (logged as missing when unset) and the
   // rewarded video (AdsManager, else watched at once).
-  GameManager* gameManager = nullptr;
+  GameServices* game = nullptr;
   std::function<bool()> isNetworkReachable;
   std::function<void(const std::string&)> alert;
   std::function<void(const FileBrowserFilter&)> openFileBrowser;
@@ -64,7 +64,7 @@ class ImportFlow {
   bool onAndroid = false;
 
  private:
-  GameManager* Manager() const;
+  GameServices* Services() const;
   void Alert(const std::string& content);
   void AfterRewardVideo(std::function<void()> then);
 };

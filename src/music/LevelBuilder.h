@@ -19,9 +19,9 @@
 // The result depends on nothing but the analysis, the level and the chart.
 #include <vector>
 
+#include "music/analysis/BeatGrid.h"
+#include "music/analysis/Onset.h"
 #include "music/LevelSections.h"
-#include "platform/audio/BeatGrid.h"
-#include "platform/audio/Onset.h"
 
 namespace vt {
 

@@ -11,8 +11,8 @@
 // scores three quarters.
 #include <vector>
 
-#include "platform/audio/BeatGrid.h"
-#include "platform/audio/Onset.h"
+#include "music/analysis/BeatGrid.h"
+#include "music/analysis/Onset.h"
 
 namespace vt {
 

@@ -9,8 +9,8 @@
 // split it) starts a new one.
 #include <vector>
 
-#include "platform/audio/BeatGrid.h"
-#include "platform/audio/Onset.h"
+#include "music/analysis/BeatGrid.h"
+#include "music/analysis/Onset.h"
 
 namespace vt {
 

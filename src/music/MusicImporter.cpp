@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "core/GameServices.h"
 #include "core/StringDictionary.h"
 #include "data/HandleJson.h"
 #include "music/Id3Title.h"
 #include "music/SongDecoding.h"
-#include "platform/Log.h"
-#include "platform/Utf8Text.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Utf8Text.h"
 
 namespace vt {
 namespace {
@@ -79,15 +79,15 @@ ImportResult MusicImporter::ImportSelectedFile(const std::string& path) {
     Alert(refused.error);
     return refused;
   }
-  GameManager* gm = GameManager::GetInstance();
-  if (gm && gm->isUploadCash) {
-    if (gm->GetCurrGold() < gm->cashUpload) {
+  GameServices* game = GameServices::Current();
+  if (game && game->IsUploadPaidWithGold()) {
+    if (game->GetCurrGold() < game->UploadPrice()) {
       refused.status = ImportResult::Status::NotEnoughCash;
       refused.error = StringDictionary::STRING_107();
       Alert(refused.error);
       return refused;
     }
-    gm->AddGold(-gm->cashUpload);
+    game->AddGold(-game->UploadPrice());
   }
   ImportResult result = RecordSong(path);
   if (result.status == ImportResult::Status::StoreFailed) Alert(result.error);
@@ -165,7 +165,7 @@ Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64
     else Alert(finished.error);
     co_return;
   }
-  if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog("FileImportSuccess");
+  if (GameServices* game = GameServices::Current()) game->AnalyticsLog("FileImportSuccess");
   Dispose(std::exchange(importClip, std::move(finished.clip)));
   GameEventManager::ImportSuccess.Invoke();
 }
@@ -188,11 +188,8 @@ void MusicImporter::Alert(const std::string& content, std::function<void()> onCl
     alert(content, std::move(onClose));
     return;
   }
-  GameManager* gm = GameManager::GetInstance();
-  if (gm && gm->showAlert) {
-    gm->showAlert(AlertRequest{"Alert", content, "white", std::move(onClose)});
-    return;
-  }
+  GameServices* game = GameServices::Current();
+  if (game && game->ShowAlert(AlertRequest{"Alert", content, "white", onClose})) return;
   LogWarning("Alert: " + content);
   if (onClose) onClose();
 }

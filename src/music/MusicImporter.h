@@ -2,7 +2,7 @@
 // The own-music importer: records a player's audio file in the own-song list
 // (HandleJson) when the file browser, the SD-card list or a dropped file raise
 // FileSelectedEvent, charging the import's price when the player chose to pay
-// with gold (GameManager::isUploadCash, cashUpload), and loads an own song
+// with gold (GameServices::IsUploadPaidWithGold, UploadPrice), and loads an own song
 // into importClip when the play start asks (OnPlayLocalSong, also bound to
 // PlayMyMusicEvent), then raises ImportSuccess so the play goes on.
 //
@@ -75,7 +75,7 @@ class MusicImporter : public Component {
   bool IsLoading() const { return loading_ > 0; }
 
   AudioClipPtr importClip;
-  // Without one, alerts go to GameManager::showAlert (the app routes it to
+  // Without one, alerts go to the game's alert box (GameServices; the app routes it to
   // the alert box), else to the log, counting as closed at once.
   AlertFn alert;
 

@@ -8,8 +8,8 @@
 // few onsets to tell.
 #include <vector>
 
+#include "music/analysis/BeatGrid.h"
 #include "music/LevelCandidates.h"
-#include "platform/audio/BeatGrid.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
 #include "rewards/CheckMarkRewardUI.h"
 
-#include "core/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/ShopItemInfo.h"
+#include "ingame/GameManager.h"
 #include "ingame/IngameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"

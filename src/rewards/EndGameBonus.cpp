@@ -1,7 +1,7 @@
 #include "rewards/EndGameBonus.h"
 
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UiWidgets.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
 #include "core/GameSetting.h"
-#include "ingame/Song.h"
+#include "data/Song.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"

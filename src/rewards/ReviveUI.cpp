@@ -1,8 +1,8 @@
 #include "rewards/ReviveUI.h"
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "core/StringDictionary.h"
+#include "ingame/GameManager.h"
 #include "ingame/NoteController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

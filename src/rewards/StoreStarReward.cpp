@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/ShopItemInfo.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "rewards/GetRewardAlertUI.h"

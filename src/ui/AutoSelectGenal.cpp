@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "ui/GenalTable.h"

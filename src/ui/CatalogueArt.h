@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/GameDataScriptable.h"
-#include "platform/render/ArtCache.h"
+#include "ui/art/ArtCache.h"
 
 namespace vt {
 

@@ -1,12 +1,12 @@
 #include "ui/MainUI.h"
 
-#include "core/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
+#include "ingame/GameManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/engine/GameObject.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicMapUIPanel.h"
 

@@ -2,14 +2,14 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "ui/ManagerUI.h"
 #include "ui/UiWidgets.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "core/GameSetting.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UiButton.h"
 #include "ui/UiSlider.h"

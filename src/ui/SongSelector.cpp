@@ -1,7 +1,7 @@
 #include "ui/SongSelector.h"
 
+#include "data/Song.h"
 #include "data/SongItemInfo.h"
-#include "ingame/Song.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UiWidgets.h"
 

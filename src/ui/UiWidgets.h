@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WidgetTargets.h"
 #include "data/ShopItemInfo.h"
 #include "platform/engine/AlphaTarget.h"
 #include "platform/engine/Component.h"
@@ -19,12 +20,14 @@ namespace vt {
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class ImageShape { RoundedRect, Circle };
 
-class UiImage : public Component, public AlphaTarget, public UiGraphic {
+class UiImage : public Component, public AlphaTarget, public UiGraphic, public SpriteTarget {
  public:
   explicit UiImage(SpriteRef sprite = {}) : sprite(std::move(sprite)) {}
   float GetAlpha() const override { return alpha; }
   void SetAlpha(float a) override { alpha = a; }
   void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
+  void SetSprite(const SpriteRef& shown) override { sprite = shown; }
+  const SpriteRef& GetSprite() const override { return sprite; }
 
   // The sprite shown: overrideSprite when set, else sprite.
   const SpriteRef& ShownSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
@@ -47,12 +50,14 @@ class UiImage : public Component, public AlphaTarget, public UiGraphic {
 
 enum class TextAnchor { Top, Middle, Bottom };
 
-class UiText : public Component, public AlphaTarget, public UiGraphic {
+class UiText : public Component, public AlphaTarget, public UiGraphic, public TextTarget {
  public:
   explicit UiText(std::string text = {}) : text(std::move(text)) {}
   float GetAlpha() const override { return alpha; }
   void SetAlpha(float a) override { alpha = a; }
   void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
+  void SetText(const std::string& shown) override { text = shown; }
+  const std::string& GetText() const override { return text; }
 
   std::string text;
   float alpha = 1;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ingame/SongNodeData.h"
+#include "data/SongNodeData.h"
 #include "platform/audio/AudioWriter.h"
 #include "support/RunCommand.h"
 

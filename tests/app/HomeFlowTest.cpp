@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "WindowScript.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "core/PrefsKey.h"
+#include "ingame/GameManager.h"
 #include "ingame/NoteController.h"
 #include "platform/PlayerPrefs.h"
 #include "ui/ItemSongUI.h"
 #include "ui/SongSelector.h"
 #include "ui/UiWidgets.h"
+#include "WindowScript.h"
 
 namespace vt {
 namespace {

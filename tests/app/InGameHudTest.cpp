@@ -7,12 +7,12 @@
 
 #include "app/AppFixture.h"
 #include "app/GameSession.h"
+#include "ingame/GameManager.h"
 #include "ingame/Node.h"
 #include "ingame/NoteController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
-#include "core/GameManager.h"
 #include "rewards/EndGameUI.h"
 #include "rewards/ReviveUI.h"
 #include "ui/GameUI.h"

@@ -5,13 +5,13 @@
 #include "app/AppFixture.h"
 #include "app/GameSession.h"
 #include "app/scenes/InGameLayout.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "ingame/GoalBeat.h"
 #include "ingame/Node.h"
 #include "ingame/NoteController.h"
-#include "platform/engine/Input.h"
-#include "platform/render/SceneView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "ui/scene/SceneView.h"
 
 namespace vt {
 namespace {

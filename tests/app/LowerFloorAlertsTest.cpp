@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "music/ImportFlow.h"
 #include "music/MusicImporter.h"
 #include "platform/engine/GameObject.h"

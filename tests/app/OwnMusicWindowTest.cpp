@@ -13,18 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "WindowScript.h"
 #include "app/AutoplayBot.h"
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
 #include "core/PrefsKey.h"
 #include "core/SettingsFile.h"
 #include "data/HandleJson.h"
+#include "ingame/GameManager.h"
 #include "ingame/NoteController.h"
+#include "platform/audio/AudioWriter.h"
 #include "platform/DataDir.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/audio/AudioWriter.h"
 #include "support/RunCommand.h"
 #include "ui/AutoSelectGenal.h"
 #include "ui/FileBrowserPanel.h"
@@ -35,6 +34,7 @@
 #include "ui/SelectorDisk.h"
 #include "ui/UiButton.h"
 #include "ui/UiWidgets.h"
+#include "WindowScript.h"
 
 namespace vt {
 namespace {

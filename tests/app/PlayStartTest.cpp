@@ -8,9 +8,10 @@
 #include <thread>
 
 #include "app/scenes/SongCellView.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
+#include "data/MusicGenal.h"
+#include "ingame/GameManager.h"
 #include "ingame/NodeCreator.h"
 #include "ingame/NoteController.h"
 #include "music/MusicImporter.h"
@@ -19,7 +20,6 @@
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/SelectorCustomLevel.h"
-#include "data/MusicGenal.h"
 
 namespace vt {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GameFrame.h"
 #include "app/GameSession.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "ingame/NoteController.h"
 #include "platform/app/AppRunner.h"
 #include "support/Xvfb.h"

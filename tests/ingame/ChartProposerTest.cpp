@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/SongNodeData.h"
 #include "ingame/ChartProposer.h"
-#include "ingame/SongNodeData.h"
 
 namespace vt {
 namespace {

@@ -82,7 +82,7 @@ TEST_F(InGameSceneTest, BannerSaysEndlessModeFirstThenSpeedUp) {
   std::vector<std::string> texts;
   for (int pass = 0; pass < 3; ++pass) {
     GameEventManager::SongEndedEvent.Invoke();
-    texts.push_back(show->tmpText->text);
+    texts.push_back(show->tmpText->GetText());
     EXPECT_TRUE(show->gameObject()->activeSelf());
     EXPECT_TRUE(show->anim1->IsPlaying());
   }
@@ -94,11 +94,11 @@ TEST_F(InGameSceneTest, ManagerDressesTheSceneForThePlay) {
   data->ListSong[0].mode[0].Point(42);
   PlayNormal(0);
   BuildManager();
-  EXPECT_EQ(manager->imgAirCrafts->sprite.name, "ship");
-  EXPECT_EQ(manager->imgMaskAirCrafts->sprite.name, "ship_glint");
-  EXPECT_EQ(manager->imgCrossHair->sprite.name, "ship_cross");
-  EXPECT_EQ(manager->imgCrossHair2->sprite.name, "ship_cross");
-  EXPECT_EQ(manager->imgBg->sprite.name, "bg_" + std::to_string(dataManager->idThemeSelected));
+  EXPECT_EQ(manager->imgAirCrafts->GetSprite().name, "ship");
+  EXPECT_EQ(manager->imgMaskAirCrafts->GetSprite().name, "ship_glint");
+  EXPECT_EQ(manager->imgCrossHair->GetSprite().name, "ship_cross");
+  EXPECT_EQ(manager->imgCrossHair2->GetSprite().name, "ship_cross");
+  EXPECT_EQ(manager->imgBg->GetSprite().name, "bg_" + std::to_string(dataManager->idThemeSelected));
   ASSERT_NE(manager->CheckNodeHighscore, nullptr);
   EXPECT_EQ(manager->CheckNodeHighscore->highScore, 42);
 

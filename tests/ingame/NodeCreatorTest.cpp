@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/Song.h"
 #include "ingame/INode.h"
 #include "ingame/NodeCreator.h"
-#include "ingame/Song.h"
-#include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PoolManager.h"
+#include "platform/Log.h"
 
 namespace vt {
 namespace {

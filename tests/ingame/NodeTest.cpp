@@ -13,12 +13,12 @@
 #include "ingame/Node.h"
 #include "ingame/NodeCreator.h"
 #include "ingame/NodeTemplate.h"
+#include "ingame/Visual.h"
 #include "platform/audio/SoundToolkit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Visual.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
 

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "SongFiles.h"
+#include "music/analysis/MusicAnalyzer.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "music/AnalysisCache.h"
 #include "music/AnalysisCacheFormat.h"
 #include "music/ContentHash.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/MusicAnalyzer.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "SongFiles.h"
 
 namespace vt {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "music/analysis/Onset.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/Onset.h"
 
 namespace vt::testing {
 

@@ -13,7 +13,7 @@
 #include "platform/audio/AudioProbe.h"
 #include "platform/audio/AudioWriter.h"
 #include "platform/audio/MpegReader.h"
-#include "platform/audio/SongFileOpen.h"
+#include "platform/backends/audio/SongFileOpen.h"
 #include "support/RunCommand.h"
 
 namespace vt {

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "music/analysis/MusicAnalyzer.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/MusicAnalyzer.h"
 
 namespace vt {
 namespace {

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <thread>
 
+#include "music/analysis/MusicAnalyzer.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/MusicAnalyzer.h"
 #include "platform/audio/MusicClock.h"
 
 namespace vt {

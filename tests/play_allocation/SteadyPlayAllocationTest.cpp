@@ -20,9 +20,9 @@
 
 #include <vector>
 
-#include "CountingAllocator.h"
 #include "app/AppFixture.h"
 #include "app/GameSession.h"
+#include "CountingAllocator.h"
 #include "ingame/GlassBreak.h"
 #include "ingame/Node.h"
 #include "ingame/NodeCreator.h"
@@ -32,7 +32,7 @@
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SceneView.h"
+#include "ui/scene/SceneView.h"
 #include "ui/UiRoot.h"
 
 namespace vt {

@@ -4,12 +4,12 @@
 // and the button row after its delay; the reward panel 2 s after the end.
 #include <gtest/gtest.h>
 
-#include "RewardWorld.h"
 #include "core/GameExtend.h"
-#include "ingame/Song.h"
+#include "data/Song.h"
 #include "rewards/EndGameBonus.h"
 #include "rewards/EndGameUI.h"
 #include "rewards/RewardPanelUI.h"
+#include "RewardWorld.h"
 
 namespace vt::testing {
 namespace {

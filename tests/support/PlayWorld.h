@@ -13,21 +13,21 @@
 #include <vector>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
-#include "ingame/NodeRequests.h"
+#include "data/NodeRequests.h"
+#include "ingame/GameManager.h"
 #include "ingame/NoteController.h"
-#include "support/ScriptedMusicAnalyzer.h"
 #include "ingame/ThemeScript.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/audio/SoundToolkit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/Prefabs.h"
 #include "platform/engine/Time.h"
+#include "platform/PlayerPrefs.h"
 #include "services/SoundManager.h"
+#include "support/ScriptedMusicAnalyzer.h"
 
 namespace vt::testing {
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "HomeFixture.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/Input.h"
 #include "ui/AutoSelectGenal.h"
 #include "ui/GenalTable.h"
 #include "ui/MusicListUI.h"
 #include "ui/RectTransform.h"
-#include "HomeFixture.h"
 
 namespace vt {
 namespace {

@@ -10,18 +10,18 @@
 
 #include "app/scenes/SongCellView.h"
 #include "core/GameEventManager.h"
-#include "core/GameManager.h"
 #include "data/Catalogue.h"
 #include "data/DataManager.h"
-#include "music/SongDownloadManager.h"
+#include "HomeFixture.h"
+#include "ingame/GameManager.h"
 #include "music/DownloadFixture.h"
+#include "music/SongDownloadManager.h"
 #include "support/LocalHttpServer.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/ItemSongUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/SongSelector.h"
 #include "ui/UiWidgets.h"
-#include "HomeFixture.h"
 
 namespace vt {
 namespace {

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "HomeFixture.h"
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
 #include "core/SettingsFile.h"
 #include "data/HandleJson.h"
 #include "data/MusicGenal.h"
+#include "HomeFixture.h"
+#include "ingame/GameManager.h"
 #include "music/SongFiles.h"
 #include "platform/DataDir.h"
 #include "platform/engine/Input.h"
@@ -29,9 +29,9 @@
 #include "ui/MusicListUI.h"
 #include "ui/SdCardItemUI.h"
 #include "ui/SdCardPanel.h"
+#include "ui/SelectorCustomLevel.h"
 #include "ui/SelectorDisk.h"
 #include "ui/StorageManager.h"
-#include "ui/SelectorCustomLevel.h"
 #include "ui/UiButton.h"
 #include "ui/UiRoot.h"
 #include "ui/UiWidgets.h"

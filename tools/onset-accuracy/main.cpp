@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "music/analysis/OnsetAnalyzer.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/OnsetAnalyzer.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scenes/HomeWidgets.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"

@@ -4,7 +4,7 @@
 #include "app/scenes/HomeWidgets.h"
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "core/GameManager.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"

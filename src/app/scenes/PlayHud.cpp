@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameManager.h"
 #include "ingame/EndlessShow.h"
+#include "ingame/GameManager.h"
 #include "ingame/IngameManager.h"
 #include "ingame/NoteController.h"
 #include "ingame/ReadyPlay.h"
@@ -31,7 +31,7 @@ void PlayHud::Draw(Renderer& r) {
   if (IngameManager* im = IngameManager::GetInstance()) {
     if (im->endlessShower && im->endlessShower->gameObject()->activeInHierarchy() && im->endlessShower->tmpText) {
       const double pulse = 0.75 + 0.25 * std::sin(Time::unscaledTime() * 6.0);
-      r.DrawText(im->endlessShower->tmpText->text, {size.x * 0.5f, size.y * 0.2f},
+      r.DrawText(im->endlessShower->tmpText->GetText(), {size.x * 0.5f, size.y * 0.2f},
                  TextStyle(64 * u, WithAlpha(Color{255, 140, 220, 255}, static_cast<float>(pulse)), TextAlign::Center, true));
     }
   }
