@@ -37,14 +37,47 @@ bool SetDataDir(const std::filesystem::path& dir) {
 
 const std::filesystem::path& DataDir() { return Current(); }
 
-std::filesystem::path AssetsDir() {
-  if (const char* env = std::getenv("VANTOREL_ASSETS"); env && *env) return env;
-  return std::filesystem::path(VT_SOURCE_DIR) / "assets";
+namespace {
+// <prefix>/share/vantorel for the running binary <prefix>/bin/vantorel.
+std::filesystem::path ShareDirBesideBinary() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec) / "share" / "vantorel";
+  return exe.parent_path().parent_path() / "share" / "vantorel";
+}
+}  // namespace
+
+std::optional<std::filesystem::path> InstalledContentDir() {
+  const std::filesystem::path share = ShareDirBesideBinary();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(share / "assets" / "catalogue", ec)) return std::nullopt;
+  return share;
 }
 
-std::filesystem::path GeneratedDir() {
-  if (const char* env = std::getenv("VANTOREL_GENERATED"); env && *env) return env;
-  return std::filesystem::path(VT_BINARY_DIR) / "generated";
+namespace {
+// The environment wins; then the installed tree beside the binary; then, for
+// a binary still in its build folder, the tree it was built from. A build
+// made for installing knows no tree, so it names where the installed content
+// should be.
+std::filesystem::path ContentDir(const char* env_name, const char* part, const char* in_tree) {
+  if (const char* env = std::getenv(env_name); env && *env) return env;
+  static const std::optional<std::filesystem::path> installed = InstalledContentDir();
+  if (installed) return *installed / part;
+  if (in_tree) return in_tree;
+  return ShareDirBesideBinary() / part;
 }
+
+#ifdef VT_SOURCE_DIR
+constexpr const char* kAssetsInTree = VT_SOURCE_DIR "/assets";
+constexpr const char* kGeneratedInTree = VT_BINARY_DIR "/generated";
+#else
+constexpr const char* kAssetsInTree = nullptr;
+constexpr const char* kGeneratedInTree = nullptr;
+#endif
+}  // namespace
+
+std::filesystem::path AssetsDir() { return ContentDir("VANTOREL_ASSETS", "assets", kAssetsInTree); }
+
+std::filesystem::path GeneratedDir() { return ContentDir("VANTOREL_GENERATED", "generated", kGeneratedInTree); }
 
 }  // namespace vt

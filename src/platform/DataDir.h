@@ -17,12 +17,18 @@ std::filesystem::path HomeFolder();
 bool SetDataDir(const std::filesystem::path& dir);
 const std::filesystem::path& DataDir();
 
-// Folder of the authored content kept in git (catalogue, texts): $VANTOREL_ASSETS,
-// else the source tree's assets/.
+// An installed game keeps its content in <prefix>/share/vantorel next to
+// <prefix>/bin/vantorel, found from the running binary's own location so an
+// installed tree can be moved anywhere. None when the binary has no such tree
+// beside it (a binary in its build folder).
+std::optional<std::filesystem::path> InstalledContentDir();
+
+// Folder of the authored content (catalogue, texts): $VANTOREL_ASSETS, else the
+// installed tree's assets/, else the source tree's assets/.
 std::filesystem::path AssetsDir();
 
-// Folder of content the build renders (songs, the local song bucket, art):
-// $VANTOREL_GENERATED, else <build dir>/generated.
+// Folder of content the build renders (songs, the local song bucket, icons):
+// $VANTOREL_GENERATED, else the installed tree's generated/, else <build dir>/generated.
 std::filesystem::path GeneratedDir();
 
 }  // namespace vt
