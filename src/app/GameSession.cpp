@@ -22,6 +22,8 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "rewards/QuestManager.h"
+#include "rewards/QuestRewards.h"
 #include "services/AdsManager.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
@@ -105,9 +107,15 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
   managers->AddComponent<SongDownloadManager>();
   managers->AddComponent<MusicImporter>();
   managers->AddComponent<CloudEnvironmentInit>();
+  game->questIsFinished = [](const QuestInfo& quest) { return quest.IsFinish(PlayerTotalPoints()); };
   session->engine_->EndBatch();
   session->engine_->Step(1, 0.0);
   EnsureStartingEquipment(*data);
+  // The quest counters start after the starting equipment: what every
+  // player is given is not collected.
+  session->engine_->BeginBatch();
+  managers->AddComponent<QuestManager>();
+  session->engine_->EndBatch();
   return session;
 }
 

@@ -91,6 +91,14 @@ class PrefsKey {
   // after the clock reports it (positive) or before (negative); the play's
   // frame clock runs that much behind so nodes meet the goal on the beat heard.
   static constexpr const char* AUDIO_OFFSET_MS = "audiooffsetms";       // int, 0: -500..500
+  // Ours, beside the game's own day numbers: the calendar dates (yyyymmdd,
+  // see LocalDate) of the last login reward and of the last video-spin reset,
+  // so the daily resets compare whole dates rather than the day of the month.
+  static constexpr const char* LAST_DAY_LOGIN_DATE = "p_day_login_date";  // int, 0: date the login reward was taken
+  static constexpr const char* LAST_LOGIN_DATE = "p_last_login_date";     // int, 0: date the video-spin count was reset
+  // Ours: + catalogue song id: int, 0: 1 once the song was first downloaded
+  // (counted once as a collected song).
+  static constexpr const char* SONG_COLLECTED = "songcollected";
 
   // A key that carries an id: the prefix directly followed by the decimal id.
   static std::string WithId(std::string_view prefix, long long id) {

@@ -194,9 +194,12 @@ AvatarItemInfo* DataManager::GetRandomAvatar() {
 void DataManager::UnlockItemById(int id) {
   EquipItemInfo* item = GetItemById(id);
   if (!item) return;
+  // The kind's unlock event counts a newly collected item (the collect
+  // quests), so an item owned already raises none.
+  const bool wasLocked = !item->IsUnlock();
   item->IsUnlock(true);
-  if (item->Kind() == ItemKind::AirCraft) GameEventManager::UnlockAirCraft.Invoke();
-  if (item->Kind() == ItemKind::NodeSkin) GameEventManager::UnlockNode.Invoke();
+  if (wasLocked && item->Kind() == ItemKind::AirCraft) GameEventManager::UnlockAirCraft.Invoke();
+  if (wasLocked && item->Kind() == ItemKind::NodeSkin) GameEventManager::UnlockNode.Invoke();
   GameEventManager::ActionEquimentItemEvent.Invoke();
 }
 

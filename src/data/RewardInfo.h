@@ -67,6 +67,18 @@ struct QuestInfo {
   const std::string& Title() const { return title; }
   bool IsTakeReward() const;
   void IsTakeReward(bool value);
+
+  // Progress: the stored counter of the quest's type, or `totalPoints` (the
+  // sum of the player's best points) for a Point quest; 0 for None, Delete
+  // and unknown types.
+  int Progress(int totalPoints) const;
+  // Progress has reached ActionCount (never for None, Delete, unknown types).
+  bool IsFinish(int totalPoints) const;
+  // "P / ActionCount", P not capped; "0 / 0" for None and Delete.
+  std::string ProgressExecute(int totalPoints) const;
 };
+
+// The stored counter a quest type reads; null for the types that read none.
+const char* QuestCounterKey(QuestType type);
 
 }  // namespace vt

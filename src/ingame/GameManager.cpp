@@ -113,9 +113,27 @@ void GameManager::EnableEffect(bool value) {
   PlayerPrefs::Save();
 }
 
+int GameManager::TodayDate() const { return localDate ? localDate() : LocalDate(); }
+
+int GameManager::TodayDayOfMonth() const {
+  if (dayOfMonth) return dayOfMonth();
+  return localDate ? localDate() % 100 : LocalDayOfMonth();
+}
+
+// The whole calendar date decides, not the day of the month alone: the 5th of
+// a later month is a new day, and a clock set back to (or before) the date of
+// the last reward gives nothing until that date has passed. A save from
+// before the date was kept has only the day number, which decides as it did.
 bool GameManager::IsAvailableReward() const {
-  const int today = dayOfMonth ? dayOfMonth() : LocalDayOfMonth();
-  return PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != today;
+  const int lastDate = PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN_DATE, 0);
+  if (lastDate > 0) return TodayDate() > lastDate;
+  return PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != TodayDayOfMonth();
+}
+
+void GameManager::RecordLoginRewardTaken() {
+  PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, TodayDayOfMonth());
+  PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN_DATE, TodayDate());
+  PlayerPrefs::Save();
 }
 
 int GameManager::QuestFinishCount() const {

@@ -77,7 +77,14 @@ class GameManager : public Component, public GameServices {
   void FirstLogin(bool value);
   bool EnableEffect() const;
   void EnableEffect(bool value);
+  // Whether today's login reward is still to be taken: today's calendar date
+  // is later than the date of the last one (see the rule in the .cpp).
   bool IsAvailableReward() const;
+  // Records today as the day the login reward was taken.
+  void RecordLoginRewardTaken();
+  // Today on the local clock (or the seams below): yyyymmdd, and its day of the month.
+  int TodayDate() const;
+  int TodayDayOfMonth() const;
   int QuestFinishCount() const;
   int AllStarCount() const;
   int LastSongPlayID() const;
@@ -194,6 +201,8 @@ class GameManager : public Component, public GameServices {
   std::function<void(const std::string& board, int score)> leaderboard;
   // Day of the month now; the local clock unless replaced.
   std::function<int()> dayOfMonth;
+  // Today's date as yyyymmdd (LocalDate); the local clock unless replaced.
+  std::function<int()> localDate;
 
  private:
   Task EndlessContinueTask();

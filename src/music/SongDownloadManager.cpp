@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "core/GameEventManager.h"
+#include "core/PrefsKey.h"
 #include "data/SongItemInfo.h"
 #include "music/SongDecoding.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Sha256.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/GameObject.h"
@@ -230,6 +232,14 @@ void SongDownloadManager::OnDownloadFinish(bool isSuccess) {
   ++generation_;
   progress_ = nullptr;
   if (isSuccess) {
+    // The first download of a song collects it (once, even if its file is
+    // later deleted and downloaded again).
+    const std::string collected = PrefsKey::WithId(PrefsKey::SONG_COLLECTED, idDownloading);
+    if (PlayerPrefs::GetInt(collected, 0) != 1) {
+      PlayerPrefs::SetInt(collected, 1);
+      PlayerPrefs::Save();
+      GameEventManager::CollectNewSongEvent.Invoke(idDownloading);
+    }
     GameEventManager::OnDownloadSuccess.Invoke(idDownloading);
     return;
   }

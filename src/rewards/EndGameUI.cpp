@@ -1,5 +1,7 @@
 #include "rewards/EndGameUI.h"
 
+#include <optional>
+
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
 #include "core/GameSetting.h"
@@ -20,6 +22,23 @@ void PlayDelayed(const std::string& name, double delay) {
 }
 
 }  // namespace
+
+void EndGameUI::RaiseFinishOnDifficulty(const PlayResult& result) const {
+  std::optional<SongLevel> level;
+  if (result.gameType == ModePlay::Normal && songInfo) level = songInfo->ModeDifficult;
+  if (result.gameType == ModePlay::LocalFile && result.mode >= 0 && result.mode <= 3) {
+    constexpr SongLevel kByCustomLevel[] = {SongLevel::Easy, SongLevel::Normal, SongLevel::Hard, SongLevel::Legend};
+    level = kByCustomLevel[result.mode];
+  }
+  if (!level) return;
+  switch (*level) {
+    case SongLevel::Easy: GameEventManager::OnFinishEasy.Invoke(); break;
+    case SongLevel::Normal: GameEventManager::OnFinishNormal.Invoke(); break;
+    case SongLevel::Hard: GameEventManager::OnFinishHard.Invoke(); break;
+    case SongLevel::Legend: GameEventManager::OnFinishLegend.Invoke(); break;
+    default: break;
+  }
+}
 
 void EndGameUI::Awake() {
   soundNames = {"getstar_01", "getstar_02", "getstar_03"};
@@ -48,18 +67,11 @@ void EndGameUI::OnEnable() {
   const PlayResult result = !gm ? PlayResult{} : gm->lastResult ? *gm->lastResult : gm->CurrentResult();
   const int n = result.stars;
   const bool normal = gm && result.gameType == ModePlay::Normal;
-  if (n > 2 && normal) {
-    GameEventManager::OnCollect3Star.Invoke();
-    if (songInfo) {
-      switch (songInfo->ModeDifficult) {
-        case SongLevel::Easy: GameEventManager::OnFinishEasy.Invoke(); break;
-        case SongLevel::Normal: GameEventManager::OnFinishNormal.Invoke(); break;
-        case SongLevel::Hard: GameEventManager::OnFinishHard.Invoke(); break;
-        case SongLevel::Legend: GameEventManager::OnFinishLegend.Invoke(); break;
-        default: break;
-      }
-    }
-  }
+  if (n > 2 && normal) GameEventManager::OnCollect3Star.Invoke();
+  // Every finished play counts on its difficulty, whatever its stars (the
+  // quests read "Finish 3 songs on Easy"): a catalogue song by its mode, an
+  // own song by the level it was played at.
+  if (gm) RaiseFinishOnDifficulty(result);
   if (txtCombo) txtCombo->text = std::string(combo) + std::to_string(result.maxCombo);
   if (txtPoint) {
     txtPoint->text = "0";

@@ -3,13 +3,15 @@
 // result stored by the game manager. Becoming active it shows that
 // result: it raises FinishSong for its listeners (the reward panel starts its
 // delay, nodes leave play, quests count), puts the time scale back to 1, raises the
-// three-star and per-difficulty quest events in Normal mode, shows the title,
+// three-star quest event in Normal mode and the finish event of the play's
+// difficulty (a catalogue song's mode, an own song's level), shows the title,
 // points and best combo, animates the stars with their sounds (1 s, 1.4 s,
 // 1.8 s) and pays the star bonus, and shows the button row after 3.5 s of
 // game time (half of it on the finish that asks for a rating).
 #include <string>
 #include <vector>
 
+#include "core/PlayResult.h"
 #include "platform/engine/Component.h"
 
 namespace vt {
@@ -40,6 +42,7 @@ class EndGameUI : public Component {
   float delayShowButtons = 3.5f;
 
  private:
+  void RaiseFinishOnDifficulty(const PlayResult& result) const;
   void StarInit(int n);
   void AnimateStar(GameObject* star, float delay);
   Task ShowButtons(float delay);

@@ -4,8 +4,10 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
-#include "data/SongItemInfo.h"
 #include "ingame/GameManager.h"
+#include "core/PrefsKey.h"
+#include "core/StoredCounter.h"
+#include "data/SongItemInfo.h"
 #include "ingame/IMusicAnalyzer.h"
 #include "ingame/NoteController.h"
 #include "platform/engine/GameObject.h"
@@ -211,6 +213,8 @@ Task GameUI::ShareTask() {
   const std::filesystem::path path = ScreenshotPath(LocalTimeStamp());
   auto tell = [alert = alertInGame, life = gameObject()->handle(), path](bool saved) {
     if (!saved) LogWarning("Could not save the screenshot to " + path.string());
+    // A saved picture is the desktop's share: the share quests count it.
+    if (saved) AddOneToStoredCount(PrefsKey::SHARE_FB_COUNT);
     if (!life.IsAlive() || !alert) return;
     alert->ShowText(saved ? "Screenshot saved to " + path.string() : "Could not save the screenshot", nullptr,
                     false, true);

@@ -1,12 +1,9 @@
 #include "ui/MainUI.h"
 
-#include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/LocalClock.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicMapUIPanel.h"
 
@@ -26,8 +23,7 @@ void MainUI::Start() {
   ManagerUI* ui = ManagerUI::GetInstance();
   if (!ui) return;
   ui->PushPanel(MusicMapUIPanel::PANEL_NAME);
-  const int today = gm && gm->dayOfMonth ? gm->dayOfMonth() : LocalDayOfMonth();
-  if (PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != today) {
+  if (gm && gm->IsAvailableReward()) {
     // The daily reward screen is optional in a scene: ask only when it is there.
     for (PanelCore* panel : ui->Panels)
       if (panel && panel->gameObject()->name == LOGIN_REWARD_POPUP) {

@@ -40,12 +40,17 @@ void ManagerUI::PushPanel(const std::string& namePanel) {
 void ManagerUI::PushPopupPanel(const std::string& namePanel) {
   PanelCore* panel = GetPanelByName(namePanel);
   if (!panel) return;
+  if (currPopup && currPopup->gameObject()->activeSelf() && !currPopup->CanClose()) {
+    LogInfo("Popup " + currPopup->gameObject()->name + " stays open; " + namePanel + " not opened");
+    return;
+  }
   if (currPopup) currPopup->gameObject()->SetActive(false);
   currPopup = panel;
   panel->gameObject()->SetActive(true);
 }
 
 void ManagerUI::PopPopupPanel() {
+  if (currPopup && !currPopup->CanClose()) return;
   if (currPopup) currPopup->gameObject()->SetActive(false);
 }
 

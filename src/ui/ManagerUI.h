@@ -29,9 +29,10 @@ class ManagerUI : public Component {
 
   // Opens a full-screen panel on top of the stack; the one under it is hidden.
   void PushPanel(const std::string& namePanel);
-  // Opens a popup over the current panel, replacing the previous popup.
+  // Opens a popup over the current panel, replacing the previous popup
+  // (refused while that one cannot close).
   void PushPopupPanel(const std::string& namePanel);
-  // Hides the current popup; currPopup keeps pointing at it.
+  // Hides the current popup unless it cannot close; currPopup keeps pointing at it.
   void PopPopupPanel();
   void HideCurrPanel();
   void UnHideCurrPanel();

@@ -8,6 +8,9 @@ namespace vt {
 class PanelCore : public Component {
  public:
   virtual void Back();
+  // False while the panel must stay open (a popup paying out); the panel
+  // manager then refuses to close it or open another popup over it.
+  virtual bool CanClose() const { return true; }
 };
 
 // Panels that only mark a scene object as a panel.

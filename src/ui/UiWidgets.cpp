@@ -146,7 +146,9 @@ void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
   Renderer& r = ctx.renderer;
   const Rect box = rt.rect;
   const float fontPx = std::max(1.0f, fontSize * rt.scale.y);
-  const float minPx = std::min(fontPx, minFontSize * rt.scale.y);
+  // Never below a pixel: a text scaled to nothing (a box popping in from 0)
+  // would otherwise shrink its best fit towards zero forever.
+  const float minPx = std::max(1.0f, std::min(fontPx, minFontSize * rt.scale.y));
   Layout& l = layout_;
   const bool same = l.valid && l.renderer == &r && l.text == text && l.color == color && l.bold == bold &&
                     l.richText == richText && l.wrap == wrap && l.bestFit == bestFit && l.fontPx == fontPx &&

@@ -115,6 +115,8 @@ TEST_F(OwnMusicWindowTest, ImportByCommandDropAndBrowserThenPlayOnHardAndSeeTheB
   PlayerPrefs::Open(PlayerPrefs::DefaultPath());
   HandleJson::Unload();
   PlayerPrefs::SetInt(PrefsKey::FirstLogin, 0);  // a returning player: home opens on the map
+  PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN_DATE, LocalDate());  // who took today's reward
+  PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, LocalDayOfMonth());
 
   std::optional<AutoplayBot> bot;
   int hardChosen = -1;

@@ -18,6 +18,9 @@
 #include "app/GameSession.h"
 #include "app/ScreenCapture.h"
 #include "app/scenes/HomeScene.h"
+#include "core/PrefsKey.h"
+#include "platform/LocalClock.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/app/AppRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -44,6 +47,10 @@ class WindowScriptTest : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     if (!xvfb_.Started()) GTEST_SKIP() << xvfb_.Problem();
+    // A player who took today's login reward already: home opens without
+    // the reward popup over it (a test of that popup clears these).
+    PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN_DATE, LocalDate());
+    PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, LocalDayOfMonth());
   }
 
   // Runs a fresh session from the loading screen through the steps; returns

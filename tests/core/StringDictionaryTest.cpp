@@ -112,7 +112,11 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
   for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "an accessor names a key the table lacks";
   EXPECT_EQ(StringDictionary::STRING_051, "Vantorel");
-  EXPECT_EQ(StringDictionary::Entries().size(), std::size(cases));
+  // Every message (the STRING_ keys; the screens' labels are read by key) has its accessor.
+  const auto entries = StringDictionary::Entries();
+  EXPECT_EQ(static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                   [](const MessageTexts& e) { return e.key.starts_with("STRING_"); })),
+            std::size(cases));
 }
 
 TEST_F(StringDictionaryTest, StoredLanguageCountsFollowTheKeys) {

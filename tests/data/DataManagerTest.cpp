@@ -85,9 +85,9 @@ TEST_F(DataManagerEquip, UnlockRaisesTheKindsEvent) {
   EXPECT_EQ(PlayerPrefs::GetInt("equipavataritem31"), 1);
   EXPECT_EQ(std::tie(aircraft, nodes, actions), std::make_tuple(0, 0, 1));
   manager->UnlockItemById(2);
-  manager->UnlockItemById(2);  // owned already: raised again
+  manager->UnlockItemById(2);  // owned already: no second aircraft counted
   manager->UnlockAndEquip(12);
-  EXPECT_EQ(std::tie(aircraft, nodes, actions), std::make_tuple(2, 1, 5));
+  EXPECT_EQ(std::tie(aircraft, nodes, actions), std::make_tuple(1, 1, 5));
   manager->UnlockItemById(404);
   EXPECT_EQ(actions, 5);
   GameEventManager::UnlockAirCraft.RemoveAllListeners();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/GameServices.h"
 #include "core/PrefsKey.h"
 #include "data/Song.h"
 #include "support/PlayWorld.h"
@@ -315,6 +316,29 @@ TEST_F(GameManagerTest, SecondManagerDestroysItselfAndTheFirstOutlivesSceneLoads
   PlayNormal(0);
   GameEventManager::PlayerHitNormalNode.Invoke(0);
   EXPECT_EQ(gm->comboStreak, 1);  // one registration only
+}
+
+// The floors below the play reach the registered manager through its
+// services; a copy that destroyed itself, or a destroyed manager, is never
+// reached (import would charge gold to, or alert through, a dead object).
+TEST_F(GameManagerTest, TheRegisteredManagerAloneServesTheFloorsBelowUntilItIsDestroyed) {
+  EXPECT_EQ(GameServices::Current(), gm);
+
+  GameObject* other = GameObject::Create("Managers2");
+  other->AddComponent<GameManager>(data);
+  Tick();
+  EXPECT_EQ(GameServices::Current(), gm);
+
+  GameServices* services = GameServices::Current();
+  services->SetUploadPaidWithGold(true);
+  EXPECT_TRUE(gm->isUploadCash);
+  EXPECT_EQ(services->UploadPrice(), gm->cashUpload);
+  services->AddGold(5);
+  EXPECT_EQ(services->GetCurrGold(), gm->GetCurrGold());
+
+  GameObject::Destroy(gm->gameObject());
+  Tick();
+  EXPECT_EQ(GameServices::Current(), nullptr);
 }
 
 }  // namespace

@@ -66,10 +66,12 @@ TEST_F(EndGameUITest, FinishEventsAndBonusByStarsAndDifficulty) {
       {3, SongLevel::Easy, ModePlay::Normal, {"FinishSong", "OnCollect3Star", "OnFinishEasy"}, 60, "SONG_FINISH_3_STAR"},
       {3, SongLevel::Legend, ModePlay::Normal, {"FinishSong", "OnCollect3Star", "OnFinishLegend"}, 60, "SONG_FINISH_3_STAR"},
       {3, SongLevel::All, ModePlay::Normal, {"FinishSong", "OnCollect3Star"}, 60, "SONG_FINISH_3_STAR"},
-      {2, SongLevel::Normal, ModePlay::Normal, {"FinishSong"}, 40, "SONG_FINISH_2_STAR"},
-      {1, SongLevel::Normal, ModePlay::Normal, {"FinishSong"}, 20, "SONG_FINISH_1_STAR"},
-      {0, SongLevel::Normal, ModePlay::Normal, {"FinishSong"}, 0, "SONG_FINISH_FAIL"},
-      {3, SongLevel::Hard, ModePlay::LocalFile, {"FinishSong"}, 60, "SONG_FINISH_3_STAR"},
+      // Every finished play counts on its difficulty, whatever its stars.
+      {2, SongLevel::Normal, ModePlay::Normal, {"FinishSong", "OnFinishNormal"}, 40, "SONG_FINISH_2_STAR"},
+      {1, SongLevel::Normal, ModePlay::Normal, {"FinishSong", "OnFinishNormal"}, 20, "SONG_FINISH_1_STAR"},
+      {0, SongLevel::Easy, ModePlay::Normal, {"FinishSong", "OnFinishEasy"}, 0, "SONG_FINISH_FAIL"},
+      // An own song counts on the level it was played at (mode 2: Hard), never for three stars.
+      {3, SongLevel::Easy, ModePlay::LocalFile, {"FinishSong", "OnFinishHard"}, 60, "SONG_FINISH_3_STAR"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.stars) + " stars, level " + std::to_string(int(c.level)) +

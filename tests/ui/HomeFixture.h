@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/scenes/HomeScene.h"
 #include "core/PrefsKey.h"
+#include "platform/LocalClock.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +35,9 @@ class HomeFixture : public AppFixture {
 
   void OpenHome(bool firstStart = false) {
     PlayerPrefs::SetInt(PrefsKey::FirstLogin, firstStart ? 1 : 0);
+    // Today's login reward taken already: home opens without its popup over it.
+    PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN_DATE, LocalDate());
+    PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, LocalDayOfMonth());
     ASSERT_TRUE(SceneManager::LoadScene(HOME_SCENE));
     Step(45);  // past the genre bar's first snap
   }

@@ -589,5 +589,22 @@ TEST_F(WidgetTest, LongMessagesShrinkToFitTheirBox) {
   }
 }
 
+TEST_F(WidgetTest, AFittedTextScaledToNothingStopsAtOnePixel) {
+  UiText* text = nullptr;
+  Build([&] {
+    RectTransform* box = ui_build::Node("Box", C());
+    box->Place({0.5f, 0.5f}, {}, {300, 100});
+    // A box that pops in from scale 0, seen on its first frame.
+    box->gameObject()->transform().SetLocalScale({0, 0, 0});
+    text = ui_build::Label("Caption", box->gameObject(), "SPIN  300", 24, kWhite);
+    ui_build::RectOf(text->gameObject())->Place({0.5f, 0.5f}, {}, {200, 60});
+    text->bestFit = true;
+  });
+  HeadlessRenderer r(1280, 720);
+  r.Clear({});
+  UiRoot::DrawAll(r);
+  EXPECT_GE(text->drawnPixelSize, 1.0f);
+}
+
 }  // namespace
 }  // namespace vt

@@ -1,6 +1,6 @@
 #pragma once
 // Tempo, beat and downbeat tracking (libqm-dsp behind it). The tracker only
-// proposes a grid; BeatGridFit checks it against the song's strong onsets.
+// proposes a grid; the analysis checks it against the song's strong onsets.
 //
 // TrackBeats follows a song's pulse through tempo changes from its onset
 // curve (any hop); the result is the time of every beat, in seconds. With a

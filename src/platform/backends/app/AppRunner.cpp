@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/input/SdlInputTranslator.h"
+#include "platform/backends/input/SdlInputTranslator.h"
 #include "platform/Log.h"
-#include "platform/render/SdlRenderer.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/backends/render/SdlRenderer.h"
+#include "platform/backends/window/SdlWindow.h"
 
 namespace vt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/SdlRenderer.h"
+#include "platform/backends/render/SdlRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,7 +15,7 @@
 #include "platform/Log.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/TextRuns.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/backends/window/SdlWindow.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "platform/window/SdlWindow.h"
+#include "platform/backends/window/SdlWindow.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/input/SdlInputTranslator.h"
+#include "platform/backends/input/SdlInputTranslator.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

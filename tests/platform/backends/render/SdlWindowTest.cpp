@@ -10,8 +10,8 @@
 #include "support/Xvfb.h"
 #include "platform/app/AppRunner.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SdlRenderer.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/backends/render/SdlRenderer.h"
+#include "platform/backends/window/SdlWindow.h"
 
 namespace vt {
 namespace {

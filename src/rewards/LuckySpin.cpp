@@ -1,0 +1,103 @@
+#include "rewards/LuckySpin.h"
+
+#include "ingame/GameManager.h"
+#include "core/PrefsKey.h"
+#include "core/RandomSource.h"
+#include "core/StringDictionary.h"
+#include "data/DataManager.h"
+#include "platform/LocalClock.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "rewards/QuestRewards.h"
+
+namespace vt {
+
+int SpinSliceOf(const std::vector<GiftSpinInfo>& table, int draw) {
+  const float r = static_cast<float>(draw);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].startRate <= r && r <= table[i].endRate) return static_cast<int>(i);
+  LogError("Can't random item get first Item.");
+  return 0;
+}
+
+int DrawSpinPrize(const std::vector<GiftSpinInfo>& table, RandomSource& random) {
+  return SpinSliceOf(table, random.Range(0, 100));
+}
+
+SpinPrize ResolveSpinPrize(const std::vector<GiftSpinInfo>& table, int index, DataManager& catalogue,
+                           RandomSource& random) {
+  SpinPrize prize;
+  if (index < 0 || index >= static_cast<int>(table.size())) return prize;
+  prize.index = index;
+  const GiftSpinInfo& gift = table[index];
+  prize.gold = gift.rewardCoin;
+  if (gift.nameType.empty()) return prize;
+  const std::vector<EquipItemInfo*> items = catalogue.GetEquipmentsByKeyType(gift.nameType);
+  if (items.empty()) {
+    LogError("Cann't find equipments with type :" + gift.nameType);
+    for (std::size_t i = 0; i < table.size(); ++i)
+      if (table[i].nameType.empty()) {
+        prize.index = static_cast<int>(i);
+        prize.gold = table[i].rewardCoin;
+        return prize;
+      }
+    prize.gold = kOwnedItemGold;
+    return prize;
+  }
+  prize.item = items[random.Range(0, static_cast<int>(items.size()))];
+  if (prize.item->IsUnlock()) {
+    prize.outcome = SpinOutcome::OwnedItem;
+    prize.gold = kOwnedItemGold;
+  } else {
+    prize.outcome = SpinOutcome::NewItem;
+    catalogue.UnlockItemById(prize.item->id);
+  }
+  return prize;
+}
+
+void PaySpinPrize(const SpinPrize& prize) {
+  if (prize.gold == 0) return;
+  if (GameManager* gm = GameManager::GetInstance()) gm->AddGold(prize.gold);
+  else AddGoldToStore(prize.gold);
+}
+
+bool SpendSpinGold() {
+  GameManager* gm = GameManager::GetInstance();
+  const int gold = gm ? gm->GetCurrGold() : PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0);
+  if (gold < kSpinGoldCost) return false;
+  if (gm) gm->AddGold(-kSpinGoldCost);
+  else AddGoldToStore(-kSpinGoldCost);
+  return true;
+}
+
+// Like the login reward, the reset follows the calendar date: the same day of
+// a later month resets too, and a clock set back resets nothing until the
+// date of the last reset has passed. The day number is still written for old saves.
+void CheckSpinDay() {
+  GameManager* gm = GameManager::GetInstance();
+  const int today = gm ? gm->TodayDate() : LocalDate();
+  const int lastDate = PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN_DATE, 0);
+  const bool newDay = lastDate > 0 ? today > lastDate
+                                   : PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN, 0) != today % 100;
+  if (!newDay) return;
+  PlayerPrefs::SetInt(PrefsKey::LAST_LOGIN, today % 100);
+  PlayerPrefs::SetInt(PrefsKey::LAST_LOGIN_DATE, today);
+  PlayerPrefs::SetInt(PrefsKey::SPIN_VIDEO_REWARD_COUNT_PER_DAY, 0);
+  PlayerPrefs::Save();
+}
+
+int VideoSpinsUsedToday() { return PlayerPrefs::GetInt(PrefsKey::SPIN_VIDEO_REWARD_COUNT_PER_DAY, 0); }
+
+bool VideoSpinsLeft() { return VideoSpinsUsedToday() < kVideoSpinsPerDay; }
+
+void CountVideoSpin() {
+  PlayerPrefs::SetInt(PrefsKey::SPIN_VIDEO_REWARD_COUNT_PER_DAY, VideoSpinsUsedToday() + 1);
+  PlayerPrefs::Save();
+}
+
+std::string OwnedItemText(const EquipItemInfo& item, int gold) {
+  return StringDictionary::STRING_120() + "\"" + item.title + "\"" + StringDictionary::STRING_121() +
+         std::to_string(gold) + StringDictionary::STRING_103();
+}
+
+}  // namespace vt

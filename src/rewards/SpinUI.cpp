@@ -1,0 +1,235 @@
+#include "rewards/SpinUI.h"
+
+#include <algorithm>
+
+#include "core/GameExtend.h"
+#include "ingame/GameManager.h"
+#include "core/PrefsKey.h"
+#include "core/RandomSource.h"
+#include "core/StringDictionary.h"
+#include "data/DataManager.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/TweenAnimation.h"
+#include "rewards/RewardAlerts.h"
+#include "services/AdsManager.h"
+#include "services/SoundManager.h"
+#include "ui/ManagerUI.h"
+#include "ui/RectTransform.h"
+#include "ui/UiButton.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+void PlaySound(const char* name) {
+  if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound(name);
+}
+
+void Analytics(const char* name) {
+  if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog(name);
+}
+
+// Moves a card's rect from `from` to `to` in `seconds` after `delay`, with the flash ease.
+TweenRef Fly(GameObject* card, Vec2 from, Vec2 to, float seconds, float delay) {
+  RectTransform* rt = card->GetComponent<RectTransform>();
+  rt->anchoredPosition = from;
+  return Tween::Float(
+             card, [] { return 0.0f; },
+             [rt, from, to](float t) { rt->anchoredPosition = from + (to - from) * t; }, 1.0f, seconds)
+      .SetEase(Ease::Flash)
+      .SetDelay(delay);
+}
+
+}  // namespace
+
+// ---- card ----
+
+void GiftSpinUI::Init(const GiftSpinInfo& info) {
+  rewardInfo = &info;
+  if (imgIcon) imgIcon->sprite = info.Icon();
+  if (txtName) txtName->text = info.nameGift;
+  if (txtGold) txtGold->text = GameExtend::ToMoney(info.rewardCoin != 0 ? info.rewardCoin : info.rewardLife);
+}
+
+void GiftSpinUI::Init(const EquipItemInfo& info) {
+  if (imgIcon) imgIcon->sprite = info.icon;
+  if (txtName) txtName->text = "";
+  if (txtGold) txtGold->text = "x1";
+}
+
+// ---- popup ----
+
+RandomSource& SpinUI::Random() {
+  if (!random) random = std::make_shared<SeededRandom>();
+  return *random;
+}
+
+void SpinUI::OnEnable() {
+  DataManager* dm = DataManager::GetInstance();
+  spinItems = dm ? &dm->GetListItemSpin() : nullptr;
+  countSpinAvaiable = PlayerPrefs::GetInt(PrefsKey::COUNT_SPIN, 0);
+  if (txtGold && txtGold->gameObject()->parent()) txtGold->gameObject()->parent()->SetActive(false);
+  if (showGift) {
+    showGift->gameObject()->SetActive(true);
+    if (spinItems && !spinItems->empty()) showGift->Init(spinItems->back());
+  }
+  SetButtonReward(CheckCountRewardSpinEachDay() && AdsManager::GetInstance() &&
+                  AdsManager::GetInstance()->CheckNLoadVideoReward());
+  Anim();
+}
+
+void SpinUI::OnDisable() {
+  videoAnswer_.Stop();
+  // Gone mid-spin all the same (a scene change): the drawn prize is still paid.
+  if (pending_) PayPrize(false);
+  isSpinning = false;
+  ClearItem();
+}
+
+void SpinUI::Anim() {
+  if (tfLogo)
+    if (auto* anim = tfLogo->GetComponent<TweenAnimation>()) anim->Restart();
+  if (tfBody) {
+    tfBody->transform().SetLocalScale({0, 0, 0});
+    Tween::Scale(tfBody, {1, 1, 1}, 0.35f).SetDelay(0.1f).SetEase(Ease::OutBack);
+  }
+}
+
+bool SpinUI::CheckCountRewardSpinEachDay() const { return VideoSpinsLeft(); }
+
+void SpinUI::CheckDay() { CheckSpinDay(); }
+
+void SpinUI::SetButtonReward(bool isActive) {
+  if (btnReward) btnReward->gameObject()->SetActive(isActive);
+  if (txtVideoLeft)
+    txtVideoLeft->text = StringDictionary::Get("REWARD_VIDEO_SPINS_LEFT") +
+                         std::to_string(std::max(0, kVideoSpinsPerDay - VideoSpinsUsedToday()));
+}
+
+void SpinUI::OnClickSpinByGold() {
+  if (isSpinning) return;
+  if (!SpendSpinGold()) {
+    RewardAlert(StringDictionary::Get("REWARD_NOT_ENOUGH_GOLD"));
+    return;
+  }
+  Spin();
+}
+
+void SpinUI::OnClickRewardSpin() {
+  if (isSpinning || !CheckCountRewardSpinEachDay()) return;
+  ViewVideo();
+}
+
+void SpinUI::ViewVideo() {
+  AdsManager* ads = AdsManager::GetInstance();
+  if (!ads) {
+    OnVideoRewardSuccess();
+    return;
+  }
+  videoAnswer_.Listen(this, [this] { OnVideoRewardSuccess(); }, [] {});
+  ads->ShowVideoReward();
+}
+
+void SpinUI::OnVideoRewardSuccess() {
+  if (isSpinning) return;
+  CountVideoSpin();
+  SetButtonReward(CheckCountRewardSpinEachDay());
+  Spin();
+}
+
+int SpinUI::RandomIndexBox() { return spinItems ? DrawSpinPrize(*spinItems, Random()) : 0; }
+
+void SpinUI::Spin() {
+  DataManager* dm = DataManager::GetInstance();
+  if (!spinItems || spinItems->empty() || !dm || !gift || !tfParent) {
+    LogError("The lucky spin has no prize table");
+    return;
+  }
+  Analytics("ROLL_SPIN");
+  PlaySound("luckyspin");
+  if (showGift) showGift->gameObject()->SetActive(false);
+  isSpinning = true;
+  if (txtGold && txtGold->gameObject()->parent()) txtGold->gameObject()->parent()->SetActive(false);
+  ClearItem();
+  const int n = std::max(1, roundSpin / 2);
+  const float d = timeSpin / n;
+  const int k = RandomIndexBox();
+  pending_ = ResolveSpinPrize(*spinItems, k, *dm, Random());
+  const int cards = 2 * n;
+  for (int i = 0; i < cards; ++i) {
+    GiftSpinUI* card = gift(tfParent->gameObject());
+    if (!card) continue;
+    GameObject* obj = card->gameObject();
+    obj->SetActive(true);
+    cards_.push_back(obj);
+    if (i < cards - 1) {
+      card->Init((*spinItems)[Random().Range(0, static_cast<int>(spinItems->size()))]);
+      Fly(obj, startPos, endPos, d, d * i * 0.5f).OnComplete([this, obj] {
+        std::erase(cards_, obj);
+        GameObject::Destroy(obj);
+      });
+      continue;
+    }
+    card->Init((*spinItems)[pending_->index]);
+    if (pending_->item) card->Init(*pending_->item);
+    Fly(obj, startPos, finishPos, d, d * (cards - 1) * 0.5f).OnComplete([this] { PayPrize(true); });
+  }
+}
+
+void SpinUI::PayPrize(bool showNotices) {
+  if (!pending_) return;
+  const SpinPrize prize = *pending_;
+  pending_.reset();
+  PlaySound("coindrop");
+  PaySpinPrize(prize);
+  SetEndSpin();
+  if (prize.gold > 0 && showNotices) ShowGold(prize.gold);
+  if (prize.outcome == SpinOutcome::NewItem && prize.item) {
+    Analytics("ROLL_NEW_ITEM");
+    if (!showNotices) return;
+    const int id = prize.item->id;
+    const SpriteRef icon = prize.item->icon;
+    RewardUnlockAlert(StringDictionary::STRING_501() + prize.item->title, icon, [id, icon](bool) {
+      RewardUnlockAlert(StringDictionary::STRING_502(), icon, [id](bool ok) {
+        if (!ok) return;
+        if (DataManager* dm = DataManager::GetInstance()) dm->EquipItemById(id);
+      }, true);
+    });
+  } else if (prize.outcome == SpinOutcome::OwnedItem && prize.item) {
+    Analytics("ROLL_OVERRIDE_ITEM");
+    if (showNotices) RewardAlert(OwnedItemText(*prize.item, prize.gold));
+  }
+}
+
+void SpinUI::SetEndSpin() {
+  isSpinning = false;
+  SetButtonReward(CheckCountRewardSpinEachDay() && AdsManager::GetInstance() &&
+                  AdsManager::GetInstance()->CheckNLoadVideoReward());
+}
+
+void SpinUI::Close() {
+  if (isSpinning) return;
+  ClearItem();
+  if (ManagerUI* ui = ManagerUI::GetInstance(); ui && ui->currPopup == this) ui->PopPopupPanel();
+  else gameObject()->SetActive(false);
+}
+
+void SpinUI::ClearItem() {
+  for (GameObject* card : cards_) GameObject::Destroy(card);
+  cards_.clear();
+}
+
+void SpinUI::ShowGold(int goldPlus) {
+  if (!txtGold) return;
+  txtGold->text = "+ " + GameExtend::ToMoney(goldPlus);
+  GameObject* badge = txtGold->gameObject()->parent();
+  if (!badge) return;
+  badge->transform().SetLocalScale({0, 0, 0});
+  badge->SetActive(true);
+  Tween::Scale(badge, {1, 1, 1}, 0.25f);
+}
+
+}  // namespace vt

@@ -1,0 +1,22 @@
+#pragma once
+// A scene text read from the game's message table (StringDictionary) by key:
+// written into the UiText on its object each time it is enabled and on every
+// ChangeLanguageEvent, with an optional fixed text after it.
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class DictionaryText : public Component {
+ public:
+  explicit DictionaryText(std::string key, std::string suffix = {}) : key(std::move(key)), suffix(std::move(suffix)) {}
+  std::string key;
+  std::string suffix;
+
+  void Refresh();
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace vt

@@ -1,0 +1,194 @@
+// Quests: the counters kept from the game's events (and kept across a
+// restart), progress and finish by type, the list order, and collecting a
+// reward once, refused without a network, with its item unlocked.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "RewardWorld.h"
+#include "core/PrefsKey.h"
+#include "core/StoredCounter.h"
+#include "rewards/QuestManager.h"
+#include "rewards/QuestRewards.h"
+#include "support/RunCommand.h"
+
+namespace vt::testing {
+namespace {
+
+class QuestTest : public RewardWorld {
+ protected:
+  void SetUp() override {
+    RewardWorld::SetUp();
+    engine->BeginBatch();
+    quests = GameObject::Create("Quests")->AddComponent<QuestManager>();
+    engine->EndBatch();
+    Tick();
+    data->quests.reserve(16);  // AddQuest hands out references into the list
+  }
+
+  QuestInfo& AddQuest(int id, QuestType type, int target, int gold, int item = 0) {
+    QuestInfo quest;
+    quest.id = id;
+    quest.title = "Quest " + std::to_string(id);
+    quest.Type = type;
+    quest.ActionCount = target;
+    quest.GoldReward = gold;
+    quest.idItem = item;
+    data->quests.push_back(quest);
+    return data->quests.back();
+  }
+
+  QuestManager* quests = nullptr;
+};
+
+TEST_F(QuestTest, EachEventAddsOneToItsCounterAndTheCountsSurviveARestart) {
+  using E = GameEventManager;
+  struct Case {
+    const char* key;
+    std::function<void()> raise;
+  };
+  const Case cases[] = {
+      {PrefsKey::FINISH_SONG_COUNT, [] { E::FinishSong.Invoke(); }},
+      {PrefsKey::COLLECT_SONG_COUNT, [] { E::CollectNewSongEvent.Invoke(5); }},
+      {PrefsKey::COLLECT_3_STAR, [] { E::OnCollect3Star.Invoke(); }},
+      {PrefsKey::COLLECT_FINISH_EASY, [] { E::OnFinishEasy.Invoke(); }},
+      {PrefsKey::COLLECT_FINISH_NORMAL, [] { E::OnFinishNormal.Invoke(); }},
+      {PrefsKey::COLLECT_FINISH_HARD, [] { E::OnFinishHard.Invoke(); }},
+      {PrefsKey::COLLECT_FINISH_LEGEND, [] { E::OnFinishLegend.Invoke(); }},
+      {PrefsKey::COLLECT_NODE_SKIN, [] { E::UnlockNode.Invoke(); }},
+      {PrefsKey::COLLECT_AIRCRAFTS, [] { E::UnlockAirCraft.Invoke(); }},
+      {PrefsKey::REVIVE_COUNT, [] { E::OnPlayerRevive.Invoke(false); }},
+  };
+  test::ScopedTempDir dir("vt-quest-counters");
+  const auto file = dir.path() / "prefs.db";
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(file);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].key);
+    // Raised i + 1 times: each counter ends at its own count, so a handler
+    // bumping the wrong key shows.
+    for (std::size_t n = 0; n <= i; ++n) cases[i].raise();
+  }
+  // A restart: the store is read again from its file.
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(file);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(PlayerPrefs::GetInt(cases[i].key, 0), static_cast<int>(i + 1)) << cases[i].key;
+}
+
+TEST_F(QuestTest, AnInactiveManagerCountsNothingAndASecondOneDestroysItself) {
+  GameObject* other = GameObject::Create("Quests2");
+  other->AddComponent<QuestManager>();
+  Tick();
+  GameEventManager::OnPlayerRevive.Invoke(true);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::REVIVE_COUNT, 0), 1);  // counted once, not twice
+  quests->gameObject()->SetActive(false);
+  GameEventManager::OnPlayerRevive.Invoke(true);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::REVIVE_COUNT, 0), 1);
+  quests->gameObject()->SetActive(true);
+  GameEventManager::OnPlayerRevive.Invoke(true);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::REVIVE_COUNT, 0), 2);
+}
+
+TEST_F(QuestTest, ProgressTextAndFinishByType) {
+  struct Case {
+    QuestType type;
+    int counter;  // stored under the type's key (when it has one)
+    int target;
+    int points;
+    const char* text;
+    bool finished;
+  };
+  const Case cases[] = {
+      {QuestType::FinishHardSong, 3, 5, 0, "3 / 5", false},
+      {QuestType::FinishHardSong, 7, 5, 0, "7 / 5", true},  // not capped at the target
+      {QuestType::Revive, 2, 2, 0, "2 / 2", true},
+      {QuestType::FBSHARE, 0, 1, 0, "0 / 1", false},
+      {QuestType::Point, 0, 5000, 4999, "4999 / 5000", false},
+      {QuestType::Point, 0, 5000, 5000, "5000 / 5000", true},
+      {QuestType::None, 9, 0, 0, "0 / 0", false},
+      {QuestType::Delete, 9, 0, 0, "0 / 0", false},
+      {static_cast<QuestType>(13), 9, 0, 0, "0 / 0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.text);
+    if (const char* key = QuestCounterKey(c.type)) PlayerPrefs::SetInt(key, c.counter);
+    QuestInfo quest;
+    quest.Type = c.type;
+    quest.ActionCount = c.target;
+    EXPECT_EQ(quest.ProgressExecute(c.points), c.text);
+    EXPECT_EQ(quest.IsFinish(c.points), c.finished);
+  }
+}
+
+TEST_F(QuestTest, ListShowsHighestTypeFirstInAuthoredOrderWithoutRetiredOrCollected) {
+  AddQuest(1, QuestType::FinishEasySong, 3, 10);
+  AddQuest(2, QuestType::Revive, 3, 10);
+  AddQuest(3, QuestType::CollectSong, 3, 10);
+  AddQuest(4, QuestType::Delete, 1, 10);
+  AddQuest(5, QuestType::Revive, 3, 10);
+  AddQuest(6, QuestType::FinishEasySong, 3, 10).IsTakeReward(true);
+  std::vector<int> ids;
+  for (QuestInfo* quest : QuestsToShow(data->quests)) ids.push_back(quest->id);
+  EXPECT_EQ(ids, (std::vector<int>{2, 5, 3, 1}));
+}
+
+TEST_F(QuestTest, AFinishedQuestPaysOnceAndOnlyWithANetwork) {
+  QuestInfo& quest = AddQuest(7, QuestType::Revive, 2, 1500);
+  PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, 40);
+  EXPECT_EQ(CollectQuest(quest, 0, true).outcome, QuestCollectOutcome::NotCollectable);  // not finished yet
+  PlayerPrefs::SetInt(PrefsKey::REVIVE_COUNT, 2);
+  EXPECT_EQ(CollectQuest(quest, 0, false).outcome, QuestCollectOutcome::NoNetwork);
+  EXPECT_FALSE(quest.IsTakeReward());
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD), 40);
+
+  const QuestCollectResult paid = CollectQuest(quest, 0, true);
+  EXPECT_EQ(paid.outcome, QuestCollectOutcome::Collected);
+  EXPECT_EQ(paid.gold, 1500);
+  EXPECT_EQ(paid.item, nullptr);  // item 0 names no item: gold only
+  EXPECT_EQ(PlayerPrefs::GetInt("questtaked7"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD), 1540);
+  EXPECT_EQ(CollectQuest(quest, 0, true).outcome, QuestCollectOutcome::NotCollectable);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD), 1540);
+  EXPECT_EQ(QuestCollectedText(1500), "You've collected this 1,500 Gold");
+}
+
+TEST_F(QuestTest, AnAircraftRewardCountsOnlyWhenItWasLocked) {
+  QuestInfo& first = AddQuest(1, QuestType::Revive, 1, 100, 200);
+  QuestInfo& second = AddQuest(2, QuestType::Revive, 1, 100, 200);
+  PlayerPrefs::SetInt(PrefsKey::REVIVE_COUNT, 1);
+  const QuestCollectResult paid = CollectQuest(first, 0, true);
+  ASSERT_NE(paid.item, nullptr);
+  EXPECT_EQ(paid.item->title, "Ship");
+  EXPECT_TRUE(paid.item->IsUnlock());
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COLLECT_AIRCRAFTS, 0), 1);
+  // The same aircraft again: owned already, so no second aircraft collected.
+  CollectQuest(second, 0, true);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COLLECT_AIRCRAFTS, 0), 1);
+}
+
+TEST_F(QuestTest, TheHomeMarkCountsFinishedQuestsNotYetCollected) {
+  gm->questIsFinished = [](const QuestInfo& quest) { return quest.IsFinish(PlayerTotalPoints()); };
+  AddQuest(1, QuestType::Revive, 1, 10);
+  AddQuest(2, QuestType::Revive, 2, 10);
+  QuestInfo& third = AddQuest(3, QuestType::FinishHardSong, 1, 10);
+  EXPECT_EQ(gm->QuestFinishCount(), 0);
+  GameEventManager::OnPlayerRevive.Invoke(true);
+  GameEventManager::OnFinishHard.Invoke();
+  EXPECT_EQ(gm->QuestFinishCount(), 2);
+  CollectQuest(third, 0, true);
+  EXPECT_EQ(gm->QuestFinishCount(), 1);
+}
+
+TEST(StoredCounterTest, AddsOneAndStopsAtTheTopOfTheRange) {
+  PlayerPrefs::OpenInMemory();
+  EXPECT_EQ(AddOneToStoredCount("sharefbcount"), 1);
+  EXPECT_EQ(AddOneToStoredCount("sharefbcount"), 2);
+  PlayerPrefs::SetInt("sharefbcount", std::numeric_limits<int>::max());
+  EXPECT_EQ(AddOneToStoredCount("sharefbcount"), std::numeric_limits<int>::max());
+  PlayerPrefs::Close();
+}
+
+}  // namespace
+}  // namespace vt::testing
