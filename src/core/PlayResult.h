@@ -20,6 +20,7 @@ struct PlayResult {
   int maxCombo = 0;      // the larger of the best run and the running one
   int misses = 0;
   int nodes = 0;         // distinct node indices created
+  int gold = 0;          // gold picked up in play, paid into the player's gold when stored
 };
 
 }  // namespace vt

@@ -83,7 +83,7 @@ class PrefsKey {
   static constexpr const char* REWARD_COUNT = "rewardcount";            // int, 0: rating prompts shown (0..2)
   static constexpr const char* LOCAL_SONGS_DATA = "localsongsdata";     // string: own songs as JSON
   static constexpr const char* COUNT_GOLD_REWARD_VIDEO = "countgoldrewardvideo";  // int, 0: free-gold videos today
-  static constexpr const char* COUNT_GOLD_REWARD_DAY = "countgoldrewardday";      // int, -1: day that count was reset
+  static constexpr const char* COUNT_GOLD_REWARD_DAY = "countgoldrewardday";      // int, -1: calendar date (yyyymmdd) that count was reset
   static constexpr const char* ACTIVE_VIBRATE = "activeVibrate";        // int, 0: inverted, 1 = vibration off
   static constexpr const char* VALUE_SENSITIVE = "valuesensitive";      // float, 1.0: steering sensitivity
   static constexpr const char* IS_MUTE = "ismute";                      // int, 0: 1 = music muted

@@ -1,12 +1,19 @@
 #include "data/PlayRecords.h"
 
+#include "core/PrefsKey.h"
 #include "data/GameDataScriptable.h"
 #include "data/HandleJson.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 
 namespace vt {
 
 bool PlayRecords::Store(const PlayResult& result, GameDataScriptable& catalogue) {
+  // Gold picked up is the player's whatever else the play earned.
+  if (result.gold > 0) {
+    PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0) + result.gold);
+    PlayerPrefs::Save();
+  }
   switch (result.gameType) {
     case ModePlay::LocalFile:
       // Own songs keep no stars: the record's star is never changed by a play.

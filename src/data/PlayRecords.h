@@ -1,5 +1,6 @@
 #pragma once
-// The one place that stores what a finished play earned: for a catalogue
+// The one place that stores what a finished play earned: the gold picked up
+// in play, added to the player's gold for every game type; for a catalogue
 // play (Normal) the song mode's best stars and points, each kept only when
 // it improves (Song::Star, Song::Point); for an own file (LocalFile) its
 // record's best points (HandleJson); a match (PvP, Champion) stores nothing.

@@ -300,6 +300,7 @@ PlayResult GameManager::CurrentResult() const {
   result.maxCombo = std::max(maxCombo, comboStreak);
   result.misses = countMiss;
   result.nodes = totalNode;
+  result.gold = numberGoldRewardSlice;
   if (gameType == ModePlay::LocalFile) {
     result.location = pathCurrMyMusicSong;
     result.title = TitleCurrMyMusicSong;

@@ -78,6 +78,7 @@ void EndGameUI::OnEnable() {
     txtPoint->text = GameExtend::ToMoney(result.points);
   }
   if (txtTitleSong) txtTitleSong->text = result.title;
+  if (txtGoldPicked) txtGoldPicked->text = GameExtend::ToMoney(result.gold);
   StarInit(n);
   GameSetting* setting = GameSetting::GetInstance();
   const float delay = setting && setting->CheckEnoughRequireRate() ? delayShowButtons / 2 : delayShowButtons;

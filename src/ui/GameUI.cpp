@@ -101,6 +101,10 @@ void GameUI::OnMissNode() { RefreshCombo(); }
 
 void GameUI::OnComboReward(int count) {
   numberGoldReward += count;
+  if (txtGoldReward) {
+    txtGoldReward->gameObject()->SetActive(true);
+    txtGoldReward->text = PLUS + GameExtend::ToMoney(numberGoldReward);
+  }
   if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound("coindrop");
 }
 
@@ -130,6 +134,8 @@ void GameUI::RefreshPoints() {
 }
 
 void GameUI::Clear() {
+  numberGoldReward = 0;
+  if (txtGoldReward) txtGoldReward->gameObject()->SetActive(false);
   SetText(tmpPoint, "0");
   SetText(txtRate, "0");
   SetText(txtComboCount, "0");

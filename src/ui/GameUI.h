@@ -69,6 +69,8 @@ class GameUI : public Component {
   std::string currSongTitle;
   bool isFinishSong = false;
   int numberGoldReward = 0;
+  // Ours: the gold picked up in this play, shown once there is some.
+  UiText* txtGoldReward = nullptr;
   int maxPoint = 0;
   std::string currPoint;
 

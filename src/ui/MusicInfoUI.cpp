@@ -44,7 +44,7 @@ void MusicInfoUI::Start() {
   GameManager* gm = RequireInstance<GameManager>("the player info needs the game manager");
   const int total = gm && gm->playerInfo ? gm->playerInfo->TotalPoint() : 0;
   if (txtTotalPoint) txtTotalPoint->text = GameExtend::ToMoney(total);
-  if (txtName) txtName->text = PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "Player");
+  if (txtName) txtName->text = PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, kDefaultName);
   if (gm && gm->leaderboard) gm->leaderboard(GameManager::LEADERBOARD, total);
   RefreshGold();
 }

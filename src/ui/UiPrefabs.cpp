@@ -245,7 +245,7 @@ InsertNameUI* InsertName(GameObject* canvas) {
   bg->glowColor = st::kCyan;
   auto* input = field->gameObject()->AddComponent<UiTextInput>();
   input->placeholder = "Enter your name";
-  input->characterLimit = 16;
+  input->characterLimit = kMaxPlayerNameChars;
   logic->txtName = input;
   UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {0, -36}, {240, 60});
   save->onClick.AddListener([logic] { logic->OnClickSave(); });

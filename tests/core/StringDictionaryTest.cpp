@@ -108,8 +108,25 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
       {StringDictionary::STRING_514, "FAIL PERMISSION REQUEST"},
       {StringDictionary::STRING_515, "PERMISSION NEEDED"},
   };
+  // The shop, avatar and free-gold screens' labels, read by key.
+  const std::pair<std::string_view, std::string_view> screenLabels[] = {
+      {"SHOP_AVATAR_TITLE", "AVATAR"},
+      {"SHOP_EQUIPPED", "EQUIPPED"},
+      {"SHOP_FREE_GOLD", "FREE GOLD"},
+      {"SHOP_FREE_GOLD_HINT", "Each video gives 150 to 300 gold"},
+      {"SHOP_GOLD_PICKED", "Gold picked up"},
+      {"SHOP_RENAME", "RENAME"},
+      {"SHOP_REWARD_ONLY", "From rewards"},
+      {"SHOP_TAB_AIRCRAFT", "AIRCRAFT"},
+      {"SHOP_TAB_NODES", "NODE SKINS"},
+      {"SHOP_TITLE", "SHOP"},
+      {"SHOP_VIDEO", "VIDEO"},
+      {"SHOP_VIDEOS_LEFT", "Videos left today"},
+      {"SHOP_WATCH_VIDEO", "WATCH A VIDEO"},
+  };
   ScopedLogCapture log;
   for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);
+  for (const auto& [key, english] : screenLabels) EXPECT_EQ(StringDictionary::Get(key), english);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "an accessor names a key the table lacks";
   EXPECT_EQ(StringDictionary::STRING_051, "Vantorel");
   // Every message (the STRING_ keys; the screens' labels are read by key) has its accessor.

@@ -9,6 +9,7 @@
 #include "app/scenes/HomeWidgets.h"
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/RewardPopups.h"
+#include "app/scenes/ShopScreens.h"
 #include "app/scenes/SongCellView.h"
 #include "ingame/GameManager.h"
 #include "core/RandomSource.h"
@@ -28,16 +29,22 @@
 #include "rewards/SpinUI.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "rewards/GemShopPnl.h"
+#include "rewards/ShopUIPanel.h"
 #include "ui/AutoSelectGenal.h"
+#include "ui/AvatarSelectPanel.h"
+#include "ui/CanvasFit.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
 #include "ui/HomeBackKey.h"
+#include "ui/InsertNameUI.h"
 #include "ui/MainUI.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicInfoUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/MusicMapUIPanel.h"
+#include "ui/PanelCore.h"
 #include "ui/RectTransform.h"
 #include "ui/SdCardPanel.h"
 #include "ui/SelectorDisk.h"
@@ -311,6 +318,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   UiRoot* root = ui_prefabs::Canvas("Canvas");
   GameObject* canvas = root->gameObject();
+  canvas->AddComponent<CanvasFit>(root);  // the bar and popups whole at 4:3 too
   BuildBackground(canvas);
 
   GameObject* manager = GameObject::Create("ManagerUI", canvas);
@@ -362,6 +370,16 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
+  // The information bar's shop, avatar and free-gold popups, and the name
+  // entry the avatar screen opens over itself (before the alert, so an alert
+  // stays on top of them).
+  PanelCore* shop = BuildShopScreen(canvas);
+  PanelCore* avatars = BuildAvatarScreen(canvas);
+  PanelCore* freeGold = BuildGemShopScreen(canvas);
+  InsertNameUI* nameEntry = ui_prefabs::InsertName(canvas);
+  nameEntry->gameObject()->SetActive(false);
+  auto* nameEntryPanel = nameEntry->gameObject()->GetComponent<InsertNameUIPanel>();
+  // The home bar's reward popups.
   auto* quests = BuildQuestPopup(canvas, list->importFlow.isNetworkReachable);
   auto* dailyReward = BuildLoginRewardPopup(canvas, list->importFlow.isNetworkReachable);
   // The spin's draws follow the session's seed, so a seeded run spins the same.
@@ -370,7 +388,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
-  ui->Panels.insert(ui->Panels.end(), {quests, dailyReward, spin});
+  ui->Panels.insert(ui->Panels.end(), {shop, avatars, freeGold, nameEntryPanel, quests, dailyReward, spin});
   ui->currPanel = main;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ScreenCapture.h"
+#include "core/StringDictionary.h"
 #include "ingame/NoteController.h"
 #include "ingame/shooting/ShootingControllerV2.h"
 #include "platform/engine/GameObject.h"
@@ -240,6 +241,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   Label("BestLabel", scorePanel, kTopLeft, {16, 68}, {70, 30}, "BEST", 18, st::kTextMuted)->align = TextAlign::Left;
   ui->tmpBestPoint = Label("Best", scorePanel, kTopLeft, {86, 68}, {170, 30}, "0", 22, st::kGold);
   ui->tmpBestPoint->align = TextAlign::Left;
+  // The gold picked up in this play, under the score.
+  ui->txtGoldReward = Label("GoldReward", overlay, kTopLeft, {20, 136}, {270, 36}, "", 26, st::kGold);
+  ui->txtGoldReward->align = TextAlign::Left;
+  ui->txtGoldReward->gameObject()->SetActive(false);
   for (int i = 0; i < 3; ++i) {
     Circle("StarSlot" + std::to_string(i), overlay, kTop, {-50.0f + 50 * i, 40}, 38, st::kTrack);
     ui->Stars.push_back(Circle("Star" + std::to_string(i), overlay, kTop, {-50.0f + 50 * i, 40}, 34, st::kGold)->gameObject());
@@ -316,10 +321,15 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   }
   end->txtPoint = Label("Points", endBox, kTop, {0, 195}, {400, 60}, "0", 52);
   end->txtCombo = Label("Combo", endBox, kTop, {0, 245}, {400, 36}, "", 24, st::kTextMuted);
-  GameObject* bonusObject = Place("Bonus", endBox, kTop, {0, 285}, {300, 36});
+  GameObject* bonusObject = Place("Bonus", endBox, kTop, {-160, 285}, {300, 36});
   end->Bonus = bonusObject->AddComponent<EndGameBonus>();
   Label("Plus", bonusObject, kTopLeft, {0, 0}, {120, 36}, "GOLD +", 24, st::kGold);
   end->Bonus->txtCashBonus = Label("Gold", bonusObject, kTopLeft, {130, 0}, {160, 36}, "0", 26, st::kGold);
+  GameObject* pickups = Place("GoldPicked", endBox, kTop, {160, 285}, {320, 36});
+  Label("Caption", pickups, kTopLeft, {0, 0}, {200, 36}, StringDictionary::Get("SHOP_GOLD_PICKED"), 22, st::kGold)
+      ->align = TextAlign::Left;
+  end->txtGoldPicked = Label("Gold", pickups, kTopLeft, {210, 0}, {110, 36}, "0", 26, st::kGold);
+  end->txtGoldPicked->align = TextAlign::Left;
   end->goPanelButton = Place("Buttons", endBox, kBottom, {0, -40}, {500, 60});
   Button("Replay", end->goPanelButton, kCenter, {-130, 0}, {220, 56}, "REPLAY", st::kCyan)
       ->onClick.AddListener([ui] { ui->OnClickReplay(); });

@@ -163,15 +163,18 @@ std::size_t SceneView::UpdateVisibility(Engine& engine, Vec2 viewport) {
   return seen;
 }
 
+void SceneView::UseImagesOf(Renderer& r) {
+  if (imagesFor_ == &r && images_) return;
+  images_ = std::make_unique<Images>();
+  sunFor_ = Color{0, 0, 0, 0};
+  static_cast<SceneViewImagesBase&>(*images_) = MakeSceneViewImages(r);
+  imagesFor_ = &r;
+}
+
 void SceneView::Draw(Engine& engine, Renderer& r) {
   Vec2 size = r.OutputSize();
   UpdateVisibility(engine, size);
-  if (imagesFor_ != &r || !images_) {
-    images_ = std::make_unique<Images>();
-    sunFor_ = Color{0, 0, 0, 0};
-    static_cast<SceneViewImagesBase&>(*images_) = MakeSceneViewImages(r);
-    imagesFor_ = &r;
-  }
+  UseImagesOf(r);
   const double time = engine.clock().time;
   const Visual* sky = nullptr;
   Color laneGlow = kDefaultLaneGlow;
