@@ -120,7 +120,8 @@ void MusicInfoUI::OnClickLeaderBoard() {
     LogInfo("Leaderboard " + std::string(GameManager::LEADERBOARD));
     return;
   }
-  LogInfo("Game services are starting");
+  // No game service on the desktop: the player's own records instead.
+  if (showRecords) showRecords();
 }
 
 void MusicInfoUI::RateNow() { OpenStorePage(StorePageAddress(SettingsFile::LoadFromDataDir()), storePage); }

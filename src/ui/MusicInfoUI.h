@@ -55,7 +55,10 @@ class MusicInfoUI : public Component {
   void OnClickAvatar();
   void OnClickShop(int index);
   void OnClickSetting();
+  // Shows the leaderboard of the game service when there is one, else the
+  // player's records (showRecords).
   void OnClickLeaderBoard();
+  std::function<void()> showRecords;
   // Opens the store page the way the rate-us popup does.
   void RateNow();
   StorePageHooks storePage;
