@@ -10,11 +10,13 @@
 
 #include "app/AutoplayBot.h"
 #include "app/CommandRegistry.h"
+#include "app/DeviceStartup.h"
 #include "app/GameSession.h"
 #include "app/PlayChoice.h"
 #include "app/GameFrame.h"
 #include "app/RunFlags.h"
 #include "app/scenes/HomeScene.h"
+#include "core/SettingsFile.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/AppRunner.h"
 #include "platform/engine/SceneManager.h"
@@ -44,6 +46,7 @@ int RunPlay(const PlayArgs& args) {
     // The player's way in: the loading screen, then home.
     SceneManager::LoadScene(session->engine().HasScene(LOADING_SCENE) ? LOADING_SCENE : HOME_SCENE);
   }
+  DeviceStartup device(SettingsFile::LoadFromDataDir(), args.run.quitAfterSeconds <= 0);
   GameFrame frame(*session);
   std::unique_ptr<AutoplayBot> bot;
   const int code = RunWindowedLoop(args.run, [&](FrameContext& context) {

@@ -8,12 +8,26 @@
 // `mode` is the difficulty of the play whatever its source: the catalogue
 // song's mode index, or the own file's level (CustomLevel). The game manager
 // takes it as idMode, which the node rules read as the level 0 to 3.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/ModePlay.h"
 #include "platform/audio/AudioClip.h"
 
 namespace vt {
+
+// A match's simulated opponent (PvP, Champion): its name and avatar picture,
+// whether a record-driven opponent is set to beat the player, its fixed
+// strength when the player has no record on the song, and the seed of its
+// draws.
+struct MatchOpponent {
+  std::string name;
+  std::string avatar;
+  bool isWin = false;
+  int enemyLevel = 0;  // 0..2
+  std::uint64_t seed = 1;
+};
 
 struct PlayRequest {
   ModePlay gameType = ModePlay::Normal;
@@ -22,6 +36,8 @@ struct PlayRequest {
   std::string location;   // own file: "file://" + full path (LocalFile)
   std::string title;      // own file: the title its record shows (LocalFile)
   AudioClipPtr clip;      // none until loaded; the play start loads a missing one
+  std::optional<MatchOpponent> opponent;  // a match (PvP, Champion)
+  int stake = 0;          // gold held for a versus match (PvP)
   // Ours: the tutorial's teaching play: slow nodes, a steering hint on
   // screen and hearts that go slowly, so a newcomer has time to learn.
   bool teaching = false;
@@ -46,6 +62,22 @@ struct PlayRequest {
     return request;
   }
 
+  static PlayRequest Versus(int songId, int mode, int stake, MatchOpponent opponent) {
+    PlayRequest request = Catalogue(songId, mode);
+    request.gameType = ModePlay::PvP;
+    request.stake = stake;
+    request.opponent = std::move(opponent);
+    return request;
+  }
+  // A league round: the stake is the league's, held when it opened.
+  static PlayRequest LeagueRound(int songId, int mode, MatchOpponent opponent) {
+    PlayRequest request = Catalogue(songId, mode);
+    request.gameType = ModePlay::Champion;
+    request.opponent = std::move(opponent);
+    return request;
+  }
+
+  bool IsMatch() const { return gameType == ModePlay::PvP || gameType == ModePlay::Champion; }
   bool IsOwnFile() const { return gameType == ModePlay::LocalFile; }
   CustomLevel Level() const { return static_cast<CustomLevel>(mode); }
   // The same play again: the same song and difficulty, the clip kept so it

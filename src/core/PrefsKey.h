@@ -94,6 +94,16 @@ class PrefsKey {
   // Ours: whether the first-start tutorial (the dialogue and the teaching
   // play) has been shown or skipped; settings can show it again.
   static constexpr const char* TUTORIAL_SEEN = "tutorialseen";          // int, 0: 1 = shown once
+  // Ours, for the matches: the player's last play of a catalogue song mode
+  // ("total,maxCombo,misses,perfect,great"), the finished catalogue plays,
+  // the open league as JSON, its stake while open, a damaged league text
+  // kept aside, and the league titles won.
+  static constexpr const char* SONG_EXPERIENCE = "songexperience";      // + song id * 10 + mode: string
+  static constexpr const char* FINISHED_PLAYS = "finishedplays";        // int, 0
+  static constexpr const char* LEAGUE_RECORD = "championleague";        // string: JSON, empty when none
+  static constexpr const char* LEAGUE_STAKE = "championleaguestake";    // int, 0: gold held by the open league
+  static constexpr const char* LEAGUE_DAMAGED = "championleaguedamaged";  // string: the last damaged record
+  static constexpr const char* LEAGUE_TITLES = "championleaguetitles";  // int, 0: leagues won
   // Ours, beside the game's own day numbers: the calendar dates (yyyymmdd,
   // see LocalDate) of the last login reward and of the last video-spin reset,
   // so the daily resets compare whole dates rather than the day of the month.

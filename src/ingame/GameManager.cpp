@@ -4,6 +4,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
+#include "core/RandomSource.h"
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/PlayRecords.h"
@@ -165,7 +166,17 @@ void GameManager::PreparePlay(const PlayRequest& request) {
   idMode = request.mode;
   teachingPlay = request.teaching && !request.IsOwnFile();
   lastResult.reset();
+  lastLeagueRound.reset();
   playing_ = true;
+  opponent = request.opponent;
+  opponentSide = nullptr;
+  Bet = 0;
+  if (request.gameType == ModePlay::PvP) {
+    // The stake is held for the match: taken now, paid back twice on a win.
+    Bet = std::max(request.stake, 0);
+    AddGold(-Bet);
+  }
+  EnemyAvatar = request.opponent ? SpriteRef{request.opponent->avatar} : SpriteRef{};
   if (request.IsOwnFile()) {
     CustomLevel = request.Level();
     OnPlayMyMusic(request.location);
@@ -292,6 +303,17 @@ void GameManager::OnSongEnd() {
   if (gameType == ModePlay::Normal) PushAnalyticsEventFirstPlay();
   lastResult = CurrentResult();
   PlayRecords::Store(*lastResult, *Data);
+  if (gameType == ModePlay::PvP) {
+    // The stake held at the start comes back twice on a win, stays lost otherwise.
+    if (lastResult->WonMatch()) AddGold(2 * lastResult->stake);
+    Bet = 0;
+  }
+  if (gameType == ModePlay::Champion) {
+    // The round's other matches are drawn from the opponent's seed, so a
+    // seeded league plays out alike every time.
+    SeededRandom coins(opponent ? opponent->seed * 2654435761u + 1 : 1);
+    lastLeagueRound = PlayRecords::StoreLeagueRound(*lastResult, coins);
+  }
   if (gameType == ModePlay::LocalFile) GameEventManager::UpdatePointLocalSongEvent.Invoke(pathCurrMyMusicSong);
 }
 
@@ -305,6 +327,10 @@ PlayResult GameManager::CurrentResult() const {
   result.nodes = totalNode;
   result.hits = countHit;
   result.previousBest = GetHighScore();
+  result.perfect = countPerfect;
+  result.great = countGreat;
+  if (opponentSide) result.opponent = opponentSide();
+  result.stake = Bet;
   result.gold = numberGoldRewardSlice;
   if (gameType == ModePlay::LocalFile) {
     result.location = pathCurrMyMusicSong;
@@ -323,7 +349,15 @@ PlayResult GameManager::CurrentResult() const {
   return result;
 }
 
-void GameManager::OnFinishSong() { StartCoroutine(EndlessContinueTask()); }
+void GameManager::OnFinishSong() {
+  // A match is one pass through the song: its end ends the match (the
+  // match's screens, answering the same event, find the result made).
+  if (gameType == ModePlay::PvP || gameType == ModePlay::Champion) {
+    OnSongEnd();
+    return;
+  }
+  StartCoroutine(EndlessContinueTask());
+}
 
 Task GameManager::EndlessContinueTask() {
   co_await DelayRealtime(1500);
@@ -370,8 +404,12 @@ void GameManager::OnPlayerHitNode(int /*index*/, bool isNormalNode) {
   if (isNormalNode) {
     ++comboStreak;
     ++countHit;
+    ++countPerfect;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
   }
+  // A normal node's hit is the perfect one (the point counter is told so
+  // too); a bead of a long node's trail is a great.
+  if (!isNormalNode) ++countGreat;
   if (pointHandle) pointHandle->Combo(comboStreak, isNormalNode);
 }
 
@@ -469,7 +507,7 @@ void GameManager::AddGold(int gold) {
 
 PlayerPvPInfo GameManager::GetPvpInfo() const {
   PlayerPvPInfo info;
-  info.name = playerInfo ? playerInfo->Name() : PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName");
+  info.name = PlayerInfo::StoredName();
   if (DataManager* dm = DataManager::GetInstance())
     if (AvatarItemInfo* avatar = dm->GetAvatar()) info.avatar = avatar->icon;
   info.point = GetPlayerPoint();

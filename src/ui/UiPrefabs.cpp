@@ -10,6 +10,7 @@
 #include "ui/InsertNameUI.h"
 #include "ui/LanguageButton.h"
 #include "ui/LoadingScene.h"
+#include "ui/RateUsUiPanel2.h"
 #include "ui/RectTransform.h"
 #include "ui/SettingUIPanel.h"
 #include "ui/UiBuild.h"
@@ -291,6 +292,46 @@ LoadingScene* Loading(GameObject* canvas) {
   loading->imgLoading = bar;
   loading->tmpLoading = text;
   return loading;
+}
+
+RateUsUiPanel2* RateUs(GameObject* canvas) {
+  GameObject* obj = Modal(RateUsUiPanel2::PANEL_NAME, canvas);
+  auto* panel = obj->AddComponent<RateUsUiPanel2>();
+  UiImage* box = Box(obj, {680, 480}, st::kGold);
+  GameObject* b = box->gameObject();
+  panel->txtTitle = Title(b, "", st::kGold);
+  // Clear of the close button, shrinking for the longer translations.
+  RectOf(panel->txtTitle->gameObject())->Place({0.5f, 0}, {0, 22}, {440, 56});
+  panel->txtTitle->bestFit = true;
+  panel->txtTitle->minFontSize = 24;
+  UiButton* close = CloseButton(b, obj);
+  close->onClick.RemoveAllListeners();
+  close->onClick.AddListener([panel] { panel->OnDialogCancel(); });
+  panel->txtPrompt = Label("TxtPrompt", b, "", 28, st::kText);
+  RectOf(panel->txtPrompt->gameObject())->Place({0.5f, 0}, {0, 120}, {580, 72});
+  panel->txtPrompt->bestFit = true;
+  constexpr float kStarSize = 96, kStarGap = 12;
+  for (int i = 0; i < RateUsUiPanel2::kStars; ++i) {
+    const float x = (i - 2) * (kStarSize + kStarGap);
+    RectTransform* star = Node("Star" + std::to_string(i + 1), b);
+    star->Place({0.5f, 0}, {x, 220}, {kStarSize, kStarSize});
+    auto* hit = star->gameObject()->AddComponent<UiImage>();
+    hit->color = Color{0, 0, 0, 0};
+    hit->raycastTarget = true;
+    auto* button = star->gameObject()->AddComponent<UiButton>();
+    button->targetGraphic = hit;
+    UiText* glyph = Label("Glyph", star->gameObject(), panel->sprInActive.glyph, 84, panel->sprInActive.color);
+    glyph->glowColor = st::kGold;
+    panel->images.push_back(glyph);
+    button->onClick.AddListener([panel, i] { panel->RateNow(i + 1); });
+  }
+  UiButton* later = Button("BtnLater", b, "", st::kPanelLight, {0.5f, 1}, {0, -34}, {240, 58});
+  later->targetGraphic->outline = 1.5f;
+  later->targetGraphic->glowColor = st::kGold;
+  later->onClick.AddListener([panel] { panel->OnDialogCancel(); });
+  panel->txtLater = later->gameObject()->GetChild(0)->GetComponent<UiText>();
+  obj->SetActive(false);
+  return panel;
 }
 
 }  // namespace vt::ui_prefabs

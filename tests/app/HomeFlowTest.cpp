@@ -27,17 +27,7 @@
 namespace vt {
 namespace {
 
-class HomeFlowTest : public WindowScriptTest {
- protected:
-  ItemSongUI* CellOf(int songId) {
-    ItemSongUI* found = nullptr;
-    session_->engine().ForEachObject([&](GameObject& o) {
-      if (auto* c = o.GetComponent<ItemSongUI>(); c && o.activeInHierarchy() && c->songInfo && c->songInfo->id == songId)
-        found = c;
-    });
-    return found;
-  }
-};
+using HomeFlowTest = WindowScriptTest;
 
 TEST_F(HomeFlowTest, FirstStartPlaysTheFirstSongThenTheMapLeadsToAChosenPlayAndBack) {
   std::vector<int> played;

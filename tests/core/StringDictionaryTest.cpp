@@ -136,6 +136,20 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
             std::size(cases));
 }
 
+TEST_F(StringDictionaryTest, TheReminderAndRatePromptTextsReadInEnglish) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"NOTIFY_BODY", "Let's continue to conquer new songs and receive attractive gifts!"},
+      {"NOTIFY_SUBTITLE", "Hey you!"},
+      {"RATE_LATER", "LATER"},
+      {"RATE_PROMPT", "Enjoying the game? Tap a star to rate it."},
+      {"RATE_STORE_FAILED", "The store page could not be opened. You can rate the game later from the settings."},
+      {"RATE_TITLE", "RATE VANTOREL"},
+  };
+  ScopedLogCapture log;
+  for (const auto& [key, english] : cases) EXPECT_EQ(StringDictionary::Get(key, "English"), english) << key;
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(StringDictionaryTest, StoredLanguageCountsFollowTheKeys) {
   for (const auto& entry : StringDictionary::Entries()) {
     const std::string_view key = entry.key;

@@ -7,17 +7,17 @@
 
 #include "app/GameSession.h"
 #include "app/scenes/HomeWidgets.h"
+#include "app/scenes/MatchViews.h"
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/RewardPopups.h"
 #include "app/scenes/ShopScreens.h"
 #include "app/scenes/SongCellView.h"
 #include "core/PrefsKey.h"
-#include "core/StringDictionary.h"
-#include "platform/PlayerPrefs.h"
-#include "data/DataManager.h"
-#include "ingame/GameManager.h"
 #include "core/RandomSource.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
+#include "data/PlayRecords.h"
+#include "ingame/GameManager.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicFolder.h"
 #include "music/SongDownloadManager.h"
@@ -33,11 +33,15 @@
 #include "rewards/SpinUI.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "rewards/GemShopPnl.h"
 #include "rewards/ShopUIPanel.h"
 #include "ui/AutoSelectGenal.h"
 #include "ui/AvatarSelectPanel.h"
 #include "ui/CanvasFit.h"
+#include "ui/ChampionLeagueUI.h"
+#include "ui/FindOpponentUI.h"
+#include "ui/RecordsUI.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
@@ -49,6 +53,7 @@
 #include "ui/MusicListUI.h"
 #include "ui/MusicMapUIPanel.h"
 #include "ui/PanelCore.h"
+#include "ui/RateUsUiPanel2.h"
 #include "ui/RectTransform.h"
 #include "ui/SdCardPanel.h"
 #include "ui/SelectorDisk.h"
@@ -270,6 +275,8 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
                                 [option, i] { option->OnSelectThis(i); }, 24);
     play->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = {10, 6, 28, 255};
     option->goPlay = play->gameObject();
+    PillButton("Versus", row, {1, 0.5f}, {-210, 0}, {100, 52}, "VS", st::kPanelLight, st::kPink,
+               [option, i] { option->OnVersusThis(i); }, 22);
     selector->itemOption.push_back(option);
   }
   root->SetActive(false);
@@ -303,6 +310,52 @@ void BuildTitle(GameObject* panel, MainUI* main) {
           st::kCyan, TextAlign::Center, true);
   PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
              [main] { main->OnClickPlay(); }, 40);
+}
+
+// The ways into the matches: a song mode's VERSUS button, the title's LEAGUE
+// button and the bar's RANKING. Each popup is opened on the panel manager.
+void WireMatches(GameSession& session, const std::function<void(const PlayRequest&)>& startPlay, GameObject* titlePanel,
+                 SongSelector* selector, MusicInfoUI* info, FindOpponentUI* versus, ChampionLeagueUI* league,
+                 RecordsUI* records) {
+  const std::uint64_t seed = session.seed();
+  versus->random = std::make_shared<SeededRandom>(seed ? seed : std::random_device{}());
+  league->random = std::make_shared<SeededRandom>(seed ? seed + 1 : std::random_device{}());
+  versus->startPlay = startPlay;
+  league->startPlay = startPlay;
+  league->roundSong = [&session] {
+    GameManager* gm = GameManager::GetInstance();
+    const auto& songs = session.catalogue().ListSong;
+    const int last = gm ? gm->LastSongPlayID() : 0;
+    for (const auto& song : songs)
+      if (song.id == last) return last;
+    return songs.empty() ? 0 : songs.front().id;
+  };
+  auto popup = [](const char* name) {
+    if (ManagerUI* ui = ManagerUI::GetInstance()) ui->PushPopupPanel(name);
+  };
+  selector->versus = [versus, popup](SongItemInfo* song, int mode) {
+    if (!PlayRecords::VersusUnlocked()) {
+      ShowHomeAlert("Finish " + std::to_string(PlayRecords::kPlaysToUnlockVersus) +
+                    " songs to open versus matches.");
+      return;
+    }
+    popup("PvpUIPnl");
+    versus->Open(song, mode);
+  };
+  PillButton("LeagueButton", titlePanel, {0.5f, 0.5f}, {0, 230}, {300, 64}, "LEAGUE", st::kPanelLight, st::kGold,
+             [league, popup] {
+               if (!PlayRecords::LeagueUnlocked()) {
+                 ShowHomeAlert("Win " + std::to_string(PlayRecords::kWinsToUnlockLeague) +
+                               " versus matches to open the champions league.");
+                 return;
+               }
+               popup("ChampionsLeagueUIPnl2");
+               league->Show();
+             }, 28);
+  info->showRecords = [records, popup] {
+    popup("RecordsPanel");
+    records->Show();
+  };
 }
 
 }  // namespace
@@ -381,6 +434,10 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
+  FindOpponentUI* versus = BuildVersusPopup(canvas);
+  ChampionLeagueUI* league = BuildLeaguePanel(canvas);
+  RecordsUI* records = BuildRecordsPanel(canvas);
+  WireMatches(session, startPlay, titlePanel, list->songSelector, info, versus, league, records);
   // The information bar's shop, avatar and free-gold popups, and the name
   // entry the avatar screen opens over itself (before the alert, so an alert
   // stays on top of them).
@@ -396,6 +453,12 @@ void BuildHomeScene(Scene&, GameSession& session) {
   // The spin's draws follow the session's seed, so a seeded run spins the same.
   auto* spin = BuildSpinPopup(canvas, std::make_shared<SeededRandom>(session.seed() + 7));
   ui_prefabs::Alert(canvas);
+  RateUsUiPanel2* rate = ui_prefabs::RateUs(canvas);
+  {
+    const SettingsFile deployment = SettingsFile::LoadFromDataDir();
+    rate->storePagePrefix = deployment.GetString(SettingsKey::STORE_PAGE_PREFIX, SettingsDefault::STORE_PAGE_PREFIX);
+    rate->applicationId = deployment.GetString(SettingsKey::APP_ID, SettingsDefault::APP_ID);
+  }
 
   // The first-start tutorial: its dialogue, then the teaching play of the
   // first song; settings can start it again.
@@ -412,7 +475,11 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
+  ui->Panels.push_back(rate);
   ui->Panels.insert(ui->Panels.end(), {shop, avatars, freeGold, nameEntryPanel, quests, dailyReward, spin});
+  ui->Panels.push_back(versus);
+  ui->Panels.push_back(league);
+  ui->Panels.push_back(records);
   ui->currPanel = main;
 }
 

@@ -28,6 +28,8 @@
 #include "ui/UiSlider.h"
 #include "ui/UiStyle.h"
 #include "ui/UiWidgets.h"
+#include "ui/PlayerPvPUI.h"
+#include "ui/VersusRaceUI.h"
 
 namespace vt {
 namespace {
@@ -54,6 +56,7 @@ UiButton* Switch(const std::string& name, GameObject* parent, Vec2 position, con
 class HudKeys : public Component {
  public:
   GameUI* ui = nullptr;
+  GameObject* matchResult = nullptr;
   void Update() override {
     if (!ui) return;
     const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
@@ -67,6 +70,11 @@ class HudKeys : public Component {
         if (back) revive->OnClickDecline();
         if (enter) revive->OnClickVideoRevive();
       }
+      return;
+    }
+    if (matchResult && matchResult->activeInHierarchy()) {
+      // The result cards' way out, as their HOME button.
+      if (back || enter) ui->OnClickHome();
       return;
     }
     if (ui->goEndPanel && ui->goEndPanel->activeInHierarchy()) {
@@ -186,6 +194,44 @@ RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, Ale
   marks->alert = alert;
   panel->slashRewardUi = marks;
   return panel;
+}
+
+PlayerPvPUI* ResultCard(const std::string& name, GameObject* parent, float x) {
+  GameObject* card = Place(name, parent, kCenter, {x, -30}, {340, 350});
+  Box(card, st::kPanel);
+  auto* ui = card->AddComponent<PlayerPvPUI>();
+  ui->txtResult = Label("Result", card, kTop, {0, 24}, {300, 56}, "", 44, st::kGold);
+  ui->imgIcon = Circle("Icon", card, kTop, {0, 96}, 84, st::kCyan);
+  ui->txtName = Label("Name", card, kTop, {0, 194}, {320, 36}, "", 26);
+  ui->txtPoint = Label("Point", card, kTop, {0, 236}, {320, 32}, "", 22);
+  ui->txtComboCount = Label("Combo", card, kTop, {0, 270}, {320, 32}, "", 22);
+  ui->txtGold = Label("Gold", card, kTop, {0, 306}, {320, 32}, "", 24, st::kGold);
+  return ui;
+}
+
+// A match's opponent on the HUD, under the player's score, and the match's
+// result cards over everything else once it ends.
+GameObject* BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI* ui) {
+  GameObject* holder = Place("Opponent", overlay, kTopLeft, {20, 136}, {270, 64});
+  Box(holder, Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)->raycastTarget = false;
+  auto* race = holder->AddComponent<VersusRaceUI>();
+  race->imgAvatar = Circle("Avatar", holder, kTopLeft, {8, 8}, 48, st::kPink);
+  race->txtName = Label("Name", holder, kTopLeft, {64, 4}, {196, 28}, "", 18, st::kTextMuted);
+  race->txtName->align = TextAlign::Left;
+  race->txtPoint = Label("Points", holder, kTopLeft, {64, 30}, {196, 32}, "0", 26, st::kPink);
+  race->txtPoint->align = TextAlign::Left;
+
+  GameObject* result = Full("VersusResult", canvasObject);
+  Box(result, st::kDim, Color{0, 0, 0, 0}, 0);
+  race->txtRound = Label("Round", result, kCenter, {0, -250}, {600, 50}, "", 34, st::kCyan);
+  race->cardPlayer = ResultCard("PlayerCard", result, -190);
+  race->cardOpponent = ResultCard("OpponentCard", result, 190);
+  Button("Home", result, kCenter, {0, 210}, {240, 60}, "HOME", st::kCyan)->onClick.AddListener([ui] {
+    ui->OnClickHome();
+  });
+  race->goResult = result;
+  result->SetActive(false);
+  return result;
 }
 
 }  // namespace
@@ -329,7 +375,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   revive->alertInGame = alert;
   ui->alertInGame = alert;
 
-  canvasObject->AddComponent<HudKeys>()->ui = ui;
+  GameObject* matchResult = BuildVersusHud(canvasObject, overlay, ui);
+  auto* keys = canvasObject->AddComponent<HudKeys>();
+  keys->ui = ui;
+  keys->matchResult = matchResult;
 
   // Hidden until their moment; the reward panel hides itself.
   overlay->SetActive(false);
