@@ -133,7 +133,13 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
 
   GameManager* gm = GameManager::GetInstance();
   result.goldBefore = gm->GetCurrGold();
-  if (!options.choice.Start(*session, error)) return false;
+  if (options.request) {
+    auto request = options.request(*session, error);
+    if (!request || !session->Play(*request, ClipLoad::Now, error)) return false;
+  } else if (!options.choice.Start(*session, error)) {
+    return false;
+  }
+  const bool match = gm->gameType == ModePlay::PvP || gm->gameType == ModePlay::Champion;
 
   bool finished = false;
   int revives = 0;
@@ -165,6 +171,8 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
       answered = true;
     }
     if (!reviving) answered = false;
+    // A match is over at the song's end or the player's last heart.
+    if (match && !gm->IsPlaying() && !reviving) break;
     if (!finished) {
       lastBusy = seconds;
       if (!reviving && gm->EndlessLevel >= options.passes) break;
@@ -195,6 +203,8 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   result.goldAfter = gm->GetCurrGold();
   result.revives = revives;
   ReadStored(result);
+  result.played = gm->lastResult;
+  result.leagueRound = gm->lastLeagueRound;
   return true;
 }
 

@@ -11,11 +11,17 @@
 // with their offers taken or refused; the run stops once the reward panel has
 // been quiet for a few seconds.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/PlayChoice.h"
+#include "core/PlayRequest.h"
+#include "core/PlayResult.h"
 
 namespace vt {
+
+class GameSession;
 
 enum class AutoplayRevive { None, Gold, Video };
 enum class AutoplayOffers { Refuse, Take };
@@ -28,6 +34,9 @@ struct AutoplayOptions {
   double maxSeconds = 3600;  // of game time, a safety stop
   AutoplayRevive revive = AutoplayRevive::None;
   AutoplayOffers offers = AutoplayOffers::Refuse;
+  // When set, builds the play in the started session instead of `choice`
+  // (a match); false with a message when it cannot.
+  std::function<std::optional<PlayRequest>(GameSession&, std::string*)> request;
 };
 
 struct AutoplayResult {
@@ -46,6 +55,9 @@ struct AutoplayResult {
   // The song mode's stored best after the play (own music: its stored score).
   int storedStars = 0;
   int storedPoints = 0;
+  // The play's result as the game manager made it (none before an end).
+  std::optional<PlayResult> played;
+  std::optional<LeagueRoundOutcome> leagueRound;
 
   std::string ToJson() const;
 };

@@ -68,8 +68,8 @@ bool DownloadOne(Engine& engine, SongDownloadManager& manager, const SongItemInf
   const ListenerKey fail = GameEventManager::OnDownloadFail.AddListener([&state, &song](std::int32_t id) {
     if (id == song.id) state = State::Failed;
   });
-  if (!manager.DownloadSong(song.folder, song.fileName, song.id,
-                            [&bar](const DownloadProgress& p) { bar.Show(p); })) {
+  if (!manager.DownloadSong(song.folder, song.fileName, song.id, [&bar](const DownloadProgress& p) { bar.Show(p); },
+                            {song.fileBytes, song.fileSha256})) {
     state = State::Failed;
   }
   const double frame = 1.0 / 60;
@@ -116,14 +116,15 @@ int RunDownload(const DownloadOptions& options) {
       bar.End("built in, nothing to download");
       continue;
     }
-    if (std::string problem; manager->CheckSongDownload(song->fileName)) {
+    if (std::error_code ec; SongDownloadManager::IsSafeFileName(song->fileName) &&
+                            std::filesystem::is_regular_file(SongDownloadManager::CachePath(song->fileName), ec)) {
+      std::string problem;
       if (manager->CachedSongPlays(song->fileName, &problem)) {
         bar.End("already downloaded");
         continue;
       }
       std::fprintf(stderr, "%s: the cached file does not play (%s); downloading it again\n", label.c_str(),
                    problem.c_str());
-      std::error_code ec;
       std::filesystem::remove(SongDownloadManager::CachePath(song->fileName), ec);
     }
     if (!manager->IsNetworkReachable()) {

@@ -11,12 +11,14 @@
 
 #include "app/AutoplayBot.h"
 #include "app/CommandRegistry.h"
+#include "app/DeviceStartup.h"
 #include "app/GameSession.h"
 #include "app/PlayChoice.h"
 #include "app/GameFrame.h"
 #include "app/RunFlags.h"
 #include "app/scenes/HomeScene.h"
 #include "core/PrefsKey.h"
+#include "core/SettingsFile.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/AppRunner.h"
 #include "platform/engine/SceneManager.h"
@@ -60,6 +62,7 @@ int RunPlay(const PlayArgs& args) {
     // The player's way in: the loading screen, then home.
     SceneManager::LoadScene(session->engine().HasScene(LOADING_SCENE) ? LOADING_SCENE : HOME_SCENE);
   }
+  DeviceStartup device(SettingsFile::LoadFromDataDir(), args.run.quitAfterSeconds <= 0);
   GameFrame frame(*session);
   std::unique_ptr<AutoplayBot> bot;
   RunOptions run = args.run;

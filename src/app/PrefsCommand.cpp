@@ -81,7 +81,7 @@ struct PrefsOptions {
 // A store file that exists but could not be opened holds values this process
 // cannot see: saying "no value is stored" would be wrong.
 bool ReportUnopenedStore(const KeyValueStore& store) {
-  if (store.IsPersistent() || store.Path().empty()) return false;
+  if (store.IsPersistent() || store.IsReadOnly() || store.Path().empty()) return false;
   std::fprintf(stderr, "the settings store %s cannot be opened (the log says why), so its values cannot be read\n",
                store.Path().c_str());
   return true;

@@ -1,5 +1,7 @@
 #include "core/GameExtend.h"
 
+#include "core/StringDictionary.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -92,5 +94,10 @@ std::string GameExtend::ToMiniDateTime(int seconds) { return MiniDateTime(second
 std::string GameExtend::ToMiniDateTime(std::int64_t seconds) { return MiniDateTime(seconds); }
 
 void GameExtend::SetGroupSeparator(std::string separator) { Separator() = std::move(separator); }
+
+std::string GameExtend::LevelName(int level) {
+  static constexpr const char* kKeys[] = {"VT_LEVEL_EASY", "VT_LEVEL_NORMAL", "VT_LEVEL_HARD", "VT_LEVEL_LEGEND"};
+  return StringDictionary::Get(kKeys[level < 0 ? 0 : level > 3 ? 3 : level]);
+}
 
 }  // namespace vt

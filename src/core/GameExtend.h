@@ -22,6 +22,10 @@ class GameExtend {
   // Parsed as a decimal integer first; a text that is not one comes back unchanged.
   static std::string ToMiniMoney(const std::string& money);
 
+  // Ours: the name of a difficulty 0..3 (easy, normal, hard, legend; outside
+  // values read as the nearest) in the current language.
+  static std::string LevelName(int level);
+
   // "HH:MM:SS": 3725 -> "01:02:05". Negative durations read as 0.
   static std::string ToDateTime(int seconds);
   // "MM : SS" with whole hours dropped: 3725 -> "02 : 05". Negatives read as 0.

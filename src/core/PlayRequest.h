@@ -8,12 +8,26 @@
 // `mode` is the difficulty of the play whatever its source: the catalogue
 // song's mode index, or the own file's level (CustomLevel). The game manager
 // takes it as idMode, which the node rules read as the level 0 to 3.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/ModePlay.h"
 #include "platform/audio/AudioClip.h"
 
 namespace vt {
+
+// A match's simulated opponent (PvP, Champion): its name and avatar picture,
+// whether a record-driven opponent is set to beat the player, its fixed
+// strength when the player has no record on the song, and the seed of its
+// draws.
+struct MatchOpponent {
+  std::string name;
+  std::string avatar;
+  bool isWin = false;
+  int enemyLevel = 0;  // 0..2
+  std::uint64_t seed = 1;
+};
 
 struct PlayRequest {
   ModePlay gameType = ModePlay::Normal;
@@ -22,11 +36,21 @@ struct PlayRequest {
   std::string location;   // own file: "file://" + full path (LocalFile)
   std::string title;      // own file: the title its record shows (LocalFile)
   AudioClipPtr clip;      // none until loaded; the play start loads a missing one
+  std::optional<MatchOpponent> opponent;  // a match (PvP, Champion)
+  int stake = 0;          // gold held for a versus match (PvP)
+  // Ours: the tutorial's teaching play: slow nodes, a steering hint on
+  // screen and hearts that go slowly, so a newcomer has time to learn.
+  bool teaching = false;
 
   static PlayRequest Catalogue(int songId, int mode) {
     PlayRequest request;
     request.songId = songId;
     request.mode = mode;
+    return request;
+  }
+  static PlayRequest Teaching(int songId) {
+    PlayRequest request = Catalogue(songId, 0);
+    request.teaching = true;
     return request;
   }
   static PlayRequest OwnFile(std::string location, std::string title, CustomLevel level) {
@@ -38,6 +62,22 @@ struct PlayRequest {
     return request;
   }
 
+  static PlayRequest Versus(int songId, int mode, int stake, MatchOpponent opponent) {
+    PlayRequest request = Catalogue(songId, mode);
+    request.gameType = ModePlay::PvP;
+    request.stake = stake;
+    request.opponent = std::move(opponent);
+    return request;
+  }
+  // A league round: the stake is the league's, held when it opened.
+  static PlayRequest LeagueRound(int songId, int mode, MatchOpponent opponent) {
+    PlayRequest request = Catalogue(songId, mode);
+    request.gameType = ModePlay::Champion;
+    request.opponent = std::move(opponent);
+    return request;
+  }
+
+  bool IsMatch() const { return gameType == ModePlay::PvP || gameType == ModePlay::Champion; }
   bool IsOwnFile() const { return gameType == ModePlay::LocalFile; }
   CustomLevel Level() const { return static_cast<CustomLevel>(mode); }
   // The same play again: the same song and difficulty, the clip kept so it
@@ -46,7 +86,7 @@ struct PlayRequest {
   // Whether two requests ask for the same play (the clip aside).
   bool SamePlay(const PlayRequest& other) const {
     return gameType == other.gameType && songId == other.songId && mode == other.mode &&
-           location == other.location && title == other.title;
+           location == other.location && title == other.title && teaching == other.teaching;
   }
 };
 

@@ -8,7 +8,9 @@ namespace vt {
 PlayerInfo::PlayerInfo(const std::vector<int>& /*idSongs*/, TotalProvider starCount, TotalProvider allPoint)
     : starCount_(std::move(starCount)), allPoint_(std::move(allPoint)) {}
 
-std::string PlayerInfo::Name() const { return PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"); }
+std::string PlayerInfo::Name() const { return StoredName(); }
+
+std::string PlayerInfo::StoredName() { return PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"); }
 
 int PlayerInfo::Gold() const { return PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0); }
 

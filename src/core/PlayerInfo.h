@@ -22,6 +22,8 @@ class PlayerInfo {
 
   // PLAYER_NAME, "NoName" when none was chosen.
   std::string Name() const;
+  // The same rule without a profile: every screen and match shows this name.
+  static std::string StoredName();
   // PLAYER_GOLD, 0 when absent.
   int Gold() const;
   // Stores and saves at once; any value, negatives included (callers check

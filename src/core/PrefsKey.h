@@ -83,7 +83,7 @@ class PrefsKey {
   static constexpr const char* REWARD_COUNT = "rewardcount";            // int, 0: rating prompts shown (0..2)
   static constexpr const char* LOCAL_SONGS_DATA = "localsongsdata";     // string: own songs as JSON
   static constexpr const char* COUNT_GOLD_REWARD_VIDEO = "countgoldrewardvideo";  // int, 0: free-gold videos today
-  static constexpr const char* COUNT_GOLD_REWARD_DAY = "countgoldrewardday";      // int, -1: day that count was reset
+  static constexpr const char* COUNT_GOLD_REWARD_DAY = "countgoldrewardday";      // int, -1: calendar date (yyyymmdd) that count was reset
   static constexpr const char* ACTIVE_VIBRATE = "activeVibrate";        // int, 0: inverted, 1 = vibration off
   static constexpr const char* VALUE_SENSITIVE = "valuesensitive";      // float, 1.0: steering sensitivity
   static constexpr const char* IS_MUTE = "ismute";                      // int, 0: 1 = music muted
@@ -98,6 +98,19 @@ class PrefsKey {
   static constexpr const char* FULLSCREEN = "fullscreen";               // int, 0: 1 = fullscreen
   static constexpr const char* WINDOW_WIDTH = "windowwidth";            // int, 0
   static constexpr const char* WINDOW_HEIGHT = "windowheight";          // int, 0
+  // Ours: whether the first-start tutorial (the dialogue and the teaching
+  // play) has been shown or skipped; settings can show it again.
+  static constexpr const char* TUTORIAL_SEEN = "tutorialseen";          // int, 0: 1 = shown once
+  // Ours, for the matches: the player's last play of a catalogue song mode
+  // ("total,maxCombo,misses,perfect,great"), the finished catalogue plays,
+  // the open league as JSON, its stake while open, a damaged league text
+  // kept aside, and the league titles won.
+  static constexpr const char* SONG_EXPERIENCE = "songexperience";      // + song id * 10 + mode: string
+  static constexpr const char* FINISHED_PLAYS = "finishedplays";        // int, 0
+  static constexpr const char* LEAGUE_RECORD = "championleague";        // string: JSON, empty when none
+  static constexpr const char* LEAGUE_STAKE = "championleaguestake";    // int, 0: gold held by the open league
+  static constexpr const char* LEAGUE_DAMAGED = "championleaguedamaged";  // string: the last damaged record
+  static constexpr const char* LEAGUE_TITLES = "championleaguetitles";  // int, 0: leagues won
   // Ours, beside the game's own day numbers: the calendar dates (yyyymmdd,
   // see LocalDate) of the last login reward and of the last video-spin reset,
   // so the daily resets compare whole dates rather than the day of the month.

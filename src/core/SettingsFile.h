@@ -22,6 +22,17 @@
 //                             "MUSIC FOLDER" list shows, with its subfolders;
 //                             default: the desktop's Music folder
 //                             (XDG_MUSIC_DIR), else ~/Music
+//   store_page_prefix         the store page's address before the application
+//                             id (http:// or https://); default below
+//   app_id                    the game's application id on the store and for
+//                             attribution; default below
+//   reminders                 1: reminder notifications are scheduled on each
+//                             start (the player's consent); 0: none, and any
+//                             pending ones are cancelled (default 1)
+//   attribution_dev_key       the attribution service's developer key (22
+//                             letters and digits); default none
+//   attribution_callback      the name of the object that receives the
+//                             attribution callbacks; default "AttributionCallbacks"
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,6 +47,18 @@ struct SettingsKey {
   static constexpr const char* DOWNLOAD_MAX_MB = "download_max_mb";
   static constexpr const char* ANALYTICS = "analytics";
   static constexpr const char* MUSIC_FOLDER = "music_folder";
+  static constexpr const char* STORE_PAGE_PREFIX = "store_page_prefix";
+  static constexpr const char* APP_ID = "app_id";
+  static constexpr const char* REMINDERS = "reminders";
+  static constexpr const char* ATTRIBUTION_DEV_KEY = "attribution_dev_key";
+  static constexpr const char* ATTRIBUTION_CALLBACK = "attribution_callback";
+};
+
+// Our defaults for the deployment settings that have one.
+struct SettingsDefault {
+  static constexpr const char* STORE_PAGE_PREFIX = "https://play.google.com/store/apps/details?id=";
+  static constexpr const char* APP_ID = "com.vantorel.game";
+  static constexpr const char* ATTRIBUTION_CALLBACK = "AttributionCallbacks";
 };
 
 class SettingsFile {

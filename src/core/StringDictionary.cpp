@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameExtend.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 
@@ -95,6 +96,10 @@ std::string StringDictionary::Get(std::string_view key, std::string_view languag
   if (const auto* entry = Find(key)) return ReadIn(*entry, language);
   LogError("No message text " + std::string(key));
   return std::string(key);
+}
+
+std::string StringDictionary::NotEnoughGold(int price) {
+  return STRING_107() + GameExtend::ToMoney(price) + STRING_102();
 }
 
 std::span<const MessageTexts> StringDictionary::Entries() { return kEntries; }

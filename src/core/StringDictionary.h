@@ -59,6 +59,10 @@ class StringDictionary {
   // when the slot is past the end. An empty array gives empty text (logged).
   static std::string DetechLanguage(std::span<const std::string_view> locationString);
 
+  // Ours: the shortage alert for a price in gold, STRING_107 + the amount in
+  // the money format + STRING_102 ("Not enough gold. You need 100 Gold").
+  static std::string NotEnoughGold(int price);
+
   // The slot a current-language name selects (exact, case-sensitive); 0 for
   // any name outside the table.
   static std::size_t SlotOf(std::string_view language);

@@ -1,5 +1,6 @@
 #include "data/Catalogue.h"
 
+#include "data/BucketDigests.h"
 #include "data/CatalogueLoader.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
@@ -17,6 +18,7 @@ std::shared_ptr<GameDataScriptable> LoadGameCatalogue() {
     for (const auto& p : result.problems) LogError("  " + p.ToString());
     return nullptr;
   }
+  ApplyBucketDigests(*result.data, BucketDigestsPath(LocalBucketDir()));
   return std::shared_ptr<GameDataScriptable>(std::move(result.data));
 }
 

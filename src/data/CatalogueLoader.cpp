@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -170,11 +171,13 @@ std::optional<SongLevel> ParseLevel(const std::string& name) {
 unsigned ParseColor(Reader& r, const json& obj, const char* name, const std::string& entry, unsigned fallback) {
   auto text = r.Field<std::string>(obj, name, entry, false);
   if (!text) return fallback;
-  if (text->size() != 7 || (*text)[0] != '#') {
+  const bool hexDigits = text->size() == 7 && (*text)[0] == '#' &&
+                         std::all_of(text->begin() + 1, text->end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+  if (!hexDigits) {
     r.Problem(entry, std::string("colour \"") + name + "\" must look like #rrggbb");
     return fallback;
   }
-  return static_cast<unsigned>(std::stoul(text->substr(1), nullptr, 16));
+  return static_cast<unsigned>(std::strtoul(text->c_str() + 1, nullptr, 16));
 }
 
 // Checks a chart text: every piece is a frame number or "index:length", the
@@ -211,6 +214,11 @@ void CheckChart(Reader& r, const std::string& chartFile, const std::string& text
   }
 }
 
+bool IsSha256Hex(const std::string& text) {
+  return text.size() == 64 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 void ReadSongs(Reader& r, const json& root, const std::filesystem::path& folder,
                const std::filesystem::path& songsDir, GameDataScriptable& data) {
   auto songs = root.find("songs");
@@ -238,6 +246,12 @@ void ReadSongs(Reader& r, const json& root, const std::filesystem::path& folder,
     else if (song.fileName.find('/') != std::string::npos || song.fileName.find("..") != std::string::npos ||
              song.fileName.find('\0') != std::string::npos)
       r.Problem(entry, "fileName must be a plain file name", Reader::Join(at, "fileName"));
+    song.fileBytes = r.Int(js, "fileBytes", entry, at, 1, kMaxWhole, false).value_or(0);
+    song.fileSha256 = r.FieldOr<std::string>(js, "fileSha256", entry, "", at);
+    if (!song.fileSha256.empty() && !IsSha256Hex(song.fileSha256)) {
+      r.Problem(entry, "must be 64 lowercase hex digits (a SHA-256)", Reader::Join(at, "fileSha256"));
+      song.fileSha256.clear();
+    }
     auto genre = r.Field<std::string>(js, "genre", entry, true, at);
     if (genre) {
       auto g = ParseMusicGenal(*genre);

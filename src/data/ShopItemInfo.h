@@ -5,6 +5,7 @@
 // Unlock state lives under key + id ("1" = unlocked); the equipped item of a
 // kind is the one whose title is stored under the key alone.
 #include <string>
+#include <vector>
 
 #include "core/SpriteRef.h"
 #include "data/UnlockInfo.h"
@@ -76,6 +77,14 @@ class AvatarItemInfo : public EquipItemInfo {
  public:
   static constexpr const char* KEY = "equipavataritem";
   ItemKind Kind() const override { return ItemKind::Avatar; }
+};
+
+// One page of the equipment shop: its items, in list order, and its number.
+struct PanelEquipInfo {
+  PanelEquipInfo() = default;
+  PanelEquipInfo(std::vector<EquipItemInfo*> equips, int index) : equips(std::move(equips)), index(index) {}
+  std::vector<EquipItemInfo*> equips;
+  int index = 0;
 };
 
 const char* ItemKindName(ItemKind kind);  // "aircraft", "nodeSkin", "theme", "avatar"

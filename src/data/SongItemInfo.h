@@ -2,6 +2,7 @@
 // One catalogue song: where its audio comes from (built in, or the bucket's
 // folder/fileName downloaded once into the song cache), what the song list
 // shows, and its difficulty modes (at least four; entries 0 to 3 are played).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ class SongItemInfo {
   int pointPopular = 0;
   bool isNewSong = false;
   bool isRemoveSong = false;
+  // What a download must be, when the catalogue says: the file's size in bytes
+  // (0: not said) and its SHA-256 in lowercase hex (empty: not said).
+  std::int64_t fileBytes = 0;
+  std::string fileSha256;
 
   bool HasBuiltInClip() const { return !audioClip.empty(); }
   // Whether fileName is in the local song cache.

@@ -4,6 +4,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
+#include "core/RandomSource.h"
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/PlayRecords.h"
@@ -163,8 +164,19 @@ void GameManager::LastSongPlayID(int value) {
 void GameManager::PreparePlay(const PlayRequest& request) {
   gameType = request.gameType;
   idMode = request.mode;
+  teachingPlay = request.teaching && !request.IsOwnFile();
   lastResult.reset();
+  lastLeagueRound.reset();
   playing_ = true;
+  opponent = request.opponent;
+  opponentSide = nullptr;
+  Bet = 0;
+  if (request.gameType == ModePlay::PvP) {
+    // The stake is held for the match: taken now, paid back twice on a win.
+    Bet = std::max(request.stake, 0);
+    AddGold(-Bet);
+  }
+  EnemyAvatar = request.opponent ? SpriteRef{request.opponent->avatar} : SpriteRef{};
   if (request.IsOwnFile()) {
     CustomLevel = request.Level();
     OnPlayMyMusic(request.location);
@@ -214,7 +226,9 @@ void GameManager::SetScaleGameSpeed() {
     case ModePlay::Normal:
     case ModePlay::PvP:
     case ModePlay::Champion:
-      if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size())) {
+      if (teachingPlay) {
+        ScaleGameSpeed = kTeachingSpeed;
+      } else if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size())) {
         ScaleGameSpeed = songInfo->mode[idMode].scaleSpeed;
       } else {
         // No song mode to read: keep the authored default rather than a stale scale.
@@ -268,7 +282,7 @@ void GameManager::ClearData() {
 
 void GameManager::ResetCounters() {
   lastSliceIndex = comboStreak = maxCombo = countMiss = 0;
-  countPerfect = countGreat = numberGoldRewardSlice = totalNode = 0;
+  countPerfect = countGreat = numberGoldRewardSlice = totalNode = countHit = 0;
 }
 
 SongItemInfo* GameManager::GetSongByID(int id) const {
@@ -289,6 +303,17 @@ void GameManager::OnSongEnd() {
   if (gameType == ModePlay::Normal) PushAnalyticsEventFirstPlay();
   lastResult = CurrentResult();
   PlayRecords::Store(*lastResult, *Data);
+  if (gameType == ModePlay::PvP) {
+    // The stake held at the start comes back twice on a win, stays lost otherwise.
+    if (lastResult->WonMatch()) AddGold(2 * lastResult->stake);
+    Bet = 0;
+  }
+  if (gameType == ModePlay::Champion) {
+    // The round's other matches are drawn from the opponent's seed, so a
+    // seeded league plays out alike every time.
+    SeededRandom coins(opponent ? opponent->seed * 2654435761u + 1 : 1);
+    lastLeagueRound = PlayRecords::StoreLeagueRound(*lastResult, coins);
+  }
   if (gameType == ModePlay::LocalFile) GameEventManager::UpdatePointLocalSongEvent.Invoke(pathCurrMyMusicSong);
 }
 
@@ -300,6 +325,13 @@ PlayResult GameManager::CurrentResult() const {
   result.maxCombo = std::max(maxCombo, comboStreak);
   result.misses = countMiss;
   result.nodes = totalNode;
+  result.hits = countHit;
+  result.previousBest = GetHighScore();
+  result.perfect = countPerfect;
+  result.great = countGreat;
+  if (opponentSide) result.opponent = opponentSide();
+  result.stake = Bet;
+  result.gold = numberGoldRewardSlice;
   if (gameType == ModePlay::LocalFile) {
     result.location = pathCurrMyMusicSong;
     result.title = TitleCurrMyMusicSong;
@@ -317,7 +349,15 @@ PlayResult GameManager::CurrentResult() const {
   return result;
 }
 
-void GameManager::OnFinishSong() { StartCoroutine(EndlessContinueTask()); }
+void GameManager::OnFinishSong() {
+  // A match is one pass through the song: its end ends the match (the
+  // match's screens, answering the same event, find the result made).
+  if (gameType == ModePlay::PvP || gameType == ModePlay::Champion) {
+    OnSongEnd();
+    return;
+  }
+  StartCoroutine(EndlessContinueTask());
+}
 
 Task GameManager::EndlessContinueTask() {
   co_await DelayRealtime(1500);
@@ -363,8 +403,13 @@ void GameManager::OnPlayerHitTrailLongNode(int index) { OnPlayerHitNode(index, f
 void GameManager::OnPlayerHitNode(int /*index*/, bool isNormalNode) {
   if (isNormalNode) {
     ++comboStreak;
+    ++countHit;
+    ++countPerfect;
     if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
   }
+  // A normal node's hit is the perfect one (the point counter is told so
+  // too); a bead of a long node's trail is a great.
+  if (!isNormalNode) ++countGreat;
   if (pointHandle) pointHandle->Combo(comboStreak, isNormalNode);
 }
 
@@ -441,6 +486,15 @@ int GameManager::GetHighScore() const {
   }
 }
 
+StarMeterReading GameManager::StarMeter() const {
+  if (gameType == ModePlay::Normal)
+    return starHandle ? StarCalculate::MeterForHits(starHandle->nodeCount(), starHandle->slideNodeCount())
+                      : StarMeterReading{};
+  if (gameType == ModePlay::LocalFile) return StarCalculate::MeterForHits(totalNode, countHit > 0 ? totalNode - countMiss : 0);
+  const StarPlayState state = PlayState();
+  return StarCalculate::MeterForProgress(state.endlessLevel, state.currentFrame, state.totalFrames);
+}
+
 int GameManager::GetCurrGold() const { return playerInfo ? playerInfo->Gold() : 0; }
 
 void GameManager::AddGold(int gold) {
@@ -453,7 +507,7 @@ void GameManager::AddGold(int gold) {
 
 PlayerPvPInfo GameManager::GetPvpInfo() const {
   PlayerPvPInfo info;
-  info.name = playerInfo ? playerInfo->Name() : PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName");
+  info.name = PlayerInfo::StoredName();
   if (DataManager* dm = DataManager::GetInstance())
     if (AvatarItemInfo* avatar = dm->GetAvatar()) info.avatar = avatar->icon;
   info.point = GetPlayerPoint();

@@ -42,7 +42,7 @@ namespace vt {
 class GameObject;
 class IMusicAnalyzer;
 
-// The player's side of a simulated match.
+// One side of a simulated match: the player's (GetPvpInfo) or the opponent's.
 struct PlayerPvPInfo {
   std::string name;
   SpriteRef avatar;
@@ -51,6 +51,12 @@ struct PlayerPvPInfo {
   int countPerfect = 0;
   int countGreat = 0;
   int countMiss = 0;
+  bool isWin = false;
+  int gold = 0;  // won or lost
+
+  std::string ToString() const {
+    return name + "--" + std::to_string(point) + "--" + std::to_string(maxCombo) + "--" + (isWin ? "True" : "False");
+  }
 };
 
 class GameManager : public Component, public GameServices {
@@ -140,6 +146,8 @@ class GameManager : public Component, public GameServices {
   std::string GetmaxCombo() const;
   int GetPlayerPoint() const;
   int GetHighScore() const;
+  // Ours: the HUD's star meter for the play as it stands.
+  StarMeterReading StarMeter() const;
   int GetCurrGold() const override;
   void AddGold(int gold) override;
   PlayerPvPInfo GetPvpInfo() const;
@@ -178,6 +186,12 @@ class GameManager : public Component, public GameServices {
   int countGreat = 0;
   int numberGoldRewardSlice = 0;
   int totalNode = 0;
+  int countHit = 0;  // ours: normal nodes shot this play
+  // Ours: the play is the tutorial's teaching play (PlayRequest::teaching):
+  // its nodes fly at kTeachingSpeed and its hearts go slowly.
+  bool teachingPlay = false;
+  static constexpr float kTeachingSpeed = 1.0f;
+  static constexpr float kTeachingHeartImmunity = 3.0f;  // seconds after a lost heart
   ModePlay gameType = ModePlay::Normal;
   ::vt::CustomLevel CustomLevel = ::vt::CustomLevel::Easy;
   bool isUploadCash = false;
@@ -185,6 +199,14 @@ class GameManager : public Component, public GameServices {
   int EndlessLevel = 0;
   int idGenalList = 2;
   SpriteRef EnemyAvatar;
+  // The stake held for the versus match being played (0 otherwise).
+  int Bet = 0;
+  // Ours: the opponent of the match being played, and its side as it stands,
+  // given by the opponent's race once the play has one.
+  std::optional<MatchOpponent> opponent;
+  std::function<MatchSide()> opponentSide;
+  // Ours: what the league round that ended last changed; none otherwise.
+  std::optional<LeagueRoundOutcome> lastLeagueRound;
   int lastIdNode = 0;
   // Ours: the result of the play that ended last; none while a play runs.
   std::optional<PlayResult> lastResult;

@@ -1,6 +1,7 @@
 #include "ingame/HealthController.h"
 
 #include "core/GameEventManager.h"
+#include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -10,6 +11,8 @@ void HealthController::Start() {
   GameEventManager::PlayerMissNodeEvent.AddListener(this, &HealthController::OnPlayerMissNode);
   GameEventManager::OnPlayerRevive.AddListener(this, &HealthController::OnPlayerRevive);
   hearts.currHearth = Hearts::maxHearth;
+  if (GameManager* gm = GameManager::GetInstance(); gm && gm->teachingPlay)
+    hearts.immunity = GameManager::kTeachingHeartImmunity;
   RefreshHearths();
 }
 

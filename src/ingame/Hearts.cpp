@@ -5,7 +5,7 @@
 namespace vt {
 
 bool Hearts::OnMiss(double now) {
-  if (!(now > startTimeImmortal + timeImmortal)) return false;
+  if (!(now > startTimeImmortal + immunity)) return false;
   return Change(-1, now);
 }
 

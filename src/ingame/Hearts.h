@@ -1,6 +1,6 @@
 #pragma once
 // The player's hearts without the scene: three at start, one lost per miss
-// unless the hearts changed less than one second of game time ago, one back
+// unless the hearts changed less than `immunity` (one second) of game time ago, one back
 // per revive. Every change restarts the second of immunity. Hearts stay within
 // 0..3; a change that leaves 0 reports the death, again for every further
 // miss outside the immunity.
@@ -19,6 +19,7 @@ class Hearts {
   bool Change(int k, double now);
 
   int currHearth = maxHearth;
+  float immunity = timeImmortal;  // ours: the teaching play's is longer
   double startTimeImmortal = 0;
 };
 

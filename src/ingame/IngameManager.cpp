@@ -64,6 +64,9 @@ void IngameManager::CreateTheme() {
 }
 
 void IngameManager::ShowEndless() {
+  // A match ends with the song: no endless pass follows.
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && (gm->gameType == ModePlay::PvP || gm->gameType == ModePlay::Champion)) return;
   if (endlessShower)
     endlessShower->Init();
   else

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"
+#include "ingame/ItemLooks.h"
 #include "ingame/Node.h"
 #include "ingame/NodeCreator.h"
 #include "ingame/Visual.h"
@@ -13,29 +14,10 @@ namespace vt {
 
 namespace {
 
-Color FromRgb(unsigned rgb, std::uint8_t alpha = 255) {
-  return {static_cast<std::uint8_t>((rgb >> 16) & 0xff), static_cast<std::uint8_t>((rgb >> 8) & 0xff),
-          static_cast<std::uint8_t>(rgb & 0xff), alpha};
-}
-
-struct SkinColours {
-  Color node{89, 243, 255, 255};
-  Color glow{42, 127, 255, 160};
-  VisualShape shape = VisualShape::Orb;
-};
-
-SkinColours EquippedSkin() {
-  SkinColours colours;
+NodeLook EquippedSkin() {
   // Optional: without a catalogue (node tests, tools) nodes keep the default look.
-  if (DataManager* data = DataManager::GetInstance()) {
-    if (const NodeItemInfo* skin = data->GetCurrNodeSkin()) {
-      colours.node = FromRgb(skin->nodeColor);
-      colours.glow = FromRgb(skin->glowColor, 160);
-      if (skin->shape == NodeItemInfo::Shape::Diamond) colours.shape = VisualShape::Diamond;
-      if (skin->shape == NodeItemInfo::Shape::Cube) colours.shape = VisualShape::Cube;
-    }
-  }
-  return colours;
+  DataManager* data = DataManager::GetInstance();
+  return LookOfNodeSkin(data ? data->GetCurrNodeSkin() : nullptr);
 }
 
 }  // namespace
@@ -43,10 +25,10 @@ SkinColours EquippedSkin() {
 PoolTemplate MakeNodeTemplate(NodePlay& play, NodeType kind) {
   return [&play, kind](GameObject& obj) {
     const bool bead = kind == NodeType::Trail;
-    const SkinColours colours = EquippedSkin();
+    const NodeLook colours = EquippedSkin();
     obj.tag = "Node";
     GameObject* shape = GameObject::Create("Renderer", &obj);
-    const float size = bead ? 0.45f : 0.9f;
+    const float size = bead ? 0.45f : kNodeShapeSize;
     shape->AddComponent<Visual>(bead ? VisualShape::Bead : colours.shape, Vec3{size, size, size}, colours.node,
                                 colours.glow);
     GameObject* shadow = GameObject::Create("Shadow", &obj);

@@ -1,5 +1,7 @@
 #include "ingame/StarCalculate.h"
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 
@@ -29,6 +31,20 @@ int StarCalculate::StarsForProgress(int endlessLevel, int currentFrame, int tota
   if (share >= twoStarPercent) return 2;
   if (share >= oneStarPercent) return 1;
   return 0;
+}
+
+StarMeterReading StarCalculate::MeterForHits(int nodeCount, int hitCount) {
+  if (hitCount <= 0 || nodeCount <= 0) return {};
+  // Full exactly when the third star is earned.
+  const int mark = std::max(1, Threshold(threeStarPercent, nodeCount));
+  return {StarsForHits(nodeCount, hitCount), std::min(1.0f, static_cast<float>(hitCount) / static_cast<float>(mark))};
+}
+
+StarMeterReading StarCalculate::MeterForProgress(int endlessLevel, int currentFrame, int totalFrames) {
+  if (endlessLevel > 0) return {3, 1.0f};
+  if (totalFrames <= 0 || currentFrame <= 0) return {};
+  const float share = static_cast<float>(currentFrame) / static_cast<float>(totalFrames);
+  return {StarsForProgress(endlessLevel, currentFrame, totalFrames), std::min(1.0f, share / threeStarPercent)};
 }
 
 int StarCalculate::StarCount() const {

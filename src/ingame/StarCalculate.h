@@ -10,6 +10,13 @@
 
 namespace vt {
 
+// The HUD's star meter: the stars earned so far and how far the play is
+// towards the three-star mark (0..1). Nothing hit yet reads empty.
+struct StarMeterReading {
+  int stars = 0;
+  float fill = 0;
+};
+
 // What the rating needs to know about the play when it is read.
 struct StarPlayState {
   bool normalMode = true;  // GameManager.gameType is ModePlay::Normal
@@ -38,6 +45,8 @@ class StarCalculate {
 
   static int StarsForHits(int nodeCount, int hitCount);
   static int StarsForProgress(int endlessLevel, int currentFrame, int totalFrames);
+  static StarMeterReading MeterForHits(int nodeCount, int hitCount);
+  static StarMeterReading MeterForProgress(int endlessLevel, int currentFrame, int totalFrames);
 
  private:
   int nodeCount_ = 0;

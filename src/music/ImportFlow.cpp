@@ -23,7 +23,7 @@ CustomLevel ImportFlow::CustomLevelOfButton(int level) {
 }
 
 std::string ImportFlow::NotEnoughCashText(int price) {
-  return StringDictionary::STRING_107() + std::to_string(price) + " Cash";
+  return StringDictionary::NotEnoughGold(price);
 }
 
 GameServices* ImportFlow::Services() const { return game ? game : GameServices::Current(); }

@@ -5,8 +5,8 @@
 //   OnClickUploadVideo  no network: alert "Please Check Internet Connection !";
 //                       permissions missing: stop; else isUploadCash = false,
 //                       and a watched rewarded video opens the file browser
-//   OnClickUploadCash   gold below cashUpload: alert "Not enough Cash " +
-//                       price + " Cash"; else with permissions isUploadCash =
+//   OnClickUploadCash   gold below cashUpload: alert "Not enough gold. You
+//                       need " + price + " Gold"; else with permissions isUploadCash =
 //                       true and the browser opens (gold is taken on the choice)
 //   AccessBrowser       logs "FileBrowser" and opens the browser with
 //                       BrowserFilter(); OnBrowserClosed turns a choice into
@@ -40,7 +40,7 @@ class ImportFlow {
   static FileBrowserFilter BrowserFilter();
   // The difficulty buttons' levels: 2 Normal, 3 Hard, 4 Legend, anything else Easy.
   static CustomLevel CustomLevelOfButton(int level);
-  // "Not enough Cash " + price + " Cash", in the current language.
+  // The gold shortage for `price`, in the current language.
   static std::string NotEnoughCashText(int price);
 
   // Write then read storage permission, asking through GameServices::AskAccessPermission.

@@ -27,9 +27,13 @@ std::string PathOfLocation(const std::string& location) {
   return location.rfind(scheme, 0) == 0 ? location.substr(scheme.size()) : location;
 }
 
-bool FileIsThere(const std::string& path) {
+// Gone means the path names nothing any more (ENOENT, or ENOTDIR: a folder on
+// the way is now a file). Any other failure to look (no permission, an I/O
+// error, a path too long) says nothing about the song, so the play tries and
+// the decoder tells the player why it cannot read it.
+bool FileIsGone(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -79,7 +83,7 @@ ImportResult MusicImporter::ImportSelectedFile(const std::string& path) {
   if (game && game->IsUploadPaidWithGold()) {
     if (game->GetCurrGold() < game->UploadPrice()) {
       refused.status = ImportResult::Status::NotEnoughCash;
-      refused.error = StringDictionary::STRING_107();
+      refused.error = StringDictionary::NotEnoughGold(game->UploadPrice());
       Alert(refused.error);
       return refused;
     }
@@ -139,7 +143,7 @@ void MusicImporter::OnPlayLocalSong(const std::string& location) {
   const std::string path = PathOfLocation(location);
   // Any later request, even one for a song that has gone, overtakes running loads.
   const std::uint64_t request = ++request_;
-  if (!FileIsThere(path)) {
+  if (FileIsGone(path)) {
     SongGone(location, MSG_SONG_DELETED);
     return;
   }
@@ -159,8 +163,8 @@ Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64
   if (!finished.clip) {
     LogError("Own song " + path + " does not load: " + finished.error);
     // Only a file that is really gone loses its record (and its best score).
-    if (FileIsThere(path)) Alert(finished.error);
-    else SongGone(location, MSG_SONG_DELETED);
+    if (FileIsGone(path)) SongGone(location, MSG_SONG_DELETED);
+    else Alert(finished.error);
     co_return;
   }
   if (GameServices* game = GameServices::Current()) game->AnalyticsLog("FileImportSuccess");

@@ -60,7 +60,7 @@ class MusicImporter : public Component {
   // FileSelectedEvent: ImportSelectedFile.
   void OnFileSelected(const std::string& path) { ImportSelectedFile(path); }
   // Refuses a file that is not audio (alert, no charge), then with
-  // isUploadCash takes cashUpload gold, or alerts "Not enough Cash " and stops
+  // isUploadCash takes cashUpload gold, or alerts that gold is short and stops
   // when the gold fell short, and saves the song. A title already listed is
   // not added again and the gold stays spent.
   ImportResult ImportSelectedFile(const std::string& path);

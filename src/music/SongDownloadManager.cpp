@@ -1,5 +1,6 @@
 #include "music/SongDownloadManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Sha256.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/GameObject.h"
 
@@ -90,13 +92,14 @@ void SongDownloadManager::RemoveStalePartialFiles() {
 }
 
 bool SongDownloadManager::CachedSongPlays(const std::string& fileName, std::string* problem) const {
-  return CheckSongDownload(fileName) && CheckAudioFile(CachePath(fileName), problem);
+  std::error_code ec;
+  return IsSafeFileName(fileName) && std::filesystem::is_regular_file(CachePath(fileName), ec) &&
+         CheckAudioFile(CachePath(fileName), problem);
 }
 
 bool SongDownloadManager::CheckSongDownload(const std::string& fileName) const {
-  if (!IsSafeFileName(fileName)) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(CachePath(fileName), ec);
+  // A cached file that does not open as audio (damaged, replaced) is offered for download again.
+  return IsSafeFileName(fileName) && AudioFileOpens(CachePath(fileName));
 }
 
 void SongDownloadManager::Alert(const std::string& message) {
@@ -113,7 +116,7 @@ void SongDownloadManager::FailSoon(const std::string& why) {
 }
 
 bool SongDownloadManager::DownloadSong(const std::string& folder, const std::string& fileName, int id,
-                                       ProgressFn progress) {
+                                       ProgressFn progress, ExpectedSongFile expected) {
   if (isDownloading) {
     LogWarning("Download of song " + std::to_string(id) + " refused: song " + std::to_string(idDownloading) +
                " is downloading");
@@ -153,9 +156,20 @@ bool SongDownloadManager::DownloadSong(const std::string& folder, const std::str
   request.url = ObjectUrl(settings_.bucketUrl, folder, fileName);
   request.destination = CachePath(fileName);
   request.stallTimeoutSeconds = settings_.timeoutSeconds;
-  request.maxBytes = settings_.maxBytes;
+  request.maxBytes = expected.bytes > 0 ? std::min(settings_.maxBytes, expected.bytes) : settings_.maxBytes;
   request.minBytesPerSecond = settings_.minBytesPerSecond;
-  request.verify = [](const std::filesystem::path& file, std::string& problem) {
+  request.verify = [expected = std::move(expected)](const std::filesystem::path& file, std::string& problem) {
+    std::error_code sizeEc;
+    const auto bytes = std::filesystem::file_size(file, sizeEc);
+    if (expected.bytes > 0 && (sizeEc || static_cast<std::int64_t>(bytes) != expected.bytes)) {
+      problem = "what arrived is " + std::to_string(bytes) + " bytes; the catalogue says the song is " +
+                std::to_string(expected.bytes);
+      return false;
+    }
+    if (!expected.sha256.empty() && Sha256OfFile(file) != expected.sha256) {
+      problem = "what arrived is not the catalogue's song file (its SHA-256 differs)";
+      return false;
+    }
     if (CheckAudioFile(file, &problem)) return true;
     problem = "what arrived is not a song the game can play: " + problem;
     return false;

@@ -32,6 +32,12 @@ namespace vt {
 
 class SongItemInfo;
 
+// What the catalogue says a song file is, for checking its download.
+struct ExpectedSongFile {
+  std::int64_t bytes = 0;  // 0: any size (up to the download cap)
+  std::string sha256;      // empty: any content
+};
+
 class SongDownloadManager : public Component {
  public:
   static constexpr const char* MSG_OTHER_TASK_DOWNLOADING = "OOP! Other task downloading .";
@@ -78,7 +84,10 @@ class SongDownloadManager : public Component {
   // event, only when another download is running (the alert says so); a bad
   // file name, an unsupported bucket or no network fail through the events.
   // `progress` is called on the main thread, from Update.
-  bool DownloadSong(const std::string& folder, const std::string& fileName, int id, ProgressFn progress);
+  // `expected` is what the catalogue says the file is: a transfer of another
+  // size or SHA-256 is refused like a broken one.
+  bool DownloadSong(const std::string& folder, const std::string& fileName, int id, ProgressFn progress,
+                    ExpectedSongFile expected = {});
   void OnDownloadFinish(bool isSuccess);
 
   // Turns the cached file into currAudioClip, then raises

@@ -11,7 +11,8 @@
 // - A file that is damaged or not a settings store is moved aside, renamed
 //   "<name>.corrupt-YYYYMMDD-HHMMSS", and the store starts empty; the damaged
 //   file is never written to. A file that cannot be opened at all (permissions,
-//   locked) leaves the store working in memory, and Save() reports false.
+//   locked) leaves the store working in memory, and Save() reports false; when
+//   it can still be read (a read-only data folder), its values are loaded.
 // - Several processes may share one file. Values read at open (and Get) are
 //   this process's view; Transact() re-reads the keys it touches from the file
 //   inside one write transaction, so a read-modify-write of a key made there
@@ -103,6 +104,9 @@ class KeyValueStore {
   const std::filesystem::path& Path() const { return path_; }
   // True when values reach a file (false for in-memory and unopenable stores).
   bool IsPersistent() const;
+  // True when the file could only be read (a read-only data folder): its
+  // values were loaded, and nothing will be saved.
+  bool IsReadOnly() const { return readOnly_; }
   // Where a damaged file was moved when this store opened; empty when none.
   const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
 
@@ -112,6 +116,7 @@ class KeyValueStore {
   std::filesystem::path movedAsideTo_;
   std::unique_ptr<Database> db_;
   bool inMemory_ = false;
+  bool readOnly_ = false;
   std::map<std::string, PrefsValue> values_;
   std::set<std::string> pending_;  // keys changed or deleted since the last Save
   // The file's data version (changes when another connection commits) at the

@@ -5,6 +5,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
 #include "core/GameSetting.h"
+#include "core/StringDictionary.h"
 #include "data/Song.h"
 #include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
@@ -78,11 +79,31 @@ void EndGameUI::OnEnable() {
     txtPoint->text = GameExtend::ToMoney(result.points);
   }
   if (txtTitleSong) txtTitleSong->text = result.title;
+  ShowFigures(result);
+  if (txtGoldPicked) txtGoldPicked->text = GameExtend::ToMoney(result.gold);
   StarInit(n);
   GameSetting* setting = GameSetting::GetInstance();
   const float delay = setting && setting->CheckEnoughRequireRate() ? delayShowButtons / 2 : delayShowButtons;
   buttonsShown_ = false;
   StartCoroutine(ShowButtons(delay));
+}
+
+std::string EndGameUI::BestText(const PlayResult& result) {
+  // A first play with points beats the empty best too, so it is a new best.
+  if (result.points > result.previousBest)
+    return StringDictionary::Get("VT_NEW_BEST") + "  " + StringDictionary::Get("VT_OLD_BEST") +
+           GameExtend::ToMoney(result.previousBest);
+  return StringDictionary::Get("VT_BEST") + GameExtend::ToMoney(result.previousBest);
+}
+
+void EndGameUI::ShowFigures(const PlayResult& result) {
+  if (txtDifficulty) txtDifficulty->text = GameExtend::LevelName(result.mode);
+  if (txtBest) {
+    txtBest->text = BestText(result);
+    txtBest->color = result.points > result.previousBest ? Color{255, 200, 80, 255} : Color{160, 156, 200, 255};
+  }
+  if (txtHits) txtHits->text = StringDictionary::Get("VT_HITS") + GameExtend::ToMoney(result.hits);
+  if (txtMisses) txtMisses->text = StringDictionary::Get("VT_MISSES") + GameExtend::ToMoney(result.misses);
 }
 
 void EndGameUI::StarInit(int n) {

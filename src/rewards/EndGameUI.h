@@ -5,9 +5,13 @@
 // delay, nodes leave play, quests count), puts the time scale back to 1, raises the
 // three-star quest event in Normal mode and the finish event of the play's
 // difficulty (a catalogue song's mode, an own song's level), shows the title,
-// points and best combo, animates the stars with their sounds (1 s, 1.4 s,
+// points, best combo and the gold picked up in play, animates the stars with their sounds (1 s, 1.4 s,
 // 1.8 s) and pays the star bonus, and shows the button row after 3.5 s of
 // game time (half of it on the finish that asks for a rating).
+//
+// Ours beside the authored fields: the difficulty played, the hits and
+// misses, "NEW BEST" with the best it beat (else the best to beat), and the
+// gold picked up in play, shown even when none was.
 #include <string>
 #include <vector>
 
@@ -37,13 +41,22 @@ class EndGameUI : public Component {
   UiText* txtPoint = nullptr;
   UiText* txtCombo = nullptr;
   EndGameBonus* Bonus = nullptr;
+  UiText* txtGoldPicked = nullptr;  // ours: the gold picked up in the play (already paid)
   GameObject* goPanelButton = nullptr;
   Song* songInfo = nullptr;
   float delayShowButtons = 3.5f;
+  UiText* txtDifficulty = nullptr;  // ours
+  UiText* txtBest = nullptr;        // ours
+  UiText* txtHits = nullptr;        // ours
+  UiText* txtMisses = nullptr;      // ours
+
+  // Ours: the best line for a result, in the current language.
+  static std::string BestText(const PlayResult& result);
 
  private:
   void RaiseFinishOnDifficulty(const PlayResult& result) const;
   void StarInit(int n);
+  void ShowFigures(const PlayResult& result);
   void AnimateStar(GameObject* star, float delay);
   Task ShowButtons(float delay);
   bool registered_ = false;

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"
+#include "ui/RectTransform.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -16,8 +17,10 @@ void GetRewardAlertUI::Awake() {
 void GetRewardAlertUI::OpenAirCraft(std::function<void(bool)> action, AirCraftShopInfo* itemInfo) {
   actionAirCraft = std::move(action);
   if (sprIcon2 && itemInfo) sprIcon2->sprite = itemInfo->icon;
+  if (txtNameAirCraft) txtNameAirCraft->text = itemInfo ? itemInfo->title : std::string();
   gameObject()->SetActive(true);
   ShowObject(goAlertAirCraft, true);
+  Arrange();
   StartCoroutine(ShowLoseButton(goLoseAirCraft));
 }
 
@@ -25,8 +28,10 @@ void GetRewardAlertUI::OpenSkinNode(std::function<void(bool)> action, NodeItemIn
   LogInfo("Alert SkinNode");
   actionNode = std::move(action);
   if (sprIcon && itemInfo) sprIcon->sprite = itemInfo->icon;
+  if (txtNameNode) txtNameNode->text = itemInfo ? itemInfo->title : std::string();
   gameObject()->SetActive(true);
   ShowObject(goAlertNode, true);
+  Arrange();
   StartCoroutine(ShowLoseButton(goLoseNode));
 }
 
@@ -75,6 +80,15 @@ void GetRewardAlertUI::ShowObject(GameObject* go, bool isShow, std::function<voi
     if (onComplete) onComplete();
     CheckCloseAlert();
   });
+}
+
+void GetRewardAlertUI::Arrange() {
+  const bool both = goAlertAirCraft && goAlertAirCraft->activeSelf() && goAlertNode && goAlertNode->activeSelf();
+  auto place = [](GameObject* box, float x) {
+    if (RectTransform* rt = box ? box->GetComponent<RectTransform>() : nullptr) rt->anchoredPosition.x = x;
+  };
+  place(goAlertAirCraft, both ? -boxSpacing / 2 : 0);
+  place(goAlertNode, both ? boxSpacing / 2 : 0);
 }
 
 void GetRewardAlertUI::CheckCloseAlert() {

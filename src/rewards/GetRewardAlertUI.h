@@ -4,7 +4,9 @@
 // (scale 0 → 1 over 0.7 s) and offers take at once and refuse after
 // delayLose ms; a refuse button once shown stays shown until the popup is
 // created again. The answer's callback runs before the box shrinks away; the
-// popup switches off when neither box is open.
+// popup switches off when neither box is open. Ours: each box names the item
+// it offers, and a box open alone stands in the middle of the screen (two
+// stand side by side, `boxSpacing` apart).
 #include <functional>
 
 #include "platform/engine/Component.h"
@@ -15,6 +17,7 @@ class AirCraftShopInfo;
 class GameObject;
 class NodeItemInfo;
 class UiImage;
+class UiText;
 
 class GetRewardAlertUI : public Component {
  public:
@@ -39,9 +42,13 @@ class GetRewardAlertUI : public Component {
   GameObject* goLoseNode = nullptr;
   GameObject* goLoseAirCraft = nullptr;
   int delayLose = 2000;
+  UiText* txtNameAirCraft = nullptr;  // ours
+  UiText* txtNameNode = nullptr;      // ours
+  float boxSpacing = 440;             // ours, reference units between two open boxes
 
  private:
   void Answer(std::function<void(bool)>& action, GameObject* box, bool take);
+  void Arrange();
 };
 
 }  // namespace vt

@@ -25,6 +25,7 @@ void ReviveUI::OnEnable() {
   isRevive = false;
   isViewVideo = false;
   reviving_ = false;
+  shortageOpen_ = false;
   if (goMain) goMain->SetActive(true);
   if (txtCounterRevive) txtCounterRevive->gameObject()->SetActive(false);
   Time::SetTimeScale(0);
@@ -38,13 +39,30 @@ void ReviveUI::OnEnable() {
 }
 
 Task ReviveUI::CountDown(int seconds) {
+  // The counter holds while the shortage alert is open, so reading it costs
+  // the player none of the time to decide.
   for (int i = 0; i < seconds; ++i) {
-    if (txtCounter) txtCounter->text = std::to_string(seconds - i);
+    ShowCounter(seconds - i);
     co_await DelayRealtime(1000);
+    if (isShortageShown()) co_await WaitUntil([this] { return !isShortageShown(); });
   }
-  if (txtCounter) txtCounter->text = "0";
+  ShowCounter(0);
   co_await DelayRealtime(1500);
+  if (isShortageShown()) co_await WaitUntil([this] { return !isShortageShown(); });
   if (!isViewVideo && !isRevive) GameOver();
+}
+
+void ReviveUI::ShowCounter(int seconds) {
+  if (txtCounter) txtCounter->text = std::to_string(seconds);
+}
+
+bool ReviveUI::isShortageShown() const { return shortageOpen_ && alertInGame && alertInGame->isShown(); }
+
+void ReviveUI::OnClickDecline() {
+  if (reviving_ || isViewVideo || !gameObject()->activeInHierarchy()) return;
+  if (isShortageShown()) alertInGame->gameObject()->SetActive(false);
+  shortageOpen_ = false;
+  GameOver();
 }
 
 void ReviveUI::GameOver() {
@@ -71,21 +89,23 @@ void ReviveUI::OnClickVideoRevive() {
 }
 
 void ReviveUI::OnclickCashRevive() {
-  if (reviving_) return;
-  isRevive = true;
+  if (reviving_ || isViewVideo || isShortageShown()) return;
   GameManager* gm = RequireInstance<GameManager>("a revive paid in gold needs the game manager");
+  // Nothing changes until the gold is there: a shortage leaves the decision
+  // countdown free to end the play.
   if (gm && gm->GetCurrGold() >= cashPrice) {
+    isRevive = true;
     gm->AddGold(-cashPrice);
     StartRevive();
     return;
   }
-  if (!alertInGame) {
-    GameOver();  // no way to tell the player: the play ends rather than hangs
-    return;
-  }
-  alertInGame->ShowText(StringDictionary::STRING_107() + std::to_string(cashPrice),
+  if (!alertInGame) return;  // the countdown goes on and ends the play
+  shortageOpen_ = true;
+  alertInGame->ShowText(StringDictionary::NotEnoughGold(cashPrice),
                         [this, life = gameObject()->handle()](bool ok) {
-                          if (!ok && life.IsAlive()) GameOver();
+                          if (!life.IsAlive()) return;
+                          shortageOpen_ = false;
+                          if (!ok) GameOver();
                         },
                         true, false);
 }

@@ -4,9 +4,14 @@
 // to revive by a rewarded video (5 s when one is ready, else 3) or by paying
 // 100 gold; a revive counts 3, 2, 1, 0 in real time and then resumes the play
 // with OnPlayerRevive(true). Three revives per in-game scene. Letting the time
-// run out, skipping the video, cancelling the not-enough-gold alert or having
-// no revive left ends the play instead: the game manager stores its result
-// (OnSongEnd), then the end panel opens to show it.
+// run out, skipping the video, declining (the decline button, Escape),
+// cancelling the not-enough-gold alert or having no revive left ends the play
+// instead: the game manager stores its result (OnSongEnd), then the end panel
+// opens to show it.
+//
+// The gold is checked before anything changes: with too little gold the
+// shortage alert shows, the decision counter holds while it is open, and
+// after OK the panel counts on and every choice stays open.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -26,12 +31,15 @@ class ReviveUI : public Component {
 
   void OnClickVideoRevive();
   void OnclickCashRevive();
+  // Ours: the player ends the play here (the decline button, Escape).
+  void OnClickDecline();
 
   UiText* txtCounter = nullptr;
   GameObject* goEndPnl = nullptr;
   UiButton* btnReviveVid = nullptr;
   UiButton* btnReviveCash = nullptr;
   UiText* txtCounterRevive = nullptr;
+  UiButton* btnDecline = nullptr;  // ours
   GameObject* goMain = nullptr;
   AlertInGame* alertInGame = nullptr;
   int cashPrice = 100;
@@ -43,14 +51,18 @@ class ReviveUI : public Component {
 
   // Ours: whether the revive countdown is running (the play resumes at its end).
   bool isReviving() const { return reviving_; }
+  // Ours: whether the not-enough-gold alert is open over the panel.
+  bool isShortageShown() const;
 
  private:
   Task CountDown(int seconds);
   Task ReviveCountdown();
   void GameOver();
+  void ShowCounter(int seconds);
   void StartRevive();
 
   bool reviving_ = false;
+  bool shortageOpen_ = false;
 };
 
 }  // namespace vt

@@ -49,6 +49,7 @@ void ConverseUIPanel::OnDialogCancel() {
 
 void ConverseUIPanel::OnClickSkipTutorial() {
   PlayerPrefs::SetInt(PrefsKey::FirstLogin, 0);
+  PlayerPrefs::SetInt(PrefsKey::TUTORIAL_SEEN, 1);
   PlayerPrefs::Save();
   NavigateToMainUI();
 }

@@ -1,9 +1,12 @@
 #include "ui/GameUI.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
+#include "data/SongItemInfo.h"
 #include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "core/StoredCounter.h"
@@ -74,11 +77,12 @@ void GameUI::Start() {
   if (NoteController* nc = NoteController::GetInstance(); nc && nc->musicAnalyzer) {
     timingSource_ = nc->musicAnalyzer;
     if (auto* component = dynamic_cast<Component*>(timingSource_)) timingLife_ = component->gameObject()->handle();
-    timingId_ = timingSource_->onTimingUpdate.Subscribe([this](int index, float) {
-      const int total = timingSource_->totalFrames();
-      if (imgTimer && total > 0) imgTimer->fillAmount = static_cast<float>(index) / static_cast<float>(total);
-    });
+    timingId_ = timingSource_->onTimingUpdate.Subscribe(
+        [this](int index, float) { RefreshPass(index, timingSource_->totalFrames()); });
   }
+  if (txtSongInfo && gm) txtSongInfo->text = currSongTitle + "  \u00b7  " + GameExtend::LevelName(gm->idMode);
+  RefreshStars();
+  if (goSteerHint) goSteerHint->SetActive(gm && gm->teachingPlay);
   if (gm) gm->AnalyticsLog(currSongTitle + "-" + std::to_string(gm->idMode));
 }
 
@@ -97,10 +101,17 @@ void GameUI::OnHitNode(int) {
   RefreshPoints();
 }
 
-void GameUI::OnMissNode() { RefreshCombo(); }
+void GameUI::OnMissNode() {
+  RefreshCombo();
+  RefreshStars();
+}
 
 void GameUI::OnComboReward(int count) {
   numberGoldReward += count;
+  if (txtGoldReward) {
+    txtGoldReward->gameObject()->SetActive(true);
+    txtGoldReward->text = PLUS + GameExtend::ToMoney(numberGoldReward);
+  }
   if (SoundManager* sm = SoundManager::GetInstance()) sm->PlaySound("coindrop");
 }
 
@@ -115,10 +126,27 @@ void GameUI::RefreshCombo() {
 
 void GameUI::RefreshStars() {
   GameManager* gm = GameManager::GetInstance();
-  if (!gm || (gm->gameType != ModePlay::Normal && gm->gameType != ModePlay::PvP)) return;
-  const int count = gm->starHandle ? gm->starHandle->StarCount() : 0;
+  const StarMeterReading meter = gm ? gm->StarMeter() : StarMeterReading{};
   for (std::size_t i = 0; i < Stars.size(); ++i)
-    if (Stars[i]) Stars[i]->SetActive(count >= static_cast<int>(i) + 1);
+    if (Stars[i]) Stars[i]->SetActive(meter.stars >= static_cast<int>(i) + 1);
+  if (imgStarMeter) imgStarMeter->fillAmount = meter.fill;
+}
+
+void GameUI::RefreshPass(int frame, int total) {
+  if (imgTimer && total > 0) imgTimer->fillAmount = static_cast<float>(frame) / static_cast<float>(total);
+  GameManager* gm = GameManager::GetInstance();
+  if (txtPass && total > 0) {
+    // Rebuilt only when a figure changes: a steady play frame makes no text.
+    const int percent = std::clamp(static_cast<int>(static_cast<long long>(frame) * 100 / total), 0, 100);
+    const int pass = (gm ? gm->EndlessLevel : 0) + 1;
+    if (percent != shownPercent_ || pass != shownPass_) {
+      shownPercent_ = percent;
+      shownPass_ = pass;
+      txtPass->text = StringDictionary::Get("VT_PASS") + std::to_string(pass) + "  " + std::to_string(percent) + "%";
+    }
+  }
+  // Away from Normal plays the meter follows the song's progress.
+  if (gm && gm->gameType != ModePlay::Normal && gm->gameType != ModePlay::LocalFile) RefreshStars();
 }
 
 void GameUI::RefreshPoints() {
@@ -130,12 +158,13 @@ void GameUI::RefreshPoints() {
 }
 
 void GameUI::Clear() {
+  numberGoldReward = 0;
+  if (txtGoldReward) txtGoldReward->gameObject()->SetActive(false);
   SetText(tmpPoint, "0");
   SetText(txtRate, "0");
   SetText(txtComboCount, "0");
   if (alertInGame) alertInGame->gameObject()->SetActive(false);
-  for (GameObject* star : Stars)
-    if (star) star->SetActive(true);
+  RefreshStars();  // a new play's meter starts empty
 }
 
 void GameUI::OnClickPause() {

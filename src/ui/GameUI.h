@@ -69,6 +69,8 @@ class GameUI : public Component {
   std::string currSongTitle;
   bool isFinishSong = false;
   int numberGoldReward = 0;
+  // Ours: the gold picked up in this play, shown once there is some.
+  UiText* txtGoldReward = nullptr;
   int maxPoint = 0;
   std::string currPoint;
 
@@ -76,6 +78,13 @@ class GameUI : public Component {
   // of the next drawn frame to the path, then answers whether it could (the
   // app draws after the engine's frame). Unset: nothing can be captured.
   UiText* txtResumeCounter = nullptr;
+  // Ours: the star meter's bar (filled towards three stars), the song line
+  // (title and difficulty) and the pass line (which pass, how far into it).
+  UiImage* imgStarMeter = nullptr;
+  UiText* txtSongInfo = nullptr;
+  UiText* txtPass = nullptr;
+  // Ours: the steering hint, shown through the tutorial's teaching play.
+  GameObject* goSteerHint = nullptr;
   std::function<void(const std::string& path, std::function<void(bool saved)> done)> captureScreen;
   // Called instead of loading a scene when set (tests); null loads it.
   std::function<void(const std::string& scene)> loadScene;
@@ -94,11 +103,14 @@ class GameUI : public Component {
   void RefreshCombo();
   void RefreshStars();
   void RefreshPoints();
+  void RefreshPass(int frame, int total);
   void LoadScene(const std::string& name);
   Task ResumeCountdown();
   Task ShareTask();
 
   bool listening_ = false;
+  int shownPercent_ = -1;
+  int shownPass_ = -1;
   bool paused_ = false;
   CoroutineId countdown_ = 0;
   int timingId_ = 0;

@@ -64,7 +64,7 @@ void LoadingSpinner::Update() {
   if (!goSpinner) return;
   if (goSpinner->activeSelf() != loading) goSpinner->SetActive(loading);
   if (!loading) return;
-  if (auto* arc = goSpinner->GetComponentInChildren<UiImage>()) {
+  if (auto* arc = imgSweep ? imgSweep : goSpinner->GetComponentInChildren<UiImage>()) {
     const double t = Time::unscaledTime();
     arc->fillAmount = static_cast<float>(0.15 + 0.7 * (0.5 + 0.5 * std::sin(t * 3.0)));
   }

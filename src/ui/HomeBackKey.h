@@ -7,6 +7,7 @@
 
 namespace vt {
 
+class UiImage;
 // Asks in the alert box whether to quit; OK ends the game (the window closes
 // at the end of the frame, as when the player closes it).
 void AskToQuit();
@@ -25,7 +26,8 @@ class HomeBackKey : public Component {
 // A sweeping neon arc shown while the song download manager decodes a clip.
 class LoadingSpinner : public Component {
  public:
-  GameObject* goSpinner = nullptr;  // shown while loading; its image's fill sweeps
+  GameObject* goSpinner = nullptr;  // shown while loading
+  UiImage* imgSweep = nullptr;       // ours: the round sweep whose fill moves; unset: the spinner's first image
   void Update() override;
 };
 

@@ -1,27 +1,76 @@
 #include "ui/InsertNameUI.h"
 
+#include <array>
+
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/engine/GameObject.h"
 #include "ui/AlertUIPanel.h"
+#include "ui/UiRoot.h"
 #include "ui/UiTextInput.h"
+#include "ui/Utf8.h"
 
 namespace vt {
+namespace {
+
+constexpr std::array<std::string_view, 4> kBlanks = {" ", "\t", "\xC2\xA0", "\xE3\x80\x80"};
+
+std::string_view TrimBlanks(std::string_view s) {
+  for (bool cut = true; cut && !s.empty();) {
+    cut = false;
+    for (std::string_view blank : kBlanks) {
+      if (s.starts_with(blank)) {
+        s.remove_prefix(blank.size());
+        cut = true;
+      }
+      if (s.ends_with(blank)) {
+        s.remove_suffix(blank.size());
+        cut = true;
+      }
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+std::optional<std::string> CleanPlayerName(std::string_view typed) {
+  const std::string visible = utf8::StripControl(typed);
+  std::string_view name = TrimBlanks(visible);
+  std::size_t end = 0;
+  for (std::size_t n = 0; n < kMaxPlayerNameChars && end < name.size(); ++n) end = utf8::Next(name, end);
+  name = TrimBlanks(name.substr(0, end));
+  if (name.empty()) return std::nullopt;
+  return std::string(name);
+}
+
+void InsertNameUI::OnEnable() {
+  if (!txtName) return;
+  txtName->SetText(std::string());
+  // Typing goes straight into the field.
+  if (auto* root = gameObject()->GetComponentInParent<UiRoot>()) root->SetFocus(txtName);
+}
 
 void InsertNameUI::OnClickSave() {
-  const std::string name = txtName ? txtName->text : std::string();
-  if (name.empty()) {
+  const std::optional<std::string> name = CleanPlayerName(txtName ? txtName->text : std::string());
+  if (!name) {
     if (AlertUIPanel* alert = AlertUIPanel::GetInstance())
       alert->ShowText("Please Insert Your Name!", nullptr, false, "white");
     else
       LogWarning("Please Insert Your Name!");
     return;
   }
-  PlayerPrefs::SetString(PrefsKey::PLAYER_NAME, name);
-  GameEventManager::PlayerChangedName.Invoke(name);
+  // Stored before it is announced, so the listeners see the rename used up.
+  PlayerPrefs::SetString(PrefsKey::PLAYER_NAME, *name);
   PlayerPrefs::SetInt(PrefsKey::CHANGE_NAME, 1);
   PlayerPrefs::Save();
+  GameEventManager::PlayerChangedName.Invoke(*name);
+  // The one rename is used: the popup goes, so the name cannot be saved twice.
+  gameObject()->SetActive(false);
 }
+
+void InsertNameUI::OnDialogCancel() { gameObject()->SetActive(false); }
 
 }  // namespace vt

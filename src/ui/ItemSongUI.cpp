@@ -113,7 +113,10 @@ void ItemSongUI::OnClickPlay() {
     auto progress = [this, life, id](const DownloadProgress& p) {
       if (life.IsAlive() && songInfo && songInfo->id == id && actionDownload) actionDownload(p);
     };
-    if (!downloads->DownloadSong(songInfo->folder, songInfo->fileName, id, progress)) return;
+    if (!downloads->DownloadSong(songInfo->folder, songInfo->fileName, id, progress,
+                                 {songInfo->fileBytes, songInfo->fileSha256})) {
+      return;
+    }
     ShowDownloadState(true);
     ShowSource();
     return;

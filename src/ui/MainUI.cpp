@@ -1,9 +1,11 @@
 #include "ui/MainUI.h"
 
+#include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicMapUIPanel.h"
 
@@ -15,9 +17,13 @@ void MainUI::Start() {
   if (gm && data && gm->FirstLogin()) {
     LogError("First Login Setup");
     data->FirstLogin();
+    gm->FirstLogin(false);
+    if (beginTutorial && PlayerPrefs::GetInt(PrefsKey::TUTORIAL_SEEN, 0) == 0) {
+      beginTutorial();
+      return;
+    }
     const auto songs = data->GetListSong();
     if (!songs.empty()) PlaySong(*songs.front());
-    gm->FirstLogin(false);
     return;
   }
   ManagerUI* ui = ManagerUI::GetInstance();

@@ -6,6 +6,9 @@
 // "MusicMapUIPnl" and, once per day (the stored login day differs from
 // today), opens the daily reward popup "LoginRewardUIPnl" when the scene has one.
 // The first song's play goes to `startPlay` as a request, like the song list's.
+// Ours: on the first start, while the tutorial has not been shown, the
+// first-start play waits for `beginTutorial` instead (the tutorial ends in
+// its teaching play).
 #include <functional>
 
 #include "core/PlayRequest.h"
@@ -25,6 +28,7 @@ class MainUI : public PanelCore {
   void OnClickPlay();
 
   std::function<void(const PlayRequest&)> startPlay;
+  std::function<void()> beginTutorial;  // ours
 };
 
 }  // namespace vt

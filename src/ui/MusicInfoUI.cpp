@@ -4,6 +4,7 @@
 #include "core/GameExtend.h"
 #include "core/GameSetting.h"
 #include "core/PrefsKey.h"
+#include "core/SettingsFile.h"
 #include "data/DataManager.h"
 #include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "ui/ManagerUI.h"
+#include "ui/StorePage.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -44,7 +46,7 @@ void MusicInfoUI::Start() {
   GameManager* gm = RequireInstance<GameManager>("the player info needs the game manager");
   const int total = gm && gm->playerInfo ? gm->playerInfo->TotalPoint() : 0;
   if (txtTotalPoint) txtTotalPoint->text = GameExtend::ToMoney(total);
-  if (txtName) txtName->text = PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "Player");
+  if (txtName) txtName->text = PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, kDefaultName);
   if (gm && gm->leaderboard) gm->leaderboard(GameManager::LEADERBOARD, total);
   RefreshGold();
 }
@@ -118,13 +120,10 @@ void MusicInfoUI::OnClickLeaderBoard() {
     LogInfo("Leaderboard " + std::string(GameManager::LEADERBOARD));
     return;
   }
-  LogInfo("Game services are starting");
+  // No game service on the desktop: the player's own records instead.
+  if (showRecords) showRecords();
 }
 
-void MusicInfoUI::RateNow() {
-  PlayerPrefs::SetInt(PrefsKey::PLAYER_RATE_GAME, 1);
-  PlayerPrefs::Save();
-  LogInfo("Opening the store page");
-}
+void MusicInfoUI::RateNow() { OpenStorePage(StorePageAddress(SettingsFile::LoadFromDataDir()), storePage); }
 
 }  // namespace vt

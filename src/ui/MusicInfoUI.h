@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "ui/StorePage.h"
 
 namespace vt {
 
@@ -20,6 +21,7 @@ class UiText;
 class MusicInfoUI : public Component {
  public:
   static constexpr float kMusicGain = 0.55f;
+  static constexpr const char* kDefaultName = "Player";  // shown until the player saves a name
 
   UiText* txtGold = nullptr;
   UiText* txtTotalPoint = nullptr;
@@ -53,8 +55,13 @@ class MusicInfoUI : public Component {
   void OnClickAvatar();
   void OnClickShop(int index);
   void OnClickSetting();
+  // Shows the leaderboard of the game service when there is one, else the
+  // player's records (showRecords).
   void OnClickLeaderBoard();
+  std::function<void()> showRecords;
+  // Opens the store page the way the rate-us popup does.
   void RateNow();
+  StorePageHooks storePage;
 
   // The clip now on the loop, or null.
   const AudioClip* playing() const { return playing_; }

@@ -8,6 +8,9 @@ namespace vt {
 class PanelCore : public Component {
  public:
   virtual void Back();
+  // Closes this popup: through the panel manager when it is the manager's
+  // popup, otherwise by switching its object off.
+  void ClosePopup();
   // False while the panel must stay open (a popup paying out); the panel
   // manager then refuses to close it or open another popup over it.
   virtual bool CanClose() const { return true; }

@@ -40,6 +40,10 @@ void PauseUI::Init() {
   const float sensitive = GameSetting::ValueSensitive();
   if (slider) slider->SetValueWithoutNotify(sensitive);
   if (txtSensitiveValue) txtSensitiveValue->text = FormatSensitive(sensitive);
+  ShowSwitches();
+}
+
+void PauseUI::ShowSwitches() {
   GameManager* gm = RequireInstance<GameManager>("the pause panel needs the game manager");
   const bool match = gm && (gm->gameType == ModePlay::PvP || gm->gameType == ModePlay::Champion);
   if (btnReplay) btnReplay->interactable = !match;
@@ -55,15 +59,17 @@ void PauseUI::OnDragSlider(float value) {
   if (txtSensitiveValue) txtSensitiveValue->text = FormatSensitive(value);
 }
 
+// A switch shows its new look only: the slider keeps the value the player
+// moved it to, which is stored when the panel closes.
 void PauseUI::OnSwitchFXSlice() {
   GameSetting::SetActiveSoundSlash(!GameSetting::ActiveSoundSlash());
-  Init();
+  ShowSwitches();
 }
 
 void PauseUI::OnSwitchHiFX() {
   GameSetting::SetActiveHighEffect(!GameSetting::ActiveHighEffect());
   if (!GameSetting::ActiveHighEffect()) GameEventManager::OffEffectEvent.Invoke();
-  Init();
+  ShowSwitches();
 }
 
 void PauseUI::OnClickNextSong() {

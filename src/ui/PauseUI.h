@@ -40,6 +40,7 @@ class PauseUI : public Component {
 
  private:
   void OnClickNextSong();
+  void ShowSwitches();
   bool nextSongRegistered_ = false;
   std::size_t sliderHandler_ = 0;
 };

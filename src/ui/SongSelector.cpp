@@ -53,6 +53,10 @@ void ItemSongSelect::OnSelectThis(int mode) {
   if (action) action(mode);
 }
 
+void ItemSongSelect::OnVersusThis(int mode) {
+  if (versusAction) versusAction(mode);
+}
+
 void SongSelector::Init(std::function<void(int)> action, SongItemInfo* info) {
   if (!info) return;
   if (tmpTitle) tmpTitle->text = info->title;
@@ -64,8 +68,17 @@ void SongSelector::Init(std::function<void(int)> action, SongItemInfo* info) {
     if (!itemOption[i]) continue;
     const bool has = i < info->mode.size();
     itemOption[i]->gameObject()->SetActive(has);
-    if (has) itemOption[i]->Init([this](int m) { Selected(m); }, &info->mode[i]);
+    if (!has) continue;
+    itemOption[i]->Init([this](int m) { Selected(m); }, &info->mode[i]);
+    itemOption[i]->versusAction = [this](int m) { Versus(m); };
   }
+}
+
+void SongSelector::Versus(int mode) {
+  auto open = versus;
+  SongItemInfo* song = songItemInfo;
+  gameObject()->SetActive(false);
+  if (open) open(song, mode);
 }
 
 void SongSelector::Selected(int mode) {

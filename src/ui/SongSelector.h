@@ -27,10 +27,13 @@ class ItemSongSelect : public Component {
   std::vector<GameObject*> stars;
   Song* song = nullptr;
   std::function<void(int)> action;
+  std::function<void(int)> versusAction;
 
   void Init(std::function<void(int)> action, Song* song);
   // The option's play button; option i passes i.
   void OnSelectThis(int mode);
+  // The option's versus button.
+  void OnVersusThis(int mode);
 };
 
 class SongSelector : public Component, public UiDialogKeys {
@@ -41,8 +44,13 @@ class SongSelector : public Component, public UiDialogKeys {
   std::function<void(int)> selectMode;
   SongItemInfo* songItemInfo = nullptr;
 
+  // A versus match of the song at a mode (the VERSUS button); unset, the
+  // buttons do nothing.
+  std::function<void(SongItemInfo*, int)> versus;
+
   void Init(std::function<void(int)> action, SongItemInfo* songItemInfo);
   void Selected(int mode);
+  void Versus(int mode);
   void Close();
 
   void OnDialogSubmit() override {}

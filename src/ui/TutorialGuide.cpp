@@ -2,20 +2,16 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
 #include "ui/ConverseUIPanel.h"
 
 namespace vt {
 
-const std::vector<std::string>& DefaultTutorialLines() {
-  static const std::vector<std::string> lines{
-      "Welcome to Vantorel! Notes fly in with the music, each towards one of the lanes.",
-      "Drag sideways to steer the cross-hair. A note under it when it reaches you is a hit.",
-      "Hits build your combo. A missed note breaks it and costs a heart; lose all three and the run ends.",
-      "The song never really ends: each time round it comes back faster. Keep up as long as you can!",
-  };
-  return lines;
+std::vector<std::string> DefaultTutorialLines() {
+  return {StringDictionary::Get("VT_TUTORIAL_1"), StringDictionary::Get("VT_TUTORIAL_2"),
+          StringDictionary::Get("VT_TUTORIAL_3"), StringDictionary::Get("VT_TUTORIAL_4")};
 }
 
 void TutorialGuide::OnEnable() { GameEventManager::TutorialStart.AddListener(this, &TutorialGuide::OnTutorialStart); }

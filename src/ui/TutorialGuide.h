@@ -12,8 +12,8 @@
 
 namespace vt {
 
-// The tutorial's lines, in order.
-const std::vector<std::string>& DefaultTutorialLines();
+// The tutorial's lines, in order, in the current language.
+std::vector<std::string> DefaultTutorialLines();
 
 class TutorialGuide : public Component {
  public:

@@ -3,6 +3,8 @@
 #include <string>
 #include <tuple>
 
+#include "core/GameEventManager.h"
+#include "core/StringDictionary.h"
 #include "platform/engine/GameObject.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/ConverseUIPanel.h"
@@ -10,6 +12,7 @@
 #include "ui/InsertNameUI.h"
 #include "ui/LanguageButton.h"
 #include "ui/LoadingScene.h"
+#include "ui/RateUsUiPanel2.h"
 #include "ui/RectTransform.h"
 #include "ui/SettingUIPanel.h"
 #include "ui/TestVolume.h"
@@ -194,7 +197,9 @@ ConverseUIPanel* Converse(GameObject* canvas) {
   RectTransform* rt = Node("ConverseUIPanel", canvas);
   GameObject* obj = rt->gameObject();
   auto* converse = obj->AddComponent<ConverseUIPanel>();
-  UiImage* box = Box(obj, {980, 210}, st::kCyan, {0.5f, 1}, {0, -40});
+  // Narrower than the narrowest window (960 reference units at 4:3), the
+  // buttons in their own column right of the text.
+  UiImage* box = Box(obj, {920, 210}, st::kCyan, {0.5f, 1}, {0, -40});
   RectOf(box->gameObject())->pivot = {0.5f, 1};
   GameObject* b = box->gameObject();
   UiText* who = Label("Speaker", b, "GUIDE", 22, st::kCyan, TextAlign::Left);
@@ -202,13 +207,13 @@ ConverseUIPanel* Converse(GameObject* canvas) {
   RectOf(who->gameObject())->pivot = {0, 0};
   who->bold = true;
   converse->txtContent = Label("TxtContent", b, "", 27, st::kText, TextAlign::Left);
-  RectOf(converse->txtContent->gameObject())->Stretch(36, 58, 290, 24);
+  RectOf(converse->txtContent->gameObject())->Stretch(36, 58, 270, 24);
   converse->txtContent->verticalAlign = TextAnchor::Top;
   converse->txtContent->bestFit = true;
-  converse->btnOnlyOK = Button("BtnOnlyOK", b, "NEXT", st::kCyan, {1, 1}, {-140, -52}, {220, 60});
-  converse->btnOK = Button("BtnOK", b, "OK", st::kCyan, {1, 1}, {-140, -52}, {220, 60});
-  converse->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {1, 1}, {-140, -124}, {220, 56});
-  UiButton* skip = Button("BtnSkip", b, "SKIP TUTORIAL", st::kPanelLight, {1, 0}, {-140, 40}, {220, 46});
+  converse->btnOnlyOK = Button("BtnOnlyOK", b, "NEXT", st::kCyan, {1, 1}, {-24, -30}, {220, 60});
+  converse->btnOK = Button("BtnOK", b, "OK", st::kCyan, {1, 1}, {-24, -30}, {220, 60});
+  converse->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {1, 1}, {-24, -96}, {220, 56});
+  UiButton* skip = Button("BtnSkip", b, "SKIP TUTORIAL", st::kPanelLight, {1, 0}, {-24, 16}, {220, 40});
   skip->targetGraphic->outline = 1.5f;
   skip->targetGraphic->glowColor = st::kPink;
   converse->btnOK->onClick.AddListener([converse] { converse->OnClickOK(); });
@@ -284,6 +289,13 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   panel->goOffSound->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickButtonOffSound(); });
   panel->goOnVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOnVibrate(); });
   panel->goOffVibrate->GetComponent<UiButton>()->onClick.AddListener([panel] { panel->ClickOffVibrate(); });
+  // The first-start tutorial again: settings close and the home scene's guide begins.
+  UiButton* tutorial = Button("BtnTutorial", b, StringDictionary::Get("VT_TUTORIAL"), st::kPanelLight, {0.5f, 1},
+                              {0, -34}, {260, 52});
+  tutorial->onClick.AddListener([obj] {
+    obj->SetActive(false);
+    GameEventManager::TutorialStart.Invoke();
+  });
 
   // Right: the languages, two a row, in a scroll view, and the rating prompt.
   constexpr float kRightX = kSettingsColumn + 40;
@@ -359,7 +371,7 @@ InsertNameUI* InsertName(GameObject* canvas) {
   bg->glowColor = st::kCyan;
   auto* input = field->gameObject()->AddComponent<UiTextInput>();
   input->placeholder = "Enter your name";
-  input->characterLimit = 16;
+  input->characterLimit = kMaxPlayerNameChars;
   logic->txtName = input;
   UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {0, -36}, {240, 60});
   save->onClick.AddListener([logic] { logic->OnClickSave(); });
@@ -394,6 +406,46 @@ LoadingScene* Loading(GameObject* canvas) {
   loading->imgLoading = bar;
   loading->tmpLoading = text;
   return loading;
+}
+
+RateUsUiPanel2* RateUs(GameObject* canvas) {
+  GameObject* obj = Modal(RateUsUiPanel2::PANEL_NAME, canvas);
+  auto* panel = obj->AddComponent<RateUsUiPanel2>();
+  UiImage* box = Box(obj, {680, 480}, st::kGold);
+  GameObject* b = box->gameObject();
+  panel->txtTitle = Title(b, "", st::kGold);
+  // Clear of the close button, shrinking for the longer translations.
+  RectOf(panel->txtTitle->gameObject())->Place({0.5f, 0}, {0, 22}, {440, 56});
+  panel->txtTitle->bestFit = true;
+  panel->txtTitle->minFontSize = 24;
+  UiButton* close = CloseButton(b, obj);
+  close->onClick.RemoveAllListeners();
+  close->onClick.AddListener([panel] { panel->OnDialogCancel(); });
+  panel->txtPrompt = Label("TxtPrompt", b, "", 28, st::kText);
+  RectOf(panel->txtPrompt->gameObject())->Place({0.5f, 0}, {0, 120}, {580, 72});
+  panel->txtPrompt->bestFit = true;
+  constexpr float kStarSize = 96, kStarGap = 12;
+  for (int i = 0; i < RateUsUiPanel2::kStars; ++i) {
+    const float x = (i - 2) * (kStarSize + kStarGap);
+    RectTransform* star = Node("Star" + std::to_string(i + 1), b);
+    star->Place({0.5f, 0}, {x, 220}, {kStarSize, kStarSize});
+    auto* hit = star->gameObject()->AddComponent<UiImage>();
+    hit->color = Color{0, 0, 0, 0};
+    hit->raycastTarget = true;
+    auto* button = star->gameObject()->AddComponent<UiButton>();
+    button->targetGraphic = hit;
+    UiText* glyph = Label("Glyph", star->gameObject(), panel->sprInActive.glyph, 84, panel->sprInActive.color);
+    glyph->glowColor = st::kGold;
+    panel->images.push_back(glyph);
+    button->onClick.AddListener([panel, i] { panel->RateNow(i + 1); });
+  }
+  UiButton* later = Button("BtnLater", b, "", st::kPanelLight, {0.5f, 1}, {0, -34}, {240, 58});
+  later->targetGraphic->outline = 1.5f;
+  later->targetGraphic->glowColor = st::kGold;
+  later->onClick.AddListener([panel] { panel->OnDialogCancel(); });
+  panel->txtLater = later->gameObject()->GetChild(0)->GetComponent<UiText>();
+  obj->SetActive(false);
+  return panel;
 }
 
 }  // namespace vt::ui_prefabs

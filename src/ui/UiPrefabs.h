@@ -15,6 +15,7 @@ class ConverseUIPanel;
 class GameObject;
 class InsertNameUI;
 class LoadingScene;
+class RateUsUiPanel2;
 class SettingUIPanel;
 class UiRoot;
 
@@ -27,6 +28,8 @@ ConverseUIPanel* Converse(GameObject* canvas);
 SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& languages);
 InsertNameUI* InsertName(GameObject* canvas);
 LoadingScene* Loading(GameObject* canvas);
+// The rate-us popup "RateUIPnl", built off; the caller sets its store page.
+RateUsUiPanel2* RateUs(GameObject* canvas);
 
 }  // namespace ui_prefabs
 }  // namespace vt

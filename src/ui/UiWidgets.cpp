@@ -50,13 +50,15 @@ void DrawQuad(Renderer& renderer, Rect r, Rect uv, Color color, ImageId image, c
 }
 
 // Clockwise pie from the top over the ellipse of r, `amount` of a full turn.
-void DrawPie(Renderer& renderer, const Rect& r, float amount, Color color, ImageId image) {
+void DrawPie(Renderer& renderer, const Rect& r, float amount, Color color, ImageId image, bool inscribed = false) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount <= 0) return;
   const int segments = std::max(3, static_cast<int>(std::ceil(64 * amount)));
   const Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-  // The ellipse spans the rect's corners so a full pie covers the whole image.
-  const float rx = r.w * 0.5f * 1.4143f, ry = r.h * 0.5f * 1.4143f;
+  // The ellipse spans the rect's corners so a full pie covers the whole image;
+  // an inscribed one (a round dial) stays inside the rect's circle.
+  const float reach = inscribed ? 1.0f : 1.4143f;
+  const float rx = r.w * 0.5f * reach, ry = r.h * 0.5f * reach;
   std::vector<Vertex2D> v;
   auto at = [&](float turn) {
     const float a = turn * 6.2831853f;
@@ -76,6 +78,42 @@ void DrawPie(Renderer& renderer, const Rect& r, float amount, Color color, Image
 }
 
 Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+// A heart filling the square centred in r: two lobes over a point.
+void DrawHeart(Renderer& renderer, const Rect& r, Color color, BlendMode blend = BlendMode::Alpha) {
+  const float side = std::min(r.w, r.h);
+  const float x = r.x + (r.w - side) * 0.5f, y = r.y + (r.h - side) * 0.5f;
+  const float lobe = side * 0.26f;
+  const Vec2 left{x + side * 0.28f, y + side * 0.34f}, right{x + side * 0.72f, y + side * 0.34f};
+  renderer.FillCircle(left, lobe, color, blend);
+  renderer.FillCircle(right, lobe, color, blend);
+  const Vertex2D v[6] = {{{x + side * 0.03f, y + side * 0.42f}, color, {}},
+                         {{x + side * 0.97f, y + side * 0.42f}, color, {}},
+                         {{x + side * 0.5f, y + side * 0.95f}, color, {}},
+                         {{left.x, y + side * 0.30f}, color, {}},
+                         {{right.x, y + side * 0.30f}, color, {}},
+                         {{x + side * 0.5f, y + side * 0.60f}, color, {}}};
+  renderer.DrawTriangles(v, ImageId{}, blend);
+}
+
+// A five-pointed star filling the square centred in r, one point up.
+void DrawStar(Renderer& renderer, const Rect& r, Color color, BlendMode blend = BlendMode::Alpha) {
+  const float side = std::min(r.w, r.h);
+  const Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f + side * 0.04f};
+  const float outer = side * 0.5f, inner = outer * 0.45f;
+  auto at = [&](int k) {
+    const float angle = static_cast<float>(k) * 3.14159265f / 5.0f;
+    const float radius = k % 2 == 0 ? outer : inner;
+    return Vertex2D{{c.x + std::sin(angle) * radius, c.y - std::cos(angle) * radius}, color, {}};
+  };
+  Vertex2D v[30];
+  for (int k = 0; k < 10; ++k) {
+    v[k * 3] = Vertex2D{c, color, {}};
+    v[k * 3 + 1] = at(k);
+    v[k * 3 + 2] = at(k + 1);
+  }
+  renderer.DrawTriangles(v, ImageId{}, blend);
+}
 
 }  // namespace
 
@@ -108,7 +146,16 @@ void UiImage::Draw(UiDrawContext& ctx, const RectTransform& rt) {
   const bool whole = ClipRect(rt.rect, ctx.clip, clipped) && clipped.w >= rt.rect.w - 0.5f &&
                      clipped.h >= rt.rect.h - 0.5f;
   if (fillMethod == FillMethod::Radial360) {
-    if (whole) DrawPie(r, rt.rect, fillAmount, col, ImageId{});
+    if (whole) DrawPie(r, rt.rect, fillAmount, col, ImageId{}, shape == ImageShape::Circle);
+    return;
+  }
+  if (shape == ImageShape::Heart || shape == ImageShape::Star) {
+    if (!whole) return;
+    auto draw = shape == ImageShape::Heart ? DrawHeart : DrawStar;
+    for (int k = kGlowSteps; k >= 1 && glow > 0; --k)
+      draw(r, Grow(rt.rect, glow * s * k / kGlowSteps), WithAlpha(glowColor, a * kGlowStepAlpha), BlendMode::Additive);
+    if (outline > 0) draw(r, Grow(rt.rect, outline * s), WithAlpha(glowColor, a), BlendMode::Alpha);
+    draw(r, rt.rect, col, BlendMode::Alpha);
     return;
   }
   const Rect body = FilledRect(rt.rect, fillMethod, fillAmount, uv);

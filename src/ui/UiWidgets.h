@@ -18,7 +18,8 @@
 namespace vt {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-enum class ImageShape { RoundedRect, Circle };
+// Heart and Star are the HUD's icons, drawn inside the rect (no sprite).
+enum class ImageShape { RoundedRect, Circle, Heart, Star };
 
 class UiImage : public Component, public AlphaTarget, public UiGraphic, public SpriteTarget {
  public:
@@ -43,7 +44,8 @@ class UiImage : public Component, public AlphaTarget, public UiGraphic, public S
   Color glowColor{40, 230, 255, 255};
   float outline = 0;                // reference units of a border in glowColor
   // Filled images: the part shown, 0..1. Horizontal fills from the left,
-  // Vertical from the bottom, Radial360 clockwise from the top.
+  // Vertical from the bottom, Radial360 clockwise from the top (a circle's
+  // wedge stays inside its circle; any other shape's reaches the corners).
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;
 };

@@ -1,6 +1,6 @@
 // The player's way through the game's window under a private X server, with
 // scripted mouse input through the engine's input: a fresh data dir's first
-// start plays the first song at once; a second start opens the song map, a
+// start runs the tutorial by keyboard into its teaching play; a second start opens the song map, a
 // tap on a song and on a mode starts that play, and Escape at the end of the
 // play leads back home, where Escape closes the mode picker first and then
 // goes back from the map to the title; a song not yet in the cache is
@@ -13,7 +13,11 @@
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
 #include "ingame/GameManager.h"
+#include "ingame/HealthController.h"
 #include "ingame/NoteController.h"
+#include "platform/engine/Time.h"
+#include "ui/ConverseUIPanel.h"
+#include "ui/GameUI.h"
 #include "platform/PlayerPrefs.h"
 #include "ui/ItemSongUI.h"
 #include "ui/SongSelector.h"
@@ -23,26 +27,56 @@
 namespace vt {
 namespace {
 
-class HomeFlowTest : public WindowScriptTest {
- protected:
-  ItemSongUI* CellOf(int songId) {
-    ItemSongUI* found = nullptr;
-    session_->engine().ForEachObject([&](GameObject& o) {
-      if (auto* c = o.GetComponent<ItemSongUI>(); c && o.activeInHierarchy() && c->songInfo && c->songInfo->id == songId)
-        found = c;
-    });
-    return found;
-  }
-};
+using HomeFlowTest = WindowScriptTest;
 
 TEST_F(HomeFlowTest, FirstStartPlaysTheFirstSongThenTheMapLeadsToAChosenPlayAndBack) {
   std::vector<int> played;
   GameEventManager::PlaySongEvent.AddListener([&played](int id) { played.push_back(id); });
 
-  // First start: no map, the lowest id at mode 0.
-  EXPECT_EQ(Run({{"first play", [] { return InScene(GameManager::INGAME_SCENE); }, [] {}}}), "");
+  // First start: no map; the tutorial's dialogue, read through with Enter
+  // alone, leads into the teaching play of the lowest id at mode 0. There
+  // the hint says how to steer, the keys steer, and an idle newcomer still
+  // has a heart after five seconds of missed notes.
+  int linesRead = 0;
+  double idleFrom = -1;
+  const std::string firstStart = Run({
+      {"tutorial", [] { return ConverseUIPanel::GetInstance() && ConverseUIPanel::GetInstance()->gameObject()->activeInHierarchy(); },
+       [&linesRead] {
+         ++linesRead;
+         PressKey(Key::Enter);
+       }},
+      {"every line", [] { return InScene(GameManager::INGAME_SCENE); }, [] {},
+       [&linesRead] {
+         if (ConverseUIPanel* c = ConverseUIPanel::GetInstance(); c && c->gameObject()->activeInHierarchy()) {
+           ++linesRead;
+           PressKey(Key::Enter);
+         }
+       }},
+      {"teaching play", [] { return GameManager::GetInstance()->teachingPlay && NoteController::GetInstance(); },
+       [] {
+         EXPECT_EQ(GameManager::GetInstance()->idMode, 0);
+         PressKey(Key::Space);
+       }},
+      {"song playing", [] { return NoteController::GetInstance()->isPlaying; },
+       [this, &idleFrom] {
+         EXPECT_TRUE(Find<GameUI>() && Find<GameUI>()->goSteerHint && Find<GameUI>()->goSteerHint->activeInHierarchy());
+         PressKey(Key::Left);
+         PressKey(Key::Right);
+         idleFrom = Time::unscaledTime();
+       }},
+      {"five idle seconds", [&idleFrom] { return Time::unscaledTime() - idleFrom > 5.5; },
+       [this] {
+         EXPECT_GT(GameManager::GetInstance()->countMiss, 0) << "notes flew by";
+         HealthController* health = Find<HealthController>();
+         ASSERT_NE(health, nullptr);
+         EXPECT_GT(health->currHearth(), 0);
+       }},
+  });
+  EXPECT_EQ(firstStart, "");
+  EXPECT_EQ(linesRead, 4);
   EXPECT_EQ(played, std::vector<int>{1});
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::FirstLogin, 1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::TUTORIAL_SEEN, 0), 1);
 
   // Second start: the map; Rainy Window (built in), mode 1.
   played.clear();

@@ -34,7 +34,7 @@ TEST_F(LowerFloorAlertsTest, ImportAlertsOpenTheHomeAlertBox) {
   gm->AddGold(-gm->GetCurrGold());
   flow.OnClickUploadCash();
   Step(2);
-  EXPECT_NE(ShownAlert().find("Not enough Cash"), std::string::npos) << ShownAlert();
+  EXPECT_NE(ShownAlert().find("Not enough gold"), std::string::npos) << ShownAlert();
   AlertUIPanel::GetInstance()->gameObject()->SetActive(false);
 
   // An own song whose file has gone: the importer says so.

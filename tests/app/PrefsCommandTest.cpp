@@ -1,6 +1,9 @@
 // Runs the built `vantorel prefs` in a temporary data dir.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -181,6 +184,47 @@ TEST_F(PrefsCommandTest, GetSaysWhatIsStoredOrWhyItCannotBeRead) {
       EXPECT_EQ(run.err.find(c.errMustNotHave), std::string::npos) << run.err;
     }
   }
+}
+
+// A data folder the player may read but not write (a backup, a share): the
+// stored values are read, and a change says it cannot be saved. Root passes
+// every permission check, so as root the command runs as the user nobody.
+TEST_F(PrefsCommandTest, AReadOnlyDataFolderIsReadButNotWritten) {
+  {
+    KeyValueStore store(dataDir_ / "settings.db");
+    store.SetString("p_key", "kept");
+    store.SetInt("p_gold", 7);
+    ASSERT_TRUE(store.Save());
+  }
+  std::vector<std::string> runAs;
+  if (geteuid() == 0) {
+    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv";
+    runAs = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  }
+  fs::permissions(root_.path(), fs::perms(0755));
+  for (const auto& entry : fs::directory_iterator(dataDir_)) fs::permissions(entry.path(), fs::perms(0444));
+  fs::permissions(dataDir_, fs::perms(0555));
+  auto prefs = [&](const std::vector<std::string>& args) {
+    std::vector<std::string> argv = runAs;
+    argv.insert(argv.end(), {VT_APP_PATH, "--data-dir", dataDir_.string(), "prefs"});
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test::RunCommand(argv);
+  };
+
+  CommandRun run = prefs({"get", "p_key"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "kept\n");
+  run = prefs({"get", "p_gold"});
+  EXPECT_EQ(run.out, "7\n") << run.err;
+  run = prefs({"get", "p_absent"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("no value is stored"), std::string::npos) << run.err;
+  run = prefs({"set", "p_gold", "int", "9"});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.err.find("could not save"), std::string::npos) << run.err;
+
+  fs::permissions(dataDir_, fs::perms(0755));
+  EXPECT_EQ(Prefs({"get", "p_gold"}).out, "7\n") << "the refused change left the store as it was";
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ TEST_F(TextsCommandTest, ReadsKeysInAChosenLanguageWithTheFallbacks) {
   const Case cases[] = {
       {"Vietnamese", "STRING_304", StringDictionary::Get("STRING_304", "Vietnamese")},
       {"German", "STRING_304",
-       "In this mode, the nodes will be created automatically.Sometimes they will not be perfect"},
+       "In this mode, the nodes are created automatically. Sometimes they will not be perfect."},
       {"Arabic", "STRING_105", StringDictionary::Get("STRING_105", "ara")},
       {"Korean", "STRING_503", "Please Check Internet Connection !"},
-      {"English", "STRING_107", "Not enough Cash "},
+      {"English", "STRING_107", "Not enough gold. You need "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.key);

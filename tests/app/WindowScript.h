@@ -28,6 +28,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "support/Xvfb.h"
+#include "ui/ItemSongUI.h"
 #include "ui/ManagerUI.h"
 #include "ui/PanelCore.h"
 #include "ui/RectTransform.h"
@@ -152,6 +153,15 @@ class WindowScriptTest : public AppFixture {
            ui->currPanel->gameObject()->activeInHierarchy();
   }
   Engine& engine() { return session_->engine(); }
+  // The song list's cell of a catalogue song, when shown.
+  ItemSongUI* CellOf(int songId) {
+    ItemSongUI* found = nullptr;
+    session_->engine().ForEachObject([&](GameObject& o) {
+      if (auto* c = o.GetComponent<ItemSongUI>(); c && o.activeInHierarchy() && c->songInfo && c->songInfo->id == songId)
+        found = c;
+    });
+    return found;
+  }
 
   test::ScopedXvfb xvfb_{1280, 720};
   GameSession* session_ = nullptr;

@@ -85,7 +85,7 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
       {StringDictionary::STRING_104, "GREAT ! You had collect "},
       {StringDictionary::STRING_105, "Out of turn !"},
       {StringDictionary::STRING_106, "Not enough Spin Count"},
-      {StringDictionary::STRING_107, "Not enough Cash "},
+      {StringDictionary::STRING_107, "Not enough gold. You need "},
       {StringDictionary::STRING_113, "Please check your Network Connection."},
       {StringDictionary::STRING_120, "Your already own "},
       {StringDictionary::STRING_121, "Change to "},
@@ -94,15 +94,15 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
       {StringDictionary::STRING_302, "PROFESSION"},
       {StringDictionary::STRING_303, "SUPPER STAR"},
       {StringDictionary::STRING_304,
-       "In this mode, the nodes will be created automatically.Sometimes they will not be perfect"},
+       "In this mode, the nodes are created automatically. Sometimes they will not be perfect."},
       {StringDictionary::STRING_501, "New Item:"},
       {StringDictionary::STRING_502, "Equip Now ?"},
       {StringDictionary::STRING_503, "Please Check Internet Connection !"},
       {StringDictionary::STRING_510, "Got :"},
       {StringDictionary::STRING_511, ". Do you use it ? "},
       {StringDictionary::STRING_512,
-       "To play your song, we need to access the phone's storage. After closing this pop-up, "
-       "we request a permission."},
+       "To play your song, the game needs to read it from your computer's storage. After you close this "
+       "message, it asks for that permission."},
       {StringDictionary::STRING_513,
        "Miss access permission ! Please reinstall app then allow access to your device media "
        "and files."},
@@ -153,9 +153,26 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
       {"SETTINGS_MUSIC_VOLUME", "Music volume"},
       {"SETTINGS_WINDOW_SIZE", "Window size"},
   };
+  // The shop, avatar and free-gold screens' labels, read by key.
+  const std::pair<std::string_view, std::string_view> screenLabels[] = {
+      {"SHOP_AVATAR_TITLE", "AVATAR"},
+      {"SHOP_EQUIPPED", "EQUIPPED"},
+      {"SHOP_FREE_GOLD", "FREE GOLD"},
+      {"SHOP_FREE_GOLD_HINT", "Each video gives 150 to 300 gold"},
+      {"SHOP_GOLD_PICKED", "Gold picked up"},
+      {"SHOP_RENAME", "RENAME"},
+      {"SHOP_REWARD_ONLY", "From rewards"},
+      {"SHOP_TAB_AIRCRAFT", "AIRCRAFT"},
+      {"SHOP_TAB_NODES", "NODE SKINS"},
+      {"SHOP_TITLE", "SHOP"},
+      {"SHOP_VIDEO", "VIDEO"},
+      {"SHOP_VIDEOS_LEFT", "Videos left today"},
+      {"SHOP_WATCH_VIDEO", "WATCH A VIDEO"},
+  };
   ScopedLogCapture log;
   for (const auto& [read, english] : cases) EXPECT_EQ(read(), english);
   for (const auto& [key, english] : labels) EXPECT_EQ(StringDictionary::Get(key), english) << key;
+  for (const auto& [key, english] : screenLabels) EXPECT_EQ(StringDictionary::Get(key), english);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "an accessor names a key the table lacks";
   EXPECT_EQ(StringDictionary::STRING_051, "Vantorel");
   // Every message (the STRING_ keys; the screens' labels are read by key) has its accessor.
@@ -165,10 +182,25 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
             std::size(cases));
 }
 
+TEST_F(StringDictionaryTest, TheReminderAndRatePromptTextsReadInEnglish) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"NOTIFY_BODY", "Let's continue to conquer new songs and receive attractive gifts!"},
+      {"NOTIFY_SUBTITLE", "Hey you!"},
+      {"RATE_LATER", "LATER"},
+      {"RATE_PROMPT", "Enjoying the game? Tap a star to rate it."},
+      {"RATE_STORE_FAILED", "The store page could not be opened. You can rate the game later from the settings."},
+      {"RATE_TITLE", "RATE VANTOREL"},
+  };
+  ScopedLogCapture log;
+  for (const auto& [key, english] : cases) EXPECT_EQ(StringDictionary::Get(key, "English"), english) << key;
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(StringDictionaryTest, StoredLanguageCountsFollowTheKeys) {
   for (const auto& entry : StringDictionary::Entries()) {
     const std::string_view key = entry.key;
-    const std::size_t expected = key == "STRING_304" ? 2 : key >= "STRING_500" ? 1 : 17;
+    const bool label = key.starts_with("VT_");
+    const std::size_t expected = label ? 17 : key == "STRING_304" ? 2 : key >= "STRING_500" ? 1 : 17;
     EXPECT_EQ(entry.count, expected) << key;
   }
 }

@@ -35,6 +35,23 @@ class CatalogueLoaderTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
+// A song may say what its downloaded file is; the game's own catalogue leaves
+// that to the list of files the build rendered into its bucket.
+TEST_F(CatalogueLoaderTest, ASongsFileSizeAndDigestAreReadWhenGiven) {
+  json doc = ValidCatalogue();
+  doc["songs"][0]["fileBytes"] = 3624012;
+  doc["songs"][0]["fileSha256"] = std::string(64, 'e');
+  auto result = Load(doc);
+  ASSERT_TRUE(result.problems.empty()) << result.problems[0].ToString();
+  EXPECT_EQ(result.data->ListSong[0].fileBytes, 3624012);
+  EXPECT_EQ(result.data->ListSong[0].fileSha256, std::string(64, 'e'));
+
+  result = Load(ValidCatalogue());
+  ASSERT_TRUE(result.data);
+  EXPECT_EQ(result.data->ListSong[0].fileBytes, 0);
+  EXPECT_EQ(result.data->ListSong[0].fileSha256, "");
+}
+
 TEST_F(CatalogueLoaderTest, ValidCatalogueLoadsEveryList) {
   auto result = Load(ValidCatalogue());
   ASSERT_TRUE(result.problems.empty()) << result.problems[0].ToString();
@@ -82,6 +99,11 @@ TEST_F(CatalogueLoaderTest, BrokenCataloguesNameTheEntryAndTheProblem) {
       {"wrong field type", [](json& d) { d["songs"][0]["title"] = 5; }, "song 1", "\"title\" has the wrong type"},
       {"missing chart file", [](json& d) { d["songs"][0]["modes"][0]["chart"] = "charts/none.txt"; }, "song 1 mode 101",
        "cannot be read"},
+      // Once stopped the checker with an uncaught exception.
+      {"colour of no hex digits", [](json& d) { d["items"][0]["color"] = "#zzzzzz"; }, "item 1",
+       "colour \"color\" must look like #rrggbb"},
+      {"colour with a blank inside", [](json& d) { d["items"][1]["accent"] = "#12 456"; }, "item 11",
+       "colour \"accent\" must look like #rrggbb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,6 +177,14 @@ TEST_F(CatalogueLoaderTest, ValuesOutsideTheirTypeOrRangeAreReportedByTheirPath)
        "must be between 0 and 2147483647, got -5"},
       {"spin slice of 1.5", [](json& d) { d["spinPrizes"][0]["endRate"] = 49.5; }, "spinPrizes[0].endRate",
        "must be a whole number, got 49.5"},
+      {"file of no bytes", [](json& d) { d["songs"][0]["fileBytes"] = 0; }, "songs[0].fileBytes",
+       "must be between 1 and 2147483647, got 0"},
+      {"digest in capitals", [](json& d) { d["songs"][0]["fileSha256"] = std::string(64, 'A'); },
+       "songs[0].fileSha256", "must be 64 lowercase hex digits (a SHA-256)"},
+      {"digest cut short", [](json& d) { d["songs"][0]["fileSha256"] = std::string(63, 'a'); },
+       "songs[0].fileSha256", "must be 64 lowercase hex digits (a SHA-256)"},
+      {"digest as a number", [](json& d) { d["songs"][0]["fileSha256"] = 12; }, "songs[0].fileSha256",
+       "field \"fileSha256\" has the wrong type"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,6 +305,74 @@ TEST_F(HandleJsonSharedStoreTest, TheListShowsSongsAnotherProcessAdded) {
   EXPECT_EQ(Titles(HandleJson::GetListLocalSong()), (std::vector<std::string>{"B", "C"}));
   OtherProcess([](auto& list) { list.erase(list.begin()); });
   EXPECT_EQ(Titles(HandleJson::GetListLocalSong()), std::vector<std::string>{"C"});
+}
+
+// Real processes on one data folder at once, each doing what a process of the
+// game does to it: two import songs, one deletes songs, one stores the scores
+// of finished plays and one saves settings. Nothing any of them did is lost.
+TEST_F(HandleJsonSharedStoreTest, ProcessesChangingTheListAtOnceLoseNothing) {
+  constexpr int kEach = 12;
+  auto url = [](const std::string& kind, int i) { return "file:///songs/" + kind + "-" + std::to_string(i) + ".mp3"; };
+  std::vector<LocalItemInfo> seeded;
+  for (int i = 0; i < kEach; ++i) {
+    seeded.push_back({"doomed " + std::to_string(i), url("doomed", i), 0, 0});
+    seeded.push_back({"played " + std::to_string(i), url("played", i), 0, 0});
+  }
+  ASSERT_TRUE(HandleJson::SaveNewList(seeded));
+  other_.reset();
+  PlayerPrefs::OpenInMemory();  // no connection to the file crosses the fork
+  HandleJson::Unload();
+
+  const std::filesystem::path file = dir_ / "settings.db";
+  const std::vector<std::function<bool(int)>> roles = {
+      [&](int i) { return HandleJson::SaveNewMyMusicSong({"first " + std::to_string(i), url("first", i), 0, 0}); },
+      [&](int i) { return HandleJson::SaveNewMyMusicSong({"second " + std::to_string(i), url("second", i), 0, 0}); },
+      [&](int i) {
+        HandleJson::DeleteLocalSong(url("doomed", i));
+        return true;
+      },
+      [&](int i) { return HandleJson::UpdateNewScoreMyMusicSong(1000 + i, 0, url("played", i)); },
+      [&](int i) {
+        PlayerPrefs::SetInt("p_gold", i);
+        return PlayerPrefs::Save();
+      },
+  };
+  std::vector<pid_t> children;
+  for (const auto& role : roles) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      PlayerPrefs::Open(file);
+      HandleJson::Unload();
+      bool ok = true;
+      for (int i = 0; i < kEach; ++i) ok = role(i) && ok;
+      PlayerPrefs::Close();
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a process's change was refused";
+  }
+
+  KeyValueStore stored(file);
+  const auto list = ReadLocalSongs(stored.GetString(HandleJson::LOCAL_SONG_SAVE)).value();
+  auto pointsAt = [&](const std::string& where) -> std::optional<std::int32_t> {
+    for (const auto& item : list)
+      if (item.url == where) return item.point;
+    return std::nullopt;
+  };
+  for (int i = 0; i < kEach; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(pointsAt(url("first", i))) << "an import was lost";
+    EXPECT_TRUE(pointsAt(url("second", i))) << "an import was lost";
+    EXPECT_FALSE(pointsAt(url("doomed", i))) << "a deletion was undone";
+    EXPECT_EQ(pointsAt(url("played", i)), 1000 + i) << "a score was lost";
+  }
+  EXPECT_EQ(list.size(), static_cast<std::size_t>(3 * kEach));
+  EXPECT_EQ(stored.GetInt("p_gold"), kEach - 1);
 }
 
 }  // namespace

@@ -264,8 +264,8 @@ TEST_F(GameManagerTest, PermissionPromptTurnsToFailureTextFromTheThirdAsk) {
   EXPECT_EQ(alerts[0].title, "PERMISSION NEEDED");
   EXPECT_EQ(alerts[1].title, "PERMISSION NEEDED");
   EXPECT_EQ(alerts[1].content,
-            "To play your song, we need to access the phone's storage. After closing this pop-up, we request a "
-            "permission.");
+            "To play your song, the game needs to read it from your computer's storage. After you close this "
+            "message, it asks for that permission.");
   for (int i : {2, 3}) {
     EXPECT_EQ(alerts[i].title, "FAIL PERMISSION REQUEST");
     EXPECT_EQ(alerts[i].content,

@@ -24,6 +24,7 @@
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PoolManager.h"
 #include "platform/engine/Time.h"
+#include "support/FakeVibrator.h"
 
 namespace vt {
 namespace {
@@ -122,6 +123,33 @@ TEST_F(ShootingTest, SteeringKeysMoveLikeAFingerAt900PixelsPerSecond) {
   Input::InjectKeyDown(Key::A);
   engine.Step(50, 0.02);
   EXPECT_NEAR(CrossX(), -334.8f, 1e-3) << "held long enough, the left edge stops it";
+}
+
+TEST_F(ShootingTest, AGamepadStickSteersByItsTiltScaledByTheSensitivity) {
+  struct Case {
+    float sensitivity;
+    float tilt;
+    float expectedX;  // after 0.1 s: 900 px/s x tilt x 1.8 x sensitivity, stick and d-pad alike
+  };
+  for (const Case c : {Case{1.0f, 1.0f, 162.0f}, Case{1.0f, -0.5f, -81.0f}, Case{2.0f, 0.5f, 162.0f}}) {
+    SCOPED_TRACE(testing::Message() << "sensitivity " << c.sensitivity << " tilt " << c.tilt);
+    GameSetting::SetValueSensitive(c.sensitivity);
+    crossHair->transform().SetLocalPosition({0, 0, -1});
+    Begin();
+    controller->Start();  // takes up the sensitivity
+    Input::InjectSteer(c.tilt);
+    engine.Step(5, 0.02);
+    Input::InjectSteer(0);
+    engine.Step(3, 0.02);
+    EXPECT_NEAR(CrossX(), c.expectedX, 1.0f) << "a centred stick stops steering";
+  }
+  GameSetting::SetValueSensitive(1.0f);
+  crossHair->transform().SetLocalPosition({0, 0, -1});
+  controller->Start();
+  Input::InjectSteer(1);
+  Input::InjectKeyDown(Key::Right);
+  engine.Step(5, 0.02);
+  EXPECT_NEAR(CrossX(), 162.0f, 1.0f) << "a key and the stick together steer no faster than either";
 }
 
 TEST_F(ShootingTest, SensitivityChangesOnlyWhenTheSettingCloses) {
@@ -227,21 +255,21 @@ TEST_F(AimTest, ThroughTheCanvasTheRayMeetsTheLaneUnderTheCrossHair) {
   EXPECT_TRUE(elsewhere->inPlay());
 }
 
-TEST_F(ShootingTest, MuzzlePlays80MsAfterTheShotEvenPausedAndVibrationFollowsOnlyOnAndroid) {
+TEST_F(ShootingTest, MuzzlePlays80MsAfterTheShotEvenPausedAndAGamepadRumblesOnlyWithVibrationOn) {
   struct Case {
-    bool android;
+    bool gamepad;    // a vibrator installed and connected
+    bool installed;  // any vibrator at all (none outside a window)
     bool vibrateOn;
-    bool vibrates;
+    bool rumbles;
   };
-  for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
-    SCOPED_TRACE(c.android);
+  for (const Case c : {Case{false, true, true, false}, Case{false, false, true, false},
+                       Case{true, true, false, false}, Case{true, true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "gamepad " << c.gamepad << " installed " << c.installed
+                                    << " vibration " << c.vibrateOn);
     GameSetting::SetIsVibrate(c.vibrateOn);
-    controller->isAndroid = c.android;
-    std::vector<double> vibrations;
-    controller->vibrate = [&vibrations](int ms) {
-      EXPECT_EQ(ms, 20);
-      vibrations.push_back(Time::unscaledTime());
-    };
+    FakeVibrator pad;
+    pad.connected = c.gamepad;
+    ScopedVibrator installed(c.installed ? &pad : nullptr);
     Begin();
     Time::SetTimeScale(0.0f);
     const int before = shoot->playCount();
@@ -252,9 +280,10 @@ TEST_F(ShootingTest, MuzzlePlays80MsAfterTheShotEvenPausedAndVibrationFollowsOnl
     engine.Step(2, 0.01);
     EXPECT_EQ(shoot->playCount(), before + 1);
     engine.Step(10, 0.01);
-    ASSERT_EQ(vibrations.size(), c.vibrates ? 1u : 0u);
-    if (c.vibrates) {
-      EXPECT_NEAR(vibrations[0] - shotAt, 0.16, 0.015);
+    ASSERT_EQ(pad.rumbles.size(), c.rumbles ? 1u : 0u);
+    if (c.rumbles) {
+      EXPECT_EQ(pad.rumbles[0].milliseconds, 20);
+      EXPECT_NEAR(pad.rumbles[0].at - shotAt, 0.16, 0.015);
     }
     Time::SetTimeScale(1.0f);
   }

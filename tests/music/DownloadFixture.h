@@ -92,11 +92,15 @@ class DownloadFixture : public ::testing::Test {
     return s;
   }
 
-  bool Download(const std::string& fileName, int id, const std::string& folder = "Music") {
-    return manager->DownloadSong(folder, fileName, id, [this](const DownloadProgress& p) {
-      progress.push_back(p);
-      raisedOffMain |= std::this_thread::get_id() != mainThread;
-    });
+  bool Download(const std::string& fileName, int id, const std::string& folder = "Music",
+                ExpectedSongFile expected = {}) {
+    return manager->DownloadSong(
+        folder, fileName, id,
+        [this](const DownloadProgress& p) {
+          progress.push_back(p);
+          raisedOffMain |= std::this_thread::get_id() != mainThread;
+        },
+        std::move(expected));
   }
 
   // Steps frames until `done` holds, waiting a little real time between frames

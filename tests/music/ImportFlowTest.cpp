@@ -57,7 +57,7 @@ class ImportFlowTest : public testing::PlayWorld {
 TEST_F(ImportFlowTest, GoldButtonChecksTheBalanceAndLeavesTheChargeToTheChoice) {
   gm->AddGold(gm->cashUpload - 1 - gm->GetCurrGold());
   flow.OnClickUploadCash();
-  EXPECT_EQ(alerts, std::vector<std::string>{"Not enough Cash 200 Cash"});
+  EXPECT_EQ(alerts, std::vector<std::string>{"Not enough gold. You need 200 Gold"});
   EXPECT_TRUE(browsers.empty());
   EXPECT_FALSE(gm->isUploadCash);
 

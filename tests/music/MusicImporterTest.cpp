@@ -3,7 +3,9 @@
 // the play, including a song whose file has gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,7 +127,7 @@ TEST_F(MusicImporterTest, FileThatIsNotAudioRecordsNothingAndCostsNothing) {
 TEST_F(MusicImporterTest, GoldBelowThePriceAlertsAndRecordsNothing) {
   gm->AddGold(gm->cashUpload - 1 - gm->GetCurrGold());
   Choose(files.TaggedWav("a.wav", "Song"), true);
-  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::STRING_107()});
+  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::NotEnoughGold(gm->cashUpload)});
   EXPECT_TRUE(Titles().empty());
   EXPECT_EQ(gm->GetCurrGold(), gm->cashUpload - 1);
 
@@ -209,6 +211,58 @@ TEST_F(MusicImporterTest, SongDamagedAfterImportKeepsItsRecordAndShowsTheDecoder
   EXPECT_EQ(Titles(), std::vector<std::string>{"Song"});
   EXPECT_EQ(HandleJson::GetScoreByPath("file://" + path), 4200);
   EXPECT_EQ(importSuccesses, 0);
+}
+
+// Only a path that names nothing loses its record. A path the system cannot
+// look at (a link that loops, a name too long) may still be the player's song:
+// it keeps its record and best score, and the alert says why it does not play.
+TEST_F(MusicImporterTest, OnlyAFileThatIsReallyGoneLosesItsRecord) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<std::string()> make;  // gives the song's path, in whatever state the case leaves it
+    bool gone;
+    const char* said;  // in the alert
+  };
+  const Case cases[] = {
+      {"removed", [&] {
+         const std::string path = files.Wav("removed.wav");
+         fs::remove(path);
+         return path;
+       }, true, "deleted in storage"},
+      {"its folder became a file", [&] {
+         fs::create_directories(files.dir() / "folder");
+         const std::string path = files.Wav("folder/song.wav");
+         fs::remove_all(files.dir() / "folder");
+         files.Text("folder", "now a file");
+         return path;
+       }, true, "deleted in storage"},
+      {"a link that loops", [&] {
+         const fs::path path = files.dir() / "loop.wav";
+         fs::create_symlink(path, path);
+         return path.string();
+       }, false, "symbolic links"},
+      {"a name longer than the system allows", [&] {
+         return (files.dir() / (std::string(300, 'n') + ".wav")).string();
+       }, false, "longer than the system allows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string url = "file://" + c.make();
+    ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(LocalItemInfo(c.name, url, 3100)));
+    alerts.clear();
+    Play(url);
+    TickUntilReal(*engine, [&] { return !importer->IsLoading(); });
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find(c.said), std::string::npos) << alerts[0];
+    HandleJson::Unload();
+    const auto& list = HandleJson::GetListLocalSong();
+    const bool listed = std::any_of(list.begin(), list.end(), [&](const LocalItemInfo& item) { return item.url == url; });
+    EXPECT_EQ(listed, !c.gone);
+    if (!c.gone) {
+      EXPECT_EQ(HandleJson::GetScoreByPath(url), 3100);
+    }
+  }
 }
 
 // A file name is bytes; one that is not UTF-8 is listed with U+FFFD but its

@@ -8,6 +8,7 @@
 #include "data/SongItemInfo.h"
 #include "music/DownloadFixture.h"
 #include "platform/Log.h"
+#include "platform/Sha256.h"
 #include "support/LocalHttpServer.h"
 
 namespace vt::test {
@@ -82,8 +83,9 @@ TEST_F(SongDownloadManagerTest, FailedTransferLeavesNoFileAndTheNextTrySucceeds)
 }
 
 // What the server sends, what the download reports, and what the cache holds
-// afterwards. Only a 200 with the whole announced body that opens as a song
-// is kept; nothing else leaves a file, so a later try downloads again.
+// afterwards. Only a 200 with the whole announced body that opens as a song,
+// and is the file the catalogue describes when it does, is kept; nothing else
+// leaves a file, so a later try downloads again.
 TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
   const std::string small = ToneWavBytes(root_ / "small.wav", 4000);
   LocalHttpServer faulty(small);
@@ -96,8 +98,11 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
     const char* name;
     HttpMode mode;
     bool kept;
-    const char* reported;  // in the failure's log line
+    std::string reported;  // in the failure's log line
+    ExpectedSongFile expected = {};  // what the catalogue says the file is
   };
+  const auto size = static_cast<std::int64_t>(small.size());
+  const std::string sameSizeOtherSound = ToneWavBytes(root_ / "other.wav", 4000, 40);
   const Case cases[] = {
       {"whole song with its length", HttpMode::Ok, true, ""},
       {"whole song in chunks", HttpMode::Chunked, true, ""},
@@ -110,6 +115,12 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
       {"206", HttpMode::PartialContent, false, "HTTP status 206"},
       {"endless body", HttpMode::Endless, false, "larger than the limit of 65536 bytes"},
       {"a byte every 50 ms", HttpMode::Drip, false, "too slow"},
+      {"the catalogue's size and digest", HttpMode::Ok, true, "", {size, Sha256Hex(small)}},
+      {"another size than the catalogue's", HttpMode::Ok, false, "the catalogue says the song is", {size + 1, ""}},
+      {"the catalogue's size, other content", HttpMode::Ok, false, "its SHA-256 differs",
+       {size, Sha256Hex(sameSizeOtherSound)}},
+      {"a body past the catalogue's size", HttpMode::Endless, false,
+       "larger than the limit of " + std::to_string(size) + " bytes", {size, Sha256Hex(small)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,7 +130,7 @@ TEST_F(SongDownloadManagerTest, OnlyAWholeSongIsCountedAsDownloaded) {
     faulty.SetMode(c.mode);
     ScopedLogCapture log;
 
-    ASSERT_TRUE(Download("song.wav", 5));
+    ASSERT_TRUE(Download("song.wav", 5, "Music", c.expected));
     ASSERT_TRUE(WaitOutcome());
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].success, c.kept);
@@ -292,7 +303,8 @@ TEST_F(SongDownloadManagerTest, DamagedCachedFileAlertsIsSetAsideAndCanBeDownloa
   const std::string wav = ToneWavBytes(root_ / "tone.wav");
   LocalHttpServer good(wav);
   Make(HttpSettings(good.Url()));
-  WriteFile(SongDownloadManager::CachePath("song.wav"), "this is no audio at all");
+  // Opens as a song, so it is listed as downloaded, but stops halfway.
+  WriteFile(SongDownloadManager::CachePath("song.wav"), wav.substr(0, wav.size() / 2));
   ASSERT_TRUE(manager->CheckSongDownload("song.wav"));
 
   manager->LoadNormalLocalSongCR("song.wav");
@@ -308,6 +320,38 @@ TEST_F(SongDownloadManagerTest, DamagedCachedFileAlertsIsSetAsideAndCanBeDownloa
   manager->LoadNormalLocalSongCR("song.wav");
   ASSERT_TRUE(StepUntil([&] { return loadsFinished > 0; }));
   EXPECT_NE(manager->GetCurrSong(), nullptr);
+}
+
+// The song list asks on every frame whether a song is downloaded: a cached
+// file that does not open as a song is not, and the answer follows the file
+// when it is replaced.
+TEST_F(SongDownloadManagerTest, ACachedFileCountsAsDownloadedOnlyWhileItOpensAsASong) {
+  const std::string wav = ToneWavBytes(root_ / "tone.wav");
+  Make(HttpSettings(server.Url()));
+  struct Case {
+    const char* name;
+    std::string bytes;  // the cached file's
+    bool downloaded;
+  };
+  const Case cases[] = {
+      {"a whole song", wav, true},
+      {"an HTML error page", "<html><body>503 Service Unavailable</body></html>", false},
+      {"empty", "", false},
+      {"only a song's header", wav.substr(0, 44), false},
+      {"the song again", wav, true},
+  };
+  SongItemInfo song;
+  song.fileName = "cached.wav";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(SongDownloadManager::CachePath(song.fileName), c.bytes);
+    EXPECT_EQ(manager->CheckSongDownload(song.fileName), c.downloaded);
+    EXPECT_EQ(song.IsDownloaded(), c.downloaded);
+  }
+  fs::remove(SongDownloadManager::CachePath(song.fileName));
+  fs::create_directory(SongDownloadManager::CachePath(song.fileName));
+  EXPECT_FALSE(manager->CheckSongDownload(song.fileName)) << "a folder of the song's name";
+  EXPECT_FALSE(song.IsDownloaded());
 }
 
 TEST_F(SongDownloadManagerTest, BuiltInSongLoadsItsShippedFileAndNeverTouchesTheCache) {

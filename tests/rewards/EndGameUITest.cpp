@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
 #include "data/Song.h"
 #include "rewards/EndGameBonus.h"
 #include "rewards/EndGameUI.h"
@@ -26,6 +27,11 @@ class EndGameUITest : public RewardWorld {
     end->txtTitleSong = GameObject::Create("Title", panel)->AddComponent<UiText>();
     end->txtPoint = GameObject::Create("Point", panel)->AddComponent<UiText>();
     end->txtCombo = GameObject::Create("Combo", panel)->AddComponent<UiText>();
+    end->txtDifficulty = GameObject::Create("Difficulty", panel)->AddComponent<UiText>();
+    end->txtBest = GameObject::Create("Best", panel)->AddComponent<UiText>();
+    end->txtHits = GameObject::Create("Hits", panel)->AddComponent<UiText>();
+    end->txtMisses = GameObject::Create("Misses", panel)->AddComponent<UiText>();
+    end->txtGoldPicked = GameObject::Create("GoldPicked", panel)->AddComponent<UiText>();
     GameObject* bonus = GameObject::Create("Bonus", panel);
     end->Bonus = bonus->AddComponent<EndGameBonus>();
     end->Bonus->txtCashBonus = bonus->AddComponent<UiText>();
@@ -99,6 +105,48 @@ TEST_F(EndGameUITest, FinishEventsAndBonusByStarsAndDifficulty) {
     EXPECT_EQ(end->txtTitleSong->text, c.mode == ModePlay::Normal ? "Test Song" : "My Tune");
     EXPECT_EQ(end->txtPoint->text, GameExtend::ToMoney(1234));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+  }
+}
+
+// The figures of the play that ended, read before its result was stored: the
+// best line names the best it beat, so it must be the best from before.
+TEST_F(EndGameUITest, NewBestNamesTheOldBestAndTheGoldLinesShowEvenWhenZero) {
+  struct Case {
+    int storedBest;
+    int points;
+    int pickupGold;
+    std::string best;
+    int storedAfter;
+  };
+  const Case cases[] = {
+      {500, 1234, 7, "NEW BEST!  old best 500", 1234},
+      {2000, 1234, 0, "BEST 2,000", 2000},
+      {0, 40, 0, "NEW BEST!  old best 0", 40},
+      {0, 0, 0, "BEST 0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.best);
+    TearDown();
+    SetUp();
+    PlayNormal(2);
+    Song& mode = data->ListSong[0].mode[2];
+    mode.Point(c.storedBest);
+    Build();
+    SetStars(0);
+    for (int i = 0; i < 5; ++i) GameEventManager::PlayerHitNormalNode.Invoke(i);
+    GameEventManager::PlayerMissNodeEvent.Invoke();
+    if (c.pickupGold) GameEventManager::ComboRewardEvent.Invoke(c.pickupGold);
+    gm->pointHandle->point = c.points;
+    gm->OnSongEnd();
+    Open();
+    EXPECT_EQ(end->txtBest->text, c.best);
+    EXPECT_EQ(mode.Point(), c.storedAfter);
+    EXPECT_EQ(end->txtHits->text, "HITS 5");
+    EXPECT_EQ(end->txtMisses->text, "MISSES 1");
+    EXPECT_EQ(end->txtDifficulty->text, "HARD");
+    ASSERT_NE(end->txtGoldPicked, nullptr);
+    EXPECT_EQ(end->txtGoldPicked->text, std::to_string(c.pickupGold));
+    EXPECT_TRUE(end->txtGoldPicked->gameObject()->activeInHierarchy());
   }
 }
 

@@ -119,7 +119,7 @@ TEST_F(ReviveUITest, SkippedVideoEndsThePlayAtOnce) {
   EXPECT_EQ(revives, 0);
 }
 
-TEST_F(ReviveUITest, GoldReviveWithEnoughAndWithTooLittle) {
+TEST_F(ReviveUITest, GoldReviveWithEnoughGoldPaysAndRevives) {
   UseAds({AdOutcome::Watched});
   Build();
   gm->playerInfo->SetGold(250);
@@ -127,23 +127,72 @@ TEST_F(ReviveUITest, GoldReviveWithEnoughAndWithTooLittle) {
   revive->OnclickCashRevive();
   EXPECT_EQ(gm->GetCurrGold(), 150);
   EXPECT_NEAR(SecondsUntil([&] { return revives > 0; }), 3.0, 0.05);
+}
 
-  gm->playerInfo->SetGold(99);
+// Too little gold changes nothing: the shortage alert shows, the counter
+// holds while it is open, and after OK the panel counts on with every way
+// out open: declining, letting the time run out, or Cancel on the alert.
+TEST_F(ReviveUITest, TooLittleGoldLeavesThePanelCountingAndEveryWayOutOpen) {
+  enum class Ending { Decline, TimeRunsOut, CancelOnTheAlert };
+  for (Ending ending : {Ending::Decline, Ending::TimeRunsOut, Ending::CancelOnTheAlert}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    TearDown();
+    SetUp();
+    UseAds({AdOutcome::NotReady});
+    Build();
+    gm->playerInfo->SetGold(99);
+    Die();
+    ASSERT_EQ(revive->txtCounter->text, "3");
+    revive->OnclickCashRevive();
+    EXPECT_EQ(gm->GetCurrGold(), 99);
+    EXPECT_FALSE(revive->isRevive);
+    ASSERT_TRUE(alert->isShown());
+    EXPECT_EQ(alert->txtContent->text, StringDictionary::STRING_107() + "100" + StringDictionary::STRING_102());
+    EXPECT_EQ(alert->txtContent->text, "Not enough gold. You need 100 Gold");
+    EXPECT_TRUE(alert->btnOk->activeSelf());
+    EXPECT_TRUE(alert->btnCancel->activeSelf());
+    Tick(60 * 6);  // reading the alert costs no decision time
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(revive->txtCounter->text, "3");
+    if (ending == Ending::CancelOnTheAlert) {
+      alert->OnClickCancel();
+      EXPECT_TRUE(EndOpen());
+      EXPECT_FALSE(PanelOpen());
+      continue;
+    }
+    alert->OnClickOk();
+    EXPECT_FALSE(alert->isShown());
+    EXPECT_TRUE(PanelOpen());
+    Tick(30);
+    EXPECT_EQ(revive->txtCounter->text, "2") << "the counter goes on after OK";
+    if (ending == Ending::Decline) {
+      revive->OnClickDecline();
+      EXPECT_TRUE(EndOpen());
+    } else {
+      EXPECT_NEAR(SecondsUntil([&] { return EndOpen(); }), 3.0, 0.1);
+    }
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(gm->GetCurrGold(), 99);
+  }
+}
+
+TEST_F(ReviveUITest, DeclineEndsThePlayButNotARevivePaidFor) {
+  UseAds({AdOutcome::Watched});
+  Build();
+  Die();
+  revive->OnClickDecline();
+  EXPECT_TRUE(EndOpen());
+  EXPECT_FALSE(PanelOpen());
+
+  endPanel->SetActive(false);
+  gm->playerInfo->SetGold(100);
   Die();
   revive->OnclickCashRevive();
-  EXPECT_EQ(gm->GetCurrGold(), 99);
-  ASSERT_TRUE(alert->isShown());
-  EXPECT_EQ(alert->txtContent->text, StringDictionary::STRING_107() + "100");
-  EXPECT_TRUE(alert->btnOk->activeSelf());
-  EXPECT_TRUE(alert->btnCancel->activeSelf());
-  alert->OnClickOk();
-  Tick(60 * 10);  // the decision countdown ends without ending the play
-  EXPECT_TRUE(PanelOpen());
+  revive->OnClickDecline();  // too late: the revive countdown runs
   EXPECT_FALSE(EndOpen());
-  revive->OnclickCashRevive();
-  alert->OnClickCancel();
-  EXPECT_TRUE(EndOpen());
-  EXPECT_EQ(revives, 1);
+  EXPECT_NEAR(SecondsUntil([&] { return revives > 0; }), 3.0, 0.05);
+  EXPECT_FALSE(EndOpen());
 }
 
 TEST_F(ReviveUITest, FourthDeathOpensTheEndPanelAtOnce) {

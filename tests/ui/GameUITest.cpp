@@ -51,6 +51,7 @@ class GameUITest : public PlayWorld {
     ui->txtRate = GameObject::Create("Rate", hud)->AddComponent<UiText>();
     ui->txtResumeCounter = GameObject::Create("Resume", hud)->AddComponent<UiText>();
     for (int i = 0; i < 3; ++i) ui->Stars.push_back(GameObject::Create("Star", hud));
+    ui->imgStarMeter = GameObject::Create("StarMeter", hud)->AddComponent<UiImage>();
     for (int i = 0; i < 2; ++i) ui->otherStars.push_back(GameObject::Create("Deco", hud));
     ui->loadScene = [this](const std::string& name) { loads.push_back(name); };
     engine->EndBatch();
@@ -104,14 +105,73 @@ TEST_F(GameUITest, HitsRefreshComboStarsAndPointsAndAMissOnlyTheCombo) {
   EXPECT_FALSE(ui->Stars[2]->activeSelf());
 }
 
-TEST_F(GameUITest, OwnMusicHidesTheStarDecorationsAndNeverChangesTheStars) {
+TEST_F(GameUITest, OwnMusicHidesTheStarDecorations) {
   PlayNormal(0);
   gm->gameType = ModePlay::LocalFile;
   Build();
   for (GameObject* deco : ui->otherStars) EXPECT_FALSE(deco->activeSelf());
-  gm->starHandle = std::make_unique<StarCalculate>(10);
-  Hit(1);
-  for (GameObject* star : ui->Stars) EXPECT_TRUE(star->activeSelf());
+}
+
+// The meter starts empty with every play, even on a chart so short that no
+// hit is needed for a star, and fills with the hits: in a catalogue play
+// against the chart, in an own song against the nodes flown so far.
+TEST_F(GameUITest, StarMeterStartsEmptyAtZeroPointsAndFillsWithTheHits) {
+  struct Case {
+    ModePlay mode;
+    int chartNodes;  // Normal: the chart's nodes; own music: nodes created
+    int hits;
+    int misses;
+    int stars;
+  };
+  const Case cases[] = {
+      {ModePlay::Normal, 10, 3, 0, 1},
+      {ModePlay::Normal, 10, 9, 1, 3},
+      {ModePlay::Normal, 2, 0, 0, 0},
+      {ModePlay::LocalFile, 10, 8, 2, 2},
+      {ModePlay::LocalFile, 10, 10, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.hits));
+    TearDown();
+    SetUp();
+    PlayNormal(0);
+    gm->gameType = c.mode;
+    gm->starHandle = std::make_unique<StarCalculate>(c.chartNodes);
+    Build();
+    GameEventManager::PlaySongEvent.Invoke(0);
+    for (GameObject* star : ui->Stars) EXPECT_FALSE(star->activeSelf()) << "lit at 0 points";
+    EXPECT_EQ(ui->imgStarMeter->fillAmount, 0.0f);
+    if (c.mode == ModePlay::LocalFile)
+      for (int i = 0; i < c.chartNodes; ++i) GameEventManager::NodeCreateEvent.Invoke(0, i);
+    for (int i = 0; i < c.hits; ++i) Hit(i + 1);
+    for (int i = 0; i < c.misses; ++i) GameEventManager::PlayerMissNodeEvent.Invoke();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ui->Stars[i]->activeSelf(), i < c.stars) << i;
+    if (c.hits > 0) {
+      EXPECT_GT(ui->imgStarMeter->fillAmount, 0.0f);
+      EXPECT_LE(ui->imgStarMeter->fillAmount, 1.0f);
+    }
+    EXPECT_EQ(ui->imgStarMeter->fillAmount >= 1.0f, c.stars == 3);
+  }
+}
+
+// A switch clicked after the slider moved shows its new look and leaves the
+// slider where the player put it; the value is stored when the panel closes.
+TEST_F(GameUITest, SensitivitySliderKeepsItsValueWhenASwitchIsClicked) {
+  PlayNormal(0);
+  GameSetting::SetValueSensitive(1.0f);
+  Build();
+  pause->gameObject()->SetActive(true);
+  pause->slider->SetValue(2.4f);
+  EXPECT_EQ(pause->txtSensitiveValue->text, "2.4");
+  for (void (PauseUI::*toggle)() : {&PauseUI::OnSwitchFXSlice, &PauseUI::OnSwitchHiFX}) {
+    const bool fxOff = pause->goFXOff->activeSelf(), effectOff = pause->goEffectOff->activeSelf();
+    (pause->*toggle)();
+    EXPECT_FLOAT_EQ(pause->slider->value(), 2.4f);
+    EXPECT_EQ(pause->txtSensitiveValue->text, "2.4");
+    EXPECT_TRUE(pause->goFXOff->activeSelf() != fxOff || pause->goEffectOff->activeSelf() != effectOff)
+        << "the switch shows its new state";
+  }
+  EXPECT_FLOAT_EQ(GameSetting::ValueSensitive(), 1.0f);
 }
 
 TEST_F(GameUITest, DeathShowsTheRevivePanelAndGoldPickupsCount) {

@@ -10,6 +10,7 @@
 
 #include "app/scenes/SongCellView.h"
 #include "core/GameEventManager.h"
+#include "data/Catalogue.h"
 #include "data/DataManager.h"
 #include "HomeFixture.h"
 #include "ingame/GameManager.h"
@@ -110,7 +111,9 @@ TEST_F(ItemSongUITest, PercentUsesTwoDigits) {
 
 TEST_F(ItemSongUITest, WhereTheAudioStands) {
   const SongItemInfo* cached = data->GetSongInfoByID(2);
-  test::WriteFile(SongDownloadManager::CachePath(cached->fileName), "cached bytes");
+  test::WriteFile(SongDownloadManager::CachePath(cached->fileName), "not a song");
+  EXPECT_EQ(Cell(2)->State(), State::NotDownloaded) << "a cached file that does not open is offered again";
+  test::WriteFile(SongDownloadManager::CachePath(cached->fileName), test::ToneWavBytes(dir_ / "tone.wav"));
   EXPECT_EQ(Cell(1)->State(), State::BuiltIn);
   EXPECT_EQ(Cell(2)->State(), State::Cached);
   ItemSongUI* missing = Cell(3);
@@ -120,7 +123,8 @@ TEST_F(ItemSongUITest, WhereTheAudioStands) {
 }
 
 TEST_F(ItemSongUITest, BuiltInAndCachedSongsOpenTheModePicker) {
-  test::WriteFile(SongDownloadManager::CachePath(data->GetSongInfoByID(2)->fileName), "cached bytes");
+  test::WriteFile(SongDownloadManager::CachePath(data->GetSongInfoByID(2)->fileName),
+                  test::ToneWavBytes(dir_ / "tone.wav"));
   for (int id : {1, 2}) {
     selector->Close();
     Cell(id)->OnClickPlay();
@@ -172,7 +176,10 @@ TEST_F(ItemSongUITest, DownloadStateFollowsTheSongTheCellShows) {
 }
 
 TEST_F(ItemSongUITest, ArrivedSongOpensThePickerAndAFailureAlerts) {
-  const std::string song = test::ToneWavBytes(dir_ / "tone.wav");
+  // The catalogue knows the song file's size and digest: the server holds that very file.
+  const SongItemInfo* arriving = data->GetSongInfoByID(3);
+  const std::string song = test::Slurp(LocalBucketDir() / arriving->folder / arriving->fileName);
+  ASSERT_GT(arriving->fileBytes, 0);
   test::LocalHttpServer server(song);
   ASSERT_TRUE(server.ok());
   UseBucket(server.Url());

@@ -262,7 +262,7 @@ TEST_F(OwnMusicTabTest, TooLittleGoldAlertsThePriceAndOpensNothing) {
   EXPECT_FALSE(ChooserObject()->activeSelf());
   auto* alert = Find<AlertUIPanel>();
   ASSERT_TRUE(alert && alert->gameObject()->activeInHierarchy());
-  EXPECT_THAT(alert->txtContent->text, ::testing::HasSubstr("Not enough Cash 200 Cash"));
+  EXPECT_THAT(alert->txtContent->text, ::testing::HasSubstr("Not enough gold. You need 200 Gold"));
   EXPECT_EQ(gm->GetCurrGold(), 150);
 }
 

@@ -382,25 +382,55 @@ TEST_F(DialogueTest, TheTutorialRunsThroughEveryLineOnce) {
   EXPECT_FALSE(converse->gameObject()->activeSelf()) << "once per guide";
 }
 
-TEST_F(DialogueTest, NameEntryRefusesOnlyTheEmptyName) {
+TEST_F(DialogueTest, NameEntryRefusesAnEmptyOrBlankNameAndClosesOnSave) {
   std::vector<std::string> raised;
   GameEventManager::PlayerChangedName.AddListener([&](const std::string& n) { raised.push_back(n); });
   nameEntry->gameObject()->SetActive(true);
-  nameEntry->OnClickSave();
-  EXPECT_TRUE(alert->gameObject()->activeSelf());
-  EXPECT_EQ(alert->txtContent->text, "<color=white>Please Insert Your Name!</color>");
-  EXPECT_TRUE(alert->btnOnlyOK->gameObject()->activeSelf());
-  EXPECT_FALSE(PlayerPrefs::HasKey(PrefsKey::PLAYER_NAME));
-  EXPECT_TRUE(raised.empty());
-  alert->OnClickOK();
+  for (const char* typed : {"", "   ", "\t\xE3\x80\x80 "}) {
+    SCOPED_TRACE(typed);
+    nameEntry->txtName->SetText(typed);
+    nameEntry->OnClickSave();
+    EXPECT_TRUE(alert->gameObject()->activeSelf());
+    EXPECT_EQ(alert->txtContent->text, "<color=white>Please Insert Your Name!</color>");
+    EXPECT_TRUE(alert->btnOnlyOK->gameObject()->activeSelf());
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrefsKey::PLAYER_NAME));
+    EXPECT_TRUE(raised.empty());
+    alert->OnClickOK();
+  }
 
-  nameEntry->txtName->SetText("   ");
+  nameEntry->txtName->SetText("  Ana  ");
   nameEntry->OnClickSave();
   EXPECT_FALSE(alert->gameObject()->activeSelf());
-  EXPECT_EQ(PlayerPrefs::GetString(PrefsKey::PLAYER_NAME), "   ");
+  EXPECT_EQ(PlayerPrefs::GetString(PrefsKey::PLAYER_NAME), "Ana");
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::CHANGE_NAME), 1);
-  EXPECT_EQ(raised, (std::vector<std::string>{"   "}));
-  EXPECT_TRUE(nameEntry->gameObject()->activeSelf()) << "saving does not close the popup";
+  EXPECT_EQ(raised, (std::vector<std::string>{"Ana"}));
+  EXPECT_FALSE(nameEntry->gameObject()->activeSelf()) << "the one rename is used: the popup goes";
+}
+
+TEST(PlayerName, BlanksAreTrimmedAndTheLengthIsCappedInCharacters) {
+  struct Case {
+    std::string typed;
+    std::optional<std::string> stored;
+  };
+  std::string sixteenE, twentyE;
+  for (int i = 0; i < 16; ++i) sixteenE += "\xC3\xA9";
+  twentyE = sixteenE + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";
+  const Case cases[] = {
+      {"", std::nullopt},
+      {"    ", std::nullopt},
+      {"\xC2\xA0\xE3\x80\x80\t", std::nullopt},
+      {" Ana ", "Ana"},
+      {"Th\xE1\xBA\xA3o Vy", "Th\xE1\xBA\xA3o Vy"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+      {twentyE, sixteenE},                                    // 16 characters, 32 bytes
+      {"abcdefghijklmnopqrstu", "abcdefghijklmnop"},
+      {"abcdefghijklmno xyz", "abcdefghijklmno"},             // the cut leaves no trailing blank
+      {"A\nB", "AB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(CleanPlayerName(c.typed), c.stored);
+  }
 }
 
 TEST_F(DialogueTest, TypedNameIsSavedWithEnter) {

@@ -63,9 +63,10 @@ TEST_F(SongMapTest, ShowingTheMapOpensTheRatingPopupAndStoresTheCount) {
   OpenHome();
   ManagerUI* ui = ManagerUI::GetInstance();
   ASSERT_TRUE(ui);
-  // The map is the current panel; the rate popup is not in this scene yet, so
-  // only the stored count shows the prompt was asked for.
   EXPECT_EQ(ui->currPanel->gameObject()->name, MusicMapUIPanel::PANEL_NAME);
+  ASSERT_TRUE(ui->currPopup) << "the rate popup is in the home scene";
+  EXPECT_EQ(ui->currPopup->gameObject()->name, "RateUIPnl");
+  EXPECT_TRUE(ui->currPopup->gameObject()->activeSelf());
   EXPECT_EQ(PlayerPrefs::GetInt(MusicMapUIPanel::REWARD_COUNT, 0), 1);
   ui->Back();
   ui->PushPanel(MusicMapUIPanel::PANEL_NAME);

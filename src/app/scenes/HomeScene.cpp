@@ -8,12 +8,17 @@
 #include "app/GameSession.h"
 #include "app/scenes/CalibrateScene.h"
 #include "app/scenes/HomeWidgets.h"
+#include "app/scenes/MatchViews.h"
 #include "app/scenes/OwnMusicView.h"
 #include "app/scenes/RewardPopups.h"
+#include "app/scenes/ShopScreens.h"
 #include "app/scenes/SongCellView.h"
-#include "ingame/GameManager.h"
+#include "core/PrefsKey.h"
 #include "core/RandomSource.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
+#include "data/PlayRecords.h"
+#include "ingame/GameManager.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicFolder.h"
 #include "music/SongDownloadManager.h"
@@ -29,17 +34,28 @@
 #include "rewards/SpinUI.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "rewards/GemShopPnl.h"
+#include "rewards/ShopUIPanel.h"
 #include "ui/AutoSelectGenal.h"
+#include "ui/AvatarSelectPanel.h"
+#include "ui/CanvasFit.h"
+#include "ui/ChampionLeagueUI.h"
 #include "ui/DictionaryText.h"
+#include "ui/FindOpponentUI.h"
+#include "ui/RecordsUI.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
 #include "ui/HomeBackKey.h"
+#include "ui/InsertNameUI.h"
 #include "ui/MainUI.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicInfoUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/MusicMapUIPanel.h"
+#include "ui/PanelCore.h"
+#include "ui/RateUsUiPanel2.h"
 #include "ui/RectTransform.h"
 #include "ui/SdCardPanel.h"
 #include "ui/SelectorDisk.h"
@@ -47,6 +63,7 @@
 #include "ui/SongSelector.h"
 #include "ui/UiButton.h"
 #include "ui/UiListView.h"
+#include "ui/TutorialGuide.h"
 #include "ui/UiPrefabs.h"
 #include "ui/UiRoot.h"
 #include "ui/UiScrollView.h"
@@ -279,6 +296,8 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     play->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = {10, 6, 28, 255};
     Translate(play->gameObject(), "MENU_PLAY", "Caption");
     option->goPlay = play->gameObject();
+    PillButton("Versus", row, {1, 0.5f}, {-210, 0}, {100, 52}, "VS", st::kPanelLight, st::kPink,
+               [option, i] { option->OnVersusThis(i); }, 22);
     selector->itemOption.push_back(option);
   }
   // After the modes, so the keys start on the first mode.
@@ -288,7 +307,7 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
   return selector;
 }
 
-GameObject* BuildSpinner(GameObject* canvas) {
+GameObject* BuildSpinner(GameObject* canvas, LoadingSpinner* spinner) {
   GameObject* root = Fill("Spinner", canvas)->gameObject();
   Panel(root, {2, 0, 12, 150}, 0)->raycastTarget = true;
   RectTransform* arc = Rt("Arc", root, {0.5f, 0.5f}, {0, -20}, {96, 96});
@@ -296,10 +315,14 @@ GameObject* BuildSpinner(GameObject* canvas) {
   track->shape = ImageShape::Circle;
   arc->gameObject()->SetParent(root, false);
   UiImage* sweep = Panel(arc->gameObject(), st::kCyan, 0, 0);
+  sweep->shape = ImageShape::Circle;  // a round sweep inside the round track
+  spinner->imgSweep = sweep;
   sweep->fillMethod = FillMethod::Radial360;
-  Translate(Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, "Loading song\xE2\x80\xA6", 26, st::kText,
-                    TextAlign::Center, true)->gameObject(),
-            "MENU_LOADING_SONG");
+  UiImage* hole = Panel(Rt("Hole", root, {0.5f, 0.5f}, {0, -20}, {72, 72})->gameObject(), {14, 10, 36, 255}, 0, 0);
+  hole->shape = ImageShape::Circle;
+  Translate(Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, StringDictionary::Get("VT_LOADING_SONG"), 26,
+                    st::kText, TextAlign::Center, true)->gameObject(),
+            "VT_LOADING_SONG");
   root->SetActive(false);
   return root;
 }
@@ -318,6 +341,52 @@ void BuildTitle(GameObject* panel, MainUI* main) {
   UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 224}, {200, 56}, "QUIT", st::kPanelLight,
                               st::kCyan, [] { AskToQuit(); }, 26);
   Translate(quit->gameObject(), "QUIT", "Caption");
+}
+
+// The ways into the matches: a song mode's VERSUS button, the title's LEAGUE
+// button and the bar's RANKING. Each popup is opened on the panel manager.
+void WireMatches(GameSession& session, const std::function<void(const PlayRequest&)>& startPlay, GameObject* titlePanel,
+                 SongSelector* selector, MusicInfoUI* info, FindOpponentUI* versus, ChampionLeagueUI* league,
+                 RecordsUI* records) {
+  const std::uint64_t seed = session.seed();
+  versus->random = std::make_shared<SeededRandom>(seed ? seed : std::random_device{}());
+  league->random = std::make_shared<SeededRandom>(seed ? seed + 1 : std::random_device{}());
+  versus->startPlay = startPlay;
+  league->startPlay = startPlay;
+  league->roundSong = [&session] {
+    GameManager* gm = GameManager::GetInstance();
+    const auto& songs = session.catalogue().ListSong;
+    const int last = gm ? gm->LastSongPlayID() : 0;
+    for (const auto& song : songs)
+      if (song.id == last) return last;
+    return songs.empty() ? 0 : songs.front().id;
+  };
+  auto popup = [](const char* name) {
+    if (ManagerUI* ui = ManagerUI::GetInstance()) ui->PushPopupPanel(name);
+  };
+  selector->versus = [versus, popup](SongItemInfo* song, int mode) {
+    if (!PlayRecords::VersusUnlocked()) {
+      ShowHomeAlert("Finish " + std::to_string(PlayRecords::kPlaysToUnlockVersus) +
+                    " songs to open versus matches.");
+      return;
+    }
+    popup("PvpUIPnl");
+    versus->Open(song, mode);
+  };
+  PillButton("LeagueButton", titlePanel, {0.5f, 0.5f}, {0, 230}, {300, 64}, "LEAGUE", st::kPanelLight, st::kGold,
+             [league, popup] {
+               if (!PlayRecords::LeagueUnlocked()) {
+                 ShowHomeAlert("Win " + std::to_string(PlayRecords::kWinsToUnlockLeague) +
+                               " versus matches to open the champions league.");
+                 return;
+               }
+               popup("ChampionsLeagueUIPnl2");
+               league->Show();
+             }, 28);
+  info->showRecords = [records, popup] {
+    popup("RecordsPanel");
+    records->Show();
+  };
 }
 
 }  // namespace
@@ -343,6 +412,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   UiRoot* root = ui_prefabs::Canvas("Canvas");
   GameObject* canvas = root->gameObject();
+  canvas->AddComponent<CanvasFit>(root);  // the bar and popups whole at 4:3 too
   BuildBackground(canvas);
 
   GameObject* manager = GameObject::Create("ManagerUI", canvas);
@@ -390,21 +460,59 @@ void BuildHomeScene(Scene&, GameSession& session) {
     SongDownloadManager* downloads = SongDownloadManager::GetInstance();
     return !downloads || downloads->IsNetworkReachable();
   };
-  manager->AddComponent<LoadingSpinner>()->goSpinner = BuildSpinner(canvas);
+  auto* spinner = manager->AddComponent<LoadingSpinner>();
+  spinner->goSpinner = BuildSpinner(canvas, spinner);
 
   auto* settings = ui_prefabs::Settings(canvas, Localization::GetInstance().Languages());
   settings->gameObject()->SetActive(false);  // popups open on their button
   settings->applyMusicVolume = [&session](float level) { session.audio().mixer().SetMusicLevel(level); };
   settings->openCalibration = [] { SceneManager::LoadScene(CALIBRATE_SCENE); };
+  FindOpponentUI* versus = BuildVersusPopup(canvas);
+  ChampionLeagueUI* league = BuildLeaguePanel(canvas);
+  RecordsUI* records = BuildRecordsPanel(canvas);
+  WireMatches(session, startPlay, titlePanel, list->songSelector, info, versus, league, records);
+  // The information bar's shop, avatar and free-gold popups, and the name
+  // entry the avatar screen opens over itself (before the alert, so an alert
+  // stays on top of them).
+  PanelCore* shop = BuildShopScreen(canvas);
+  PanelCore* avatars = BuildAvatarScreen(canvas);
+  PanelCore* freeGold = BuildGemShopScreen(canvas);
+  InsertNameUI* nameEntry = ui_prefabs::InsertName(canvas);
+  nameEntry->gameObject()->SetActive(false);
+  auto* nameEntryPanel = nameEntry->gameObject()->GetComponent<InsertNameUIPanel>();
+  // The home bar's reward popups.
   auto* quests = BuildQuestPopup(canvas, list->importFlow.isNetworkReachable);
   auto* dailyReward = BuildLoginRewardPopup(canvas, list->importFlow.isNetworkReachable);
   // The spin's draws follow the session's seed, so a seeded run spins the same.
   auto* spin = BuildSpinPopup(canvas, std::make_shared<SeededRandom>(session.seed() + 7));
   ui_prefabs::Alert(canvas);
+  RateUsUiPanel2* rate = ui_prefabs::RateUs(canvas);
+  {
+    const SettingsFile deployment = SettingsFile::LoadFromDataDir();
+    rate->storePagePrefix = deployment.GetString(SettingsKey::STORE_PAGE_PREFIX, SettingsDefault::STORE_PAGE_PREFIX);
+    rate->applicationId = deployment.GetString(SettingsKey::APP_ID, SettingsDefault::APP_ID);
+  }
+
+  // The first-start tutorial: its dialogue, then the teaching play of the
+  // first song; settings can start it again.
+  ui_prefabs::Converse(canvas);
+  auto* guide = manager->AddComponent<TutorialGuide>();
+  guide->onFinished = [startPlay] {
+    PlayerPrefs::SetInt(PrefsKey::TUTORIAL_SEEN, 1);
+    PlayerPrefs::Save();
+    DataManager* data = DataManager::GetInstance();
+    const std::vector<SongItemInfo*> songs = data ? data->GetListSong() : std::vector<SongItemInfo*>{};
+    if (!songs.empty()) startPlay(PlayRequest::Teaching(songs.front()->id));
+  };
+  main->beginTutorial = [guide] { guide->Begin(); };
 
   auto* ui = manager->AddComponent<ManagerUI>();
   ui->Panels = {main, mapPanel, settings};
-  ui->Panels.insert(ui->Panels.end(), {quests, dailyReward, spin});
+  ui->Panels.push_back(rate);
+  ui->Panels.insert(ui->Panels.end(), {shop, avatars, freeGold, nameEntryPanel, quests, dailyReward, spin});
+  ui->Panels.push_back(versus);
+  ui->Panels.push_back(league);
+  ui->Panels.push_back(records);
   ui->currPanel = main;
 }
 

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/ScreenCapture.h"
+#include "app/scenes/EndOfPlayPanels.h"
+#include "app/scenes/HudParts.h"
+#include "core/StringDictionary.h"
 #include "ingame/NoteController.h"
 #include "ingame/shooting/ShootingControllerV2.h"
 #include "platform/engine/GameObject.h"
@@ -25,69 +28,14 @@
 #include "ui/UiSlider.h"
 #include "ui/UiStyle.h"
 #include "ui/UiWidgets.h"
+#include "ui/PlayerPvPUI.h"
+#include "ui/VersusRaceUI.h"
 
 namespace vt {
 namespace {
 
 namespace st = ui_style;
-
-constexpr Vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCenter{0.5f, 0.5f}, kBottom{0.5f, 1};
-
-GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  GameObject* obj = GameObject::Create(name, parent);
-  obj->AddComponent<RectTransform>()->Place(anchor, position, size);
-  return obj;
-}
-
-GameObject* Full(const std::string& name, GameObject* parent) {
-  GameObject* obj = GameObject::Create(name, parent);
-  obj->AddComponent<RectTransform>()->Stretch();
-  return obj;
-}
-
-UiImage* Box(GameObject* obj, Color fill, Color glow = st::kCyan, float radius = st::kRadius) {
-  auto* img = obj->AddComponent<UiImage>();
-  img->color = fill;
-  img->cornerRadius = radius;
-  img->glow = glow.a ? 10 : 0;
-  img->glowColor = glow;
-  img->outline = glow.a ? 2 : 0;
-  img->raycastTarget = true;  // panels keep taps off the play behind them
-  return img;
-}
-
-UiText* Label(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
-              const std::string& text, float fontSize, Color color = st::kText, bool bold = true) {
-  GameObject* obj = Place(name, parent, anchor, position, size);
-  auto* label = obj->AddComponent<UiText>(text);
-  label->fontSize = fontSize;
-  label->color = color;
-  label->bold = bold;
-  return label;
-}
-
-UiButton* Button(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                 const std::string& caption, Color fill) {
-  GameObject* obj = Place(name, parent, anchor, position, size);
-  auto* img = obj->AddComponent<UiImage>();
-  img->color = fill;
-  img->cornerRadius = size.y / 2;
-  img->raycastTarget = true;
-  auto* button = obj->AddComponent<UiButton>();
-  button->targetGraphic = img;
-  Label("Caption", obj, kCenter, {0, 0}, size, caption, 24, Color{12, 8, 30, 255});
-  return button;
-}
-
-UiImage* Circle(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, float size, Color color) {
-  GameObject* obj = Place(name, parent, anchor, position, {size, size});
-  auto* img = obj->AddComponent<UiImage>();
-  img->shape = ImageShape::Circle;
-  img->color = color;
-  img->glow = 6;
-  img->glowColor = color;
-  return img;
-}
+using namespace hud_parts;
 
 // A switch: a button whose two children are its on and off looks.
 UiButton* Switch(const std::string& name, GameObject* parent, Vec2 position, const std::string& caption,
@@ -101,16 +49,38 @@ UiButton* Switch(const std::string& name, GameObject* parent, Vec2 position, con
 }
 
 // Escape or P pauses and resumes; a lost window focus pauses. Only while the
-// song plays and no other panel has frozen the play. On the end panel
-// Escape (or Back) goes home.
+// song plays and no other panel has frozen the play. An open alert takes
+// Enter or Escape as its OK. On the revive panel Enter revives by video and
+// Escape declines; on the end panel Enter replays and Escape goes home, once
+// its buttons are shown.
 class HudKeys : public Component {
  public:
   GameUI* ui = nullptr;
+  GameObject* matchResult = nullptr;
   void Update() override {
     if (!ui) return;
     const bool back = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back);
+    const bool enter = Input::GetKeyDown(Key::Enter);
+    if (ui->alertInGame && ui->alertInGame->isShown()) {
+      if (back || enter) ui->alertInGame->OnClickOk();
+      return;
+    }
+    if (ui->goRevive && ui->goRevive->activeInHierarchy()) {
+      if (auto* revive = ui->goRevive->GetComponent<ReviveUI>()) {
+        if (back) revive->OnClickDecline();
+        if (enter) revive->OnClickVideoRevive();
+      }
+      return;
+    }
+    if (matchResult && matchResult->activeInHierarchy()) {
+      // The result cards' way out, as their HOME button.
+      if (back || enter) ui->OnClickHome();
+      return;
+    }
     if (ui->goEndPanel && ui->goEndPanel->activeInHierarchy()) {
+      auto* end = ui->goEndPanel->GetComponent<EndGameUI>();
       if (back) ui->OnClickHome();  // the end panel's way out
+      if (enter && end && end->buttonsShown()) ui->OnClickReplay();
       return;
     }
     bool toggle = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P);
@@ -135,9 +105,9 @@ AlertInGame* BuildAlert(GameObject* canvas) {
   alert->tfPanel = panel->GetComponent<RectTransform>();
   alert->tfBottom = Place("Bottom", alertObject, kCenter, {0, 200}, {10, 10})->GetComponent<RectTransform>();
   alert->txtContent = Label("Text", panel, kCenter, {0, -40}, {560, 140}, "", 26);
-  UiButton* ok = Button("Ok", panel, kCenter, {-110, 80}, {180, 56}, "OK", st::kCyan);
-  UiButton* cancel = Button("Cancel", panel, kCenter, {110, 80}, {180, 56}, "CANCEL", st::kPink);
-  UiButton* single = Button("SingleOk", panel, kCenter, {0, 80}, {200, 56}, "OK", st::kCyan);
+  UiButton* ok = Button("Ok", panel, kCenter, {-110, 80}, {180, 56}, Text("VT_OK"), st::kCyan);
+  UiButton* cancel = Button("Cancel", panel, kCenter, {110, 80}, {180, 56}, Text("VT_CANCEL"), st::kPink);
+  UiButton* single = Button("SingleOk", panel, kCenter, {0, 80}, {200, 56}, Text("VT_OK"), st::kCyan);
   ok->onClick.AddListener([alert] { alert->OnClickOk(); });
   single->onClick.AddListener([alert] { alert->OnClickOk(); });
   cancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
@@ -151,23 +121,26 @@ GetRewardAlertUI* BuildOfferPopup(GameObject* canvas) {
   GameObject* popupObject = Full("RewardAlert", canvas);
   Box(popupObject, st::kDim, Color{0, 0, 0, 0}, 0);
   auto* popup = popupObject->AddComponent<GetRewardAlertUI>();
-  auto box = [&](const char* name, float x, const char* title, UiImage*& icon, GameObject*& lose,
+  auto box = [&](const char* name, const std::string& title, UiImage*& icon, UiText*& itemName, GameObject*& lose,
                  void (GetRewardAlertUI::*take)(), void (GetRewardAlertUI::*refuse)()) {
-    GameObject* b = Place(name, popupObject, kCenter, {x, 0}, {400, 420});
+    GameObject* b = Place(name, popupObject, kCenter, {0, 0}, {400, 440});
     Box(b, st::kPanel, st::kGold);
-    Label("Title", b, kTop, {0, 50}, {360, 50}, title, 28, st::kGold);
-    icon = Circle("Icon", b, kCenter, {0, -40}, 150, st::kCyan);
-    UiButton* get = Button("Take", b, kBottom, {0, -110}, {260, 60}, "TAKE IT", st::kGold);
+    Label("Title", b, kTop, {0, 44}, {360, 44}, title, 28, st::kGold)->bestFit = true;
+    icon = Circle("Icon", b, kTop, {0, 150}, 130, st::kCyan);
+    itemName = Label("Name", b, kTop, {0, 245}, {360, 40}, "", 26);
+    itemName->bestFit = true;
+    UiButton* get = Button("Take", b, kBottom, {0, -110}, {260, 60}, Text("VT_TAKE_IT"), st::kGold);
     get->onClick.AddListener([popup, take] { (popup->*take)(); });
-    UiButton* no = Button("Lose", b, kBottom, {0, -40}, {200, 44}, "NO THANKS", st::kTrack);
+    UiButton* no = Button("Lose", b, kBottom, {0, -42}, {220, 48}, Text("VT_NO_THANKS"), st::kTrack, st::kText);
     no->onClick.AddListener([popup, refuse] { (popup->*refuse)(); });
     lose = no->gameObject();
     return b;
   };
-  popup->goAlertAirCraft = box("AlertAirCraft", -220, "NEW AIRCRAFT", popup->sprIcon2, popup->goLoseAirCraft,
-                               &GetRewardAlertUI::ClickGetAirCraft, &GetRewardAlertUI::ClickLoseAirCraft);
-  popup->goAlertNode = box("AlertNode", 220, "NEW NODE SKIN", popup->sprIcon, popup->goLoseNode,
-                           &GetRewardAlertUI::ClickGetNode, &GetRewardAlertUI::ClickLoseNode);
+  popup->goAlertAirCraft = box("AlertAirCraft", Text("VT_NEW_AIRCRAFT"), popup->sprIcon2, popup->txtNameAirCraft,
+                               popup->goLoseAirCraft, &GetRewardAlertUI::ClickGetAirCraft,
+                               &GetRewardAlertUI::ClickLoseAirCraft);
+  popup->goAlertNode = box("AlertNode", Text("VT_NEW_NODE_SKIN"), popup->sprIcon, popup->txtNameNode,
+                           popup->goLoseNode, &GetRewardAlertUI::ClickGetNode, &GetRewardAlertUI::ClickLoseNode);
   return popup;
 }
 
@@ -179,22 +152,24 @@ RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, Ale
 
   GameObject* storeObject = Place("StoreStar", panelObject, kTopLeft, {20, 20}, {420, 160});
   auto* store = storeObject->AddComponent<StoreStarReward>();
-  Label("Title", storeObject, kTopLeft, {0, 0}, {300, 36}, "STAR STORE", 22, st::kGold)->align = TextAlign::Left;
-  store->iconItem = Circle("Icon", storeObject, kTopRight, {-60, 10}, 90, st::kCyan);
-  GameObject* track = Place("Track", storeObject, kTopLeft, {0, 60}, {300, 26});
+  Label("Title", storeObject, kTopLeft, {0, 0}, {300, 36}, Text("VT_STAR_STORE"), 22, st::kGold)->align =
+      TextAlign::Left;
+  store->iconItem = Circle("Icon", storeObject, kTopRight, {-10, 10}, 90, st::kCyan);
+  // The bar, its percent and the item's icon side by side, none over another.
+  GameObject* track = Place("Track", storeObject, kTopLeft, {0, 60}, {220, 26});
   Box(track, st::kTrack, Color{0, 0, 0, 0}, 13);
-  GameObject* fill = Place("Fill", track, kTopLeft, {0, 0}, {300, 26});
+  GameObject* fill = Place("Fill", track, kTopLeft, {0, 0}, {220, 26});
   store->imgPercent = Box(fill, st::kGold, Color{0, 0, 0, 0}, 13);
   store->imgPercent->fillMethod = FillMethod::Horizontal;
   store->imgPercent->fillAmount = 0;
-  store->tmpPercent = Label("Percent", storeObject, kTopLeft, {310, 60}, {90, 26}, "0%", 22);
+  store->tmpPercent = Label("Percent", storeObject, kTopLeft, {228, 60}, {80, 26}, "0%", 22);
   for (int i = 0; i < 3; ++i)
     store->starAnims.push_back(
         Circle("Star" + std::to_string(i), storeObject, kTopLeft, {20.0f + 40 * i, 110}, 30, st::kGold)->gameObject());
-  store->btnTakeReward = Button("Take", storeObject, kTopLeft, {160, 104}, {160, 44}, "GET", st::kGold);
+  store->btnTakeReward = Button("Take", storeObject, kTopLeft, {150, 106}, {150, 44}, Text("VT_GET"), st::kGold);
   store->btnTakeReward->interactable = false;
   store->btnTakeReward->onClick.AddListener([store] { store->ClickGetGift(); });
-  store->riHalo = Circle("Halo", storeObject, kTopRight, {-60, 10}, 120, Color{255, 200, 80, 90})->gameObject();
+  store->riHalo = Circle("Halo", storeObject, kTopRight, {5, -5}, 120, Color{255, 200, 80, 90})->gameObject();
   store->riHalo->SetActive(false);
   store->popupAlert = popup;
   store->alert = alert;
@@ -202,15 +177,16 @@ RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, Ale
 
   GameObject* marksObject = Place("CheckMarks", panelObject, kTopLeft, {470, 20}, {410, 160});
   auto* marks = marksObject->AddComponent<CheckMarkRewardUI>();
-  Label("Title", marksObject, kTopLeft, {0, 0}, {300, 36}, "3-STAR SONGS", 22, st::kCyan)->align = TextAlign::Left;
+  Label("Title", marksObject, kTopLeft, {0, 0}, {280, 36}, Text("VT_THREE_STAR_SONGS"), 22, st::kCyan)->align =
+      TextAlign::Left;
   for (int i = 0; i < 4; ++i) {
-    Circle("Slot" + std::to_string(i), marksObject, kTopLeft, {30.0f + 60 * i, 80}, 44, st::kTrack);
+    Circle("Slot" + std::to_string(i), marksObject, kTopLeft, {4.0f + 56 * i, 52}, 44, st::kTrack);
     marks->checkMarks.push_back(
-        Circle("Mark" + std::to_string(i), marksObject, kTopLeft, {30.0f + 60 * i, 80}, 36, st::kCyan)->gameObject());
+        Circle("Mark" + std::to_string(i), marksObject, kTopLeft, {8.0f + 56 * i, 56}, 36, st::kCyan)->gameObject());
   }
   marks->iconItem = Circle("Icon", marksObject, kTopRight, {-50, 10}, 80, st::kPink);
   marks->goFxFinish = Circle("Finish", marksObject, kTopRight, {-50, 10}, 110, Color{40, 230, 255, 90})->gameObject();
-  marks->btnGetItem = Button("Get", marksObject, kTopLeft, {250, 110}, {140, 44}, "GET", st::kCyan);
+  marks->btnGetItem = Button("Get", marksObject, kTopLeft, {250, 110}, {140, 44}, Text("VT_GET"), st::kCyan);
   marks->btnGetItem->interactable = false;
   marks->btnGetItem->onClick.AddListener([marks] { marks->ClickGetItem(); });
   marks->goFxFinish->SetActive(false);
@@ -218,6 +194,44 @@ RewardPanelUI* BuildRewardPanel(GameObject* canvas, GetRewardAlertUI* popup, Ale
   marks->alert = alert;
   panel->slashRewardUi = marks;
   return panel;
+}
+
+PlayerPvPUI* ResultCard(const std::string& name, GameObject* parent, float x) {
+  GameObject* card = Place(name, parent, kCenter, {x, -30}, {340, 350});
+  Box(card, st::kPanel);
+  auto* ui = card->AddComponent<PlayerPvPUI>();
+  ui->txtResult = Label("Result", card, kTop, {0, 24}, {300, 56}, "", 44, st::kGold);
+  ui->imgIcon = Circle("Icon", card, kTop, {0, 96}, 84, st::kCyan);
+  ui->txtName = Label("Name", card, kTop, {0, 194}, {320, 36}, "", 26);
+  ui->txtPoint = Label("Point", card, kTop, {0, 236}, {320, 32}, "", 22);
+  ui->txtComboCount = Label("Combo", card, kTop, {0, 270}, {320, 32}, "", 22);
+  ui->txtGold = Label("Gold", card, kTop, {0, 306}, {320, 32}, "", 24, st::kGold);
+  return ui;
+}
+
+// A match's opponent on the HUD, under the player's score, and the match's
+// result cards over everything else once it ends.
+GameObject* BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI* ui) {
+  GameObject* holder = Place("Opponent", overlay, kTopLeft, {20, 136}, {270, 64});
+  Box(holder, Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)->raycastTarget = false;
+  auto* race = holder->AddComponent<VersusRaceUI>();
+  race->imgAvatar = Circle("Avatar", holder, kTopLeft, {8, 8}, 48, st::kPink);
+  race->txtName = Label("Name", holder, kTopLeft, {64, 4}, {196, 28}, "", 18, st::kTextMuted);
+  race->txtName->align = TextAlign::Left;
+  race->txtPoint = Label("Points", holder, kTopLeft, {64, 30}, {196, 32}, "0", 26, st::kPink);
+  race->txtPoint->align = TextAlign::Left;
+
+  GameObject* result = Full("VersusResult", canvasObject);
+  Box(result, st::kDim, Color{0, 0, 0, 0}, 0);
+  race->txtRound = Label("Round", result, kCenter, {0, -250}, {600, 50}, "", 34, st::kCyan);
+  race->cardPlayer = ResultCard("PlayerCard", result, -190);
+  race->cardOpponent = ResultCard("OpponentCard", result, 190);
+  Button("Home", result, kCenter, {0, 210}, {240, 60}, "HOME", st::kCyan)->onClick.AddListener([ui] {
+    ui->OnClickHome();
+  });
+  race->goResult = result;
+  result->SetActive(false);
+  return result;
 }
 
 }  // namespace
@@ -239,35 +253,78 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   Box(scorePanel, Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)->raycastTarget = false;
   ui->tmpPoint = Label("Points", scorePanel, kTopLeft, {16, 8}, {240, 56}, "0", 44);
   ui->tmpPoint->align = TextAlign::Left;
-  Label("BestLabel", scorePanel, kTopLeft, {16, 68}, {70, 30}, "BEST", 18, st::kTextMuted)->align = TextAlign::Left;
+  Label("BestLabel", scorePanel, kTopLeft, {16, 68}, {70, 30}, Text("VT_BEST_LABEL"), 18, st::kTextMuted)->align =
+      TextAlign::Left;
   ui->tmpBestPoint = Label("Best", scorePanel, kTopLeft, {86, 68}, {170, 30}, "0", 22, st::kGold);
   ui->tmpBestPoint->align = TextAlign::Left;
+  // The gold picked up in this play, under the score.
+  ui->txtGoldReward = Label("GoldReward", overlay, kTopLeft, {20, 136}, {270, 36}, "", 26, st::kGold);
+  ui->txtGoldReward->align = TextAlign::Left;
+  ui->txtGoldReward->gameObject()->SetActive(false);
+
+  // The star meter at the top centre: three stars lit as they are earned, a
+  // bar filling towards the third, and the song's line and pass below.
   for (int i = 0; i < 3; ++i) {
-    Circle("StarSlot" + std::to_string(i), overlay, kTop, {-50.0f + 50 * i, 40}, 38, st::kTrack);
-    ui->Stars.push_back(Circle("Star" + std::to_string(i), overlay, kTop, {-50.0f + 50 * i, 40}, 34, st::kGold)->gameObject());
+    const Vec2 at{-56.0f + 56 * i, 20};
+    Icon("StarSlot" + std::to_string(i), overlay, kTop, at, 46, st::kTrack, ImageShape::Star)->glow = 0;
+    ui->Stars.push_back(
+        Icon("Star" + std::to_string(i), overlay, kTop, {at.x, at.y + 2}, 42, st::kGold, ImageShape::Star)->gameObject());
   }
   for (int i = 0; i < 2; ++i)
     ui->otherStars.push_back(
-        Circle("StarDeco" + std::to_string(i), overlay, kTop, {-100.0f + 200 * i, 40}, 14, st::kPink)->gameObject());
-  for (int i = 0; i < 3; ++i)
+        Circle("StarDeco" + std::to_string(i), overlay, kTop, {-112.0f + 224 * i, 36}, 12, st::kPink)->gameObject());
+  GameObject* meter = Place("StarMeter", overlay, kTop, {0, 72}, {200, 8});
+  Box(meter, st::kTrack, Color{0, 0, 0, 0}, 4)->raycastTarget = false;
+  ui->imgStarMeter = Box(Place("Fill", meter, kTopLeft, {0, 0}, {200, 8}), st::kGold, Color{0, 0, 0, 0}, 4);
+  ui->imgStarMeter->raycastTarget = false;
+  ui->imgStarMeter->fillMethod = FillMethod::Horizontal;
+  ui->imgStarMeter->fillAmount = 0;
+  ui->txtSongInfo = Label("SongInfo", overlay, kTop, {0, 86}, {360, 26}, "", 18, st::kText);
+  ui->txtSongInfo->bestFit = true;
+  ui->txtSongInfo->wrap = false;
+  ui->txtPass = Label("Pass", overlay, kTop, {0, 112}, {300, 22}, "", 16, st::kTextMuted);
+
+  // The top-right cluster on its own backing, so the theme's art never sits
+  // behind the hearts, the pause button or the combo.
+  Box(Place("RightPanel", overlay, kTopRight, {-16, 16}, {264, 150}), Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)
+      ->raycastTarget = false;
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 at{-134.0f + 52 * i, 30};
+    Icon("HeartSlot" + std::to_string(i), overlay, kTopRight, at, 44, st::kTrack, ImageShape::Heart)->glow = 0;
     hud.heartIcons.push_back(
-        Circle("Heart" + std::to_string(i), overlay, kTopRight, {-150.0f + 46 * i, 46}, 36, st::kPink)->gameObject());
-  Label("ComboLabel", overlay, kTopRight, {-90, 96}, {140, 30}, "COMBO", 18, st::kTextMuted);
-  ui->txtComboCount = Label("Combo", overlay, kTopRight, {-90, 130}, {160, 44}, "0", 36, st::kGold);
+        Icon("Heart" + std::to_string(i), overlay, kTopRight, {at.x - 2, at.y + 2}, 40, st::kPink, ImageShape::Heart)
+            ->gameObject());
+  }
+  Label("ComboLabel", overlay, kTopRight, {-30, 88}, {220, 24}, Text("VT_COMBO"), 18, st::kTextMuted);
+  ui->txtComboCount = Label("Combo", overlay, kTopRight, {-30, 110}, {220, 44}, "0", 36, st::kGold);
   ui->txtRate = Label("Rate", overlay, kTopRight, {-90, 170}, {100, 24}, "0", 16, st::kTextMuted);
   ui->txtRate->gameObject()->SetActive(false);
-  UiButton* pauseButton = Button("Pause", overlay, kTopRight, {-260, 46}, {60, 60}, "II", st::kCyan);
+  UiButton* pauseButton = Button("Pause", overlay, kTopRight, {-200, 24}, {56, 56}, "II", st::kCyan);
   pauseButton->onClick.AddListener([ui] { ui->OnClickPause(); });
-  GameObject* bar = Place("Progress", overlay, kBottom, {0, -22}, {640, 8});
+  GameObject* bar = Place("Progress", overlay, kBottom, {0, -22}, {520, 8});
   Box(bar, Color{255, 255, 255, 40}, Color{0, 0, 0, 0}, 4)->raycastTarget = false;
-  ui->imgTimer = Box(Place("Fill", bar, kTopLeft, {0, 0}, {640, 8}), st::kCyan, Color{0, 0, 0, 0}, 4);
+  ui->imgTimer = Box(Place("Fill", bar, kTopLeft, {0, 0}, {520, 8}), st::kCyan, Color{0, 0, 0, 0}, 4);
   ui->imgTimer->raycastTarget = false;
   ui->imgTimer->fillMethod = FillMethod::Horizontal;
   ui->imgTimer->fillAmount = 0;
-  ui->goTutorial = Label("Tutorial", overlay, kBottom, {-500, -14}, {240, 30}, "P or Esc: pause", 18, st::kTextMuted)
-                       ->gameObject();
+  UiText* pauseHint = Label("Tutorial", overlay, kBottomLeft, {16, -10}, {190, 26}, Text("VT_PAUSE_HINT"), 18,
+                            st::kTextMuted);
+  pauseHint->bestFit = true;
+  pauseHint->wrap = false;
+  pauseHint->align = TextAlign::Left;
+  ui->goTutorial = pauseHint->gameObject();
+  // The teaching play's hint, in the sky below the HUD's top row: clear of the
+  // aircraft, the goal line and the nodes coming over the horizon.
+  GameObject* steer = Place("SteerHint", overlay, kTop, {0, 176}, {760, 64});
+  Box(steer, Color{10, 6, 28, 200}, st::kCyan, 14)->raycastTarget = false;
+  UiText* steerText = Label("Text", steer, kCenter, {0, 0}, {730, 56}, Text("VT_STEER_HINT"), 20, st::kText);
+  steerText->bestFit = true;
+  ui->goSteerHint = steer;
+  steer->SetActive(false);
   ui->captureScreen = RequestScreenCapture;
-  ui->txtResumeCounter = Label("ResumeCounter", overlay, kCenter, {0, -40}, {300, 200}, "3", 140, st::kCyan);
+  // Gold on a dark halo: it stands out from the cyan nodes it is drawn over.
+  ui->txtResumeCounter = Label("ResumeCounter", overlay, kCenter, {0, -40}, {300, 200}, "3", 150, st::kGold);
+  ui->txtResumeCounter->glowColor = Color{0, 0, 0, 230};
 
   // The pause panel.
   GameObject* pausePanel = Full("PausePanel", canvasObject);
@@ -304,47 +361,12 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   if (shooter) shooter->sliderSensitive = [slider = pause->slider] { return slider->value(); };
   ui->goPausePanel = pausePanel;
 
-  // The end panel, with its reward panel.
-  AlertInGame* alert = nullptr;
-  GameObject* endPanel = Full("EndPanel", canvasObject);
-  Box(endPanel, st::kDim, Color{0, 0, 0, 0}, 0);
-  auto* end = endPanel->AddComponent<EndGameUI>();
-  GameObject* endBox = Place("Box", endPanel, kTop, {0, 24}, {700, 460});
-  Box(endBox, st::kPanel, st::kPink);
-  end->txtTitleSong = Label("Title", endBox, kTop, {0, 45}, {640, 50}, "", 32);
-  for (int i = 0; i < 3; ++i) {
-    Circle("StarSlot" + std::to_string(i), endBox, kTop, {-90.0f + 90 * i, 120}, 70, st::kTrack);
-    end->Stars.push_back(Circle("Star" + std::to_string(i), endBox, kTop, {-90.0f + 90 * i, 120}, 64, st::kGold)->gameObject());
-  }
-  end->txtPoint = Label("Points", endBox, kTop, {0, 195}, {400, 60}, "0", 52);
-  end->txtCombo = Label("Combo", endBox, kTop, {0, 255}, {400, 30}, "", 24, st::kTextMuted);
-  GameObject* bonusObject = Place("Bonus", endBox, kTop, {0, 285}, {300, 36});
-  end->Bonus = bonusObject->AddComponent<EndGameBonus>();
-  Label("Plus", bonusObject, kTopLeft, {0, 0}, {120, 36}, "GOLD +", 24, st::kGold);
-  end->Bonus->txtCashBonus = Label("Gold", bonusObject, kTopLeft, {130, 0}, {160, 36}, "0", 26, st::kGold);
-  end->goPanelButton = Place("Buttons", endBox, kBottom, {0, -40}, {500, 60});
-  Button("Replay", end->goPanelButton, kCenter, {-130, 0}, {220, 56}, "REPLAY", st::kCyan)
-      ->onClick.AddListener([ui] { ui->OnClickReplay(); });
-  Button("Home", end->goPanelButton, kCenter, {130, 0}, {220, 56}, "HOME", st::kPink)
-      ->onClick.AddListener([ui] { ui->OnClickHome(); });
-  hud.nextSong = Place("NextSong", endBox, kBottom, {0, -100}, {400, 40})->AddComponent<ItemNextSongUI>();
-  ui->goEndPanel = endPanel;
-
-  // The revive panel.
-  GameObject* revivePanel = Full("RevivePanel", canvasObject);
-  Box(revivePanel, st::kDim, Color{0, 0, 0, 0}, 0);
-  auto* revive = revivePanel->AddComponent<ReviveUI>();
-  revive->goMain = Place("Main", revivePanel, kCenter, {0, 0}, {560, 480});
-  Box(revive->goMain, st::kPanel, st::kPink);
-  Label("Title", revive->goMain, kTop, {0, 50}, {500, 50}, "CONTINUE?", 36);
-  revive->txtCounter = Label("Counter", revive->goMain, kTop, {0, 110}, {200, 110}, "5", 90, st::kGold);
-  revive->btnReviveVid = Button("Video", revive->goMain, kBottom, {0, -130}, {380, 60}, "REVIVE: WATCH A VIDEO", st::kCyan);
-  revive->btnReviveVid->onClick.AddListener([revive] { revive->OnClickVideoRevive(); });
-  revive->btnReviveCash = Button("Cash", revive->goMain, kBottom, {0, -55}, {380, 60}, "REVIVE: 100 GOLD", st::kGold);
-  revive->btnReviveCash->onClick.AddListener([revive] { revive->OnclickCashRevive(); });
-  revive->txtCounterRevive = Label("ReviveCounter", revivePanel, kCenter, {0, 0}, {300, 220}, "3", 160, st::kCyan);
-  revive->goEndPnl = endPanel;
+  // The end panel, with its reward panel, and the revive panel that opens it.
+  GameObject* endPanel = BuildEndPanel(canvasObject, ui, hud);
+  ReviveUI* revive = BuildRevivePanel(canvasObject, endPanel);
+  GameObject* revivePanel = revive->gameObject();
   ui->goRevive = revivePanel;
+  AlertInGame* alert = nullptr;
 
   // The reward panel wakes with the scene (it registers FinishSong and hides
   // itself); the offer popup and the alert draw over it.
@@ -355,7 +377,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   revive->alertInGame = alert;
   ui->alertInGame = alert;
 
-  canvasObject->AddComponent<HudKeys>()->ui = ui;
+  GameObject* matchResult = BuildVersusHud(canvasObject, overlay, ui);
+  auto* keys = canvasObject->AddComponent<HudKeys>();
+  keys->ui = ui;
+  keys->matchResult = matchResult;
 
   // Hidden until their moment; the reward panel hides itself.
   overlay->SetActive(false);

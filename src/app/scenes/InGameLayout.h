@@ -38,6 +38,11 @@ inline constexpr float kAimReach = (kLaneCount / 2) * kLaneSpacing + 0.3f;
 inline constexpr int kNodePoolSize = kTargetOffset + 24;
 inline constexpr int kFxPoolSize = 6;
 
+// Gold picked up in play: one gold object after every kGoldComboStep hits in a
+// row, each worth kGoldPerPickup gold.
+inline constexpr int kGoldComboStep = 20;
+inline constexpr int kGoldPerPickup = 25;
+
 inline float LaneX(int lane) { return (lane - kLaneCount / 2) * kLaneSpacing; }
 
 }  // namespace vt::ingame_layout

@@ -16,11 +16,16 @@
 #include "ingame/GameManager.h"
 #include "ingame/GlassBreak.h"
 #include "ingame/GoalBeat.h"
+#include "ingame/GoTimeLine.h"
+#include "ingame/GoldPickupFx.h"
+#include "ingame/GoldSpawner.h"
 #include "ingame/GunSynicFx.h"
 #include "ingame/HealthController.h"
 #include "ingame/IngameManager.h"
+#include "ingame/ItemLooks.h"
 #include "ingame/MusicAnalysisComponent.h"
 #include "ingame/NodeCreator.h"
+#include "ingame/NodeGold.h"
 #include "ingame/NodePlay.h"
 #include "ingame/NodeTemplate.h"
 #include "ingame/NoteController.h"
@@ -184,6 +189,15 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   auto* spawner = Make("NodeCreator", root, {})
                       ->AddComponent<NodeCreator>(lanes, gm ? gm->idMode : 0, holder->random.get());
   spawner->analysisEvents = analysis;
+  // Gold down a free lane after every long enough combo.
+  PoolManager::CreatePool(GoldSpawner::POOL_NAME, BuildNodeGold, kFxPoolSize, pools);
+  auto* gold = Make("GoldSpawner", root, {})->AddComponent<GoldSpawner>();
+  gold->lanes = lanes;
+  gold->nodes = pools;
+  gold->laneHalfWidth = kLaneSpacing * 0.5f;
+  gold->comboStep = kGoldComboStep;
+  gold->passDepth = [camera] { return camera->transform().position().z; };
+  gold->combo = [] { return GameManager::GetInstance() ? GameManager::GetInstance()->GetCurrComboCount() : 0; };
 
   // Scene manager, scoring and hearts.
   GameObject* manager = Make("IngameManager", root, {});
@@ -212,9 +226,7 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   // towards the centre (0.66 of its offset) under the goal line.
   GameObject* ship = Make("AirCraft", canvasObject, {0, -60, -30});
   canvas->keepWorldSize.push_back(ship);
-  ship->AddComponent<Visual>(VisualShape::Aircraft, Vec3{0.95f, 0.26f, 0.8f},
-                             aircraft ? Rgb(aircraft->bodyColor) : Color{159, 216, 255, 255},
-                             aircraft ? Rgb(aircraft->accentColor, 200) : Color{255, 79, 163, 200});
+  AddAircraftVisual(*ship, aircraft);
   ingame->imgAirCrafts = ship->AddComponent<UiImage>();
   auto* gun = ship->AddComponent<GunSynicFx>();
   gun->sliceParticles = Effect(ship, "SliceParticles", "slice", {0, 0.2f, 0.6f});
@@ -226,6 +238,16 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   shooter->imgSpaceShip = ship;
   shooter->camReference = camera;
   shooter->parentGlassBreak = root;
+  shooter->combo = kGoldPerPickup;
+  // A gold flash at the aim on each pickup, gone after half a second.
+  GameObject* flash = Make("GoldFlash", root, {});
+  flash->AddComponent<Visual>(VisualShape::Ring, Vec3{1.2f, 1.2f, 1.2f}, Color{255, 214, 64, 255},
+                              Color{255, 180, 0, 140});
+  flash->AddComponent<ParticleEffect>("goldBurst");
+  flash->AddComponent<GoTimeLine>()->time = 0.5f;
+  auto* pickupFx = shooterObject->AddComponent<GoldPickupFx>();
+  pickupFx->fx = flash;
+  pickupFx->at = crossHair;
   shooter->fxShoots = {gun->ShootPivoit};
   shooter->fxExplosions = {Effect(root, "Explosion", "explosion")};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/StringDictionary.h"
 #include "ingame/EndlessShow.h"
 #include "ingame/GameManager.h"
 #include "ingame/IngameManager.h"
@@ -42,7 +43,7 @@ void PlayHud::Draw(Renderer& r) {
         if (obj.activeInHierarchy() && obj.GetComponent<ReadyPlay>()) prompt = true;
       });
     if (prompt)
-      r.DrawText("CLICK OR PRESS SPACE TO START", {size.x * 0.5f, size.y * 0.62f},
+      r.DrawText(StringDictionary::Get("VT_START_PROMPT"), {size.x * 0.5f, size.y * 0.62f},
                  TextStyle(28 * u, kText, TextAlign::Center, true));
   }
 }

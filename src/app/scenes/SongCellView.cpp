@@ -71,13 +71,17 @@ GameObject* BuildSongCell(GameObject* parent) {
   UiImage* track = Panel(ring->gameObject(), st::kTrack, 0, 0);
   track->shape = ImageShape::Circle;
   UiImage* arc = Panel(Rt("Arc", ring->gameObject(), {0.5f, 0.5f}, {0, 0}, {84, 84})->gameObject(), st::kPink, 0, 0);
+  arc->shape = ImageShape::Circle;  // the wedge stays inside the ring
   arc->fillMethod = FillMethod::Radial360;
   arc->fillAmount = 0.25f;
   UiImage* hole = Panel(Rt("Hole", ring->gameObject(), {0.5f, 0.5f}, {0, 0}, {66, 66})->gameObject(), st::kPanel, 0, 0);
   hole->shape = ImageShape::Circle;
   cell->goDownloadStatus = ring->gameObject();
-  cell->tmpDownloadStatus = Text(ring->gameObject(), "Percent", {0.5f, 0.5f}, {0, 0}, {64, 34}, "00", 24,
-                                 {255, 255, 255, 255}, TextAlign::Center, true);
+  // The figure with its percent sign beside it, both inside the hole.
+  cell->tmpDownloadStatus = Text(ring->gameObject(), "Percent", {0.5f, 0.5f}, {-6, 0}, {42, 30}, "00", 20,
+                                 {255, 255, 255, 255}, TextAlign::Right, true);
+  Text(cell->tmpDownloadStatus->gameObject(), "Sign", {1, 0.5f}, {16, 2}, {18, 24}, "%", 14, st::kTextMuted,
+       TextAlign::Left, true);
   ring->gameObject()->SetActive(false);
   // The ring fills with the download.
   cell->actionDownload = [cell, arc](const DownloadProgress& p) {

@@ -44,7 +44,8 @@ void ShootingControllerV2::Update() {
   for (const Finger& finger : Input::fingers()) OnFingerSet(finger);
   const bool left = Input::GetKey(Key::Left) || Input::GetKey(Key::A);
   const bool right = Input::GetKey(Key::Right) || Input::GetKey(Key::D);
-  const float direction = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+  // A gamepad's stick adds its tilt; a full tilt steers as fast as a held key.
+  const float direction = std::clamp((right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f) + Input::steer(), -1.0f, 1.0f);
   if (direction != 0) Steer(direction * kKeySteerPixelsPerSecond * Time::unscaledDeltaTime());
 }
 
@@ -94,7 +95,7 @@ Task ShootingControllerV2::ShootTask() {
   for (ParticleEffect* fx : fxShoots)
     if (fx) fx->Stop();
   if (!fxShoots.empty() && fxShoots[0]) fxShoots[0]->Play();
-  if (isAndroid && GameSetting::isVibrate()) {
+  if (GameSetting::isVibrate()) {
     co_await DelayRealtime(timeDelay);
     if (vibrate) vibrate(timeVibrate);
   }

@@ -22,6 +22,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Task.h"
+#include "platform/device/Vibrate.h"
 
 namespace vt {
 
@@ -85,13 +86,9 @@ class ShootingControllerV2 : public Component {
   float raycastDistance = 100.0f;
   std::int32_t combo = 1;
 
-  // Device hooks: whether vibration exists here, and the vibrator (milliseconds).
-#ifdef __ANDROID__
-  bool isAndroid = true;
-#else
-  bool isAndroid = false;
-#endif
-  std::function<void(int)> vibrate;
+  // The vibrator (milliseconds); the device's by default: on the desktop a
+  // connected gamepad's rumble, nothing without one.
+  std::function<void(int)> vibrate = [](int ms) { Vibrate::AndroidVibrate(ms); };
   // The scene's main camera, if any (replaces camReference at start).
   std::function<GameObject*()> mainCamera;
 

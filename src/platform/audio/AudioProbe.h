@@ -13,4 +13,10 @@ namespace vt {
 // false with *error set to a sentence the player can act on.
 bool CheckAudioFile(const std::filesystem::path& path, std::string* error);
 
+// CheckAudioFile's answer without its sentence, remembered per path and looked
+// up again only when the file's size or modification time changes: cheap
+// enough for a song list that asks about every song on every frame. False for
+// a path that is not a regular file.
+bool AudioFileOpens(const std::filesystem::path& path);
+
 }  // namespace vt

@@ -138,6 +138,51 @@ struct KeyValueStore::Database {
     return OpenResult::Ok;
   }
 
+  // For a file this process may read but not write (a read-only data folder):
+  // the values only, with no statements for writing. A WAL file's readers
+  // need its shared-memory file, which a read-only folder cannot get; when no
+  // log of unmerged commits lies beside the file, it is read as immutable.
+  bool ReadOnly(const std::filesystem::path& path, std::map<std::string, PrefsValue>& values) {
+    std::filesystem::path log = path;
+    log += "-wal";
+    std::error_code ec;
+    const bool hasLog = std::filesystem::exists(log, ec) || ec;
+    for (const bool immutable : {false, true}) {
+      if (immutable && hasLog) break;
+      std::string uri = "file:";
+      for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+          static const char* hex = "0123456789ABCDEF";
+          uri += '%';
+          uri += hex[static_cast<unsigned char>(c) >> 4];
+          uri += hex[c & 0xf];
+        } else {
+          uri += c;
+        }
+      }
+      uri += immutable ? "?immutable=1" : "?mode=ro";
+      sqlite3* raw = nullptr;
+      rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      db.reset(raw);
+      if (rc != SQLITE_OK) continue;
+      sqlite3_busy_timeout(db.get(), 10000);
+      const std::string sql =
+          "SELECT key, type, value FROM prefs WHERE (SELECT application_id FROM pragma_application_id) = " +
+          std::to_string(kApplicationId);
+      Statement select = Prepare(db.get(), sql.c_str(), &rc);
+      if (rc != SQLITE_OK) continue;
+      std::map<std::string, PrefsValue> read;
+      while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get(), read);
+      if (rc != SQLITE_DONE) continue;
+      values = std::move(read);
+      select.reset();
+      db.reset();
+      return true;
+    }
+    db.reset();
+    return false;
+  }
+
   // Turning a new file to WAL needs it to itself, which SQLite does not wait
   // for: another process of the game may be opening it at the same moment.
   bool SetWriteAheadLog() {
@@ -287,9 +332,16 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path) {
     result = database->Open(path, values_);
   }
   if (result != OpenResult::Ok) {
+    values_.clear();
+    if (result == OpenResult::Unavailable && std::filesystem::is_regular_file(path, ec) &&
+        Database().ReadOnly(path, values_)) {
+      readOnly_ = true;
+      LogError("settings store " + path.string() + " cannot be opened for writing (" + database->problem +
+               "); its settings are read, but changes will not be saved this session");
+      return;
+    }
     LogError("settings store " + path.string() + " cannot be opened (" + database->problem +
              "); settings will not be saved this session");
-    values_.clear();
     return;
   }
   versionAtOpen_ = database->dataVersionAtOpen;

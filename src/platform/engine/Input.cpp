@@ -82,6 +82,7 @@ void InputState::BeginFrame() {
         wheel_ = wheel_ + e.wheel;
         wheelPosition_ = e.position;
         break;
+      case InputEvent::Type::Steer: steer_ = std::clamp(e.steer, -1.0f, 1.0f); break;
       case InputEvent::Type::Window:
         windowEvents_.push_back(e.window);
         if (e.window.kind == WindowEventKind::Quit) quit_ = true;
@@ -166,6 +167,12 @@ void Input::InjectWindowEvent(WindowEvent event) {
   Push(std::move(e));
 }
 
+void Input::InjectSteer(float tilt) {
+  auto e = Make(InputEvent::Type::Steer);
+  e.steer = tilt;
+  Push(std::move(e));
+}
+
 const std::vector<Finger>& Input::fingers() { return Read().fingers(); }
 const Finger* Input::GetFinger(int id) { return Read().FindFinger(id); }
 bool Input::GetKey(Key k) { return Read().GetKey(k); }
@@ -175,6 +182,7 @@ const std::string& Input::text() { return Read().text(); }
 const std::vector<std::string>& Input::droppedFiles() { return Read().droppedFiles(); }
 Vec2 Input::wheelDelta() { return Read().wheelDelta(); }
 Vec2 Input::wheelPosition() { return Read().wheelPosition(); }
+float Input::steer() { return Read().steer(); }
 const std::vector<WindowEvent>& Input::windowEvents() { return Read().windowEvents(); }
 bool Input::quitRequested() { return Read().quitRequested(); }
 Vec2 Input::screenSize() { return Read().screenSize(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The input model: plain records of one frame's fingers, keys, text, dropped
-// files and window events. The app's SDL translation and test scripts feed it
+// files, window events and a gamepad's steering stick. The app's SDL translation and test scripts feed it
 // with the Inject* calls; injected events queue up and take effect at the start
 // of the next frame, so every component sees the same input for a whole frame.
 // A mouse drag counts as finger 0. A finger put down and lifted within one
@@ -41,7 +41,7 @@ struct WindowEvent {
 };
 
 struct InputEvent {
-  enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Text, Drop, Window, Wheel };
+  enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Text, Drop, Window, Wheel, Steer };
   Type type = Type::FingerDown;
   int id = 0;
   Vec2 position;
@@ -49,6 +49,7 @@ struct InputEvent {
   std::string text;
   WindowEvent window;
   Vec2 wheel;  // Wheel: notches, x to the right, y away from the player (up)
+  float steer = 0;  // Steer: the stick's sideways tilt, -1 (left) .. 1 (right), 0 at rest
 };
 
 class InputState {
@@ -69,6 +70,8 @@ class InputState {
   // The mouse wheel this frame (summed) and where the pointer was for it.
   Vec2 wheelDelta() const { return wheel_; }
   Vec2 wheelPosition() const { return wheelPosition_; }
+  // A gamepad stick's sideways tilt, -1..1; it holds until the next Steer record.
+  float steer() const { return steer_; }
   bool quitRequested() const { return quit_; }
   bool hasFocus() const { return focus_; }
   Vec2 screenSize() const { return screenSize_; }
@@ -86,6 +89,7 @@ class InputState {
   std::vector<WindowEvent> windowEvents_;
   Vec2 wheel_;
   Vec2 wheelPosition_;
+  float steer_ = 0;
   bool quit_ = false;
   bool focus_ = true;
   Vec2 screenSize_{1080, 1920};
@@ -103,6 +107,7 @@ class Input {
   static void InjectDroppedFile(const std::string& path);
   static void InjectWheel(Vec2 screenPosition, Vec2 notches);
   static void InjectWindowEvent(WindowEvent event);
+  static void InjectSteer(float tilt);
 
   static const std::vector<Finger>& fingers();
   static const Finger* GetFinger(int id);
@@ -114,6 +119,7 @@ class Input {
   static const std::vector<WindowEvent>& windowEvents();
   static Vec2 wheelDelta();
   static Vec2 wheelPosition();
+  static float steer();
   static bool quitRequested();
   static Vec2 screenSize();
 };

@@ -163,15 +163,18 @@ std::size_t SceneView::UpdateVisibility(Engine& engine, Vec2 viewport) {
   return seen;
 }
 
+void SceneView::UseImagesOf(Renderer& r) {
+  if (imagesFor_ == &r && images_) return;
+  images_ = std::make_unique<Images>();
+  sunFor_ = Color{0, 0, 0, 0};
+  static_cast<SceneViewImagesBase&>(*images_) = MakeSceneViewImages(r);
+  imagesFor_ = &r;
+}
+
 void SceneView::Draw(Engine& engine, Renderer& r) {
   Vec2 size = r.OutputSize();
   UpdateVisibility(engine, size);
-  if (imagesFor_ != &r || !images_) {
-    images_ = std::make_unique<Images>();
-    sunFor_ = Color{0, 0, 0, 0};
-    static_cast<SceneViewImagesBase&>(*images_) = MakeSceneViewImages(r);
-    imagesFor_ = &r;
-  }
+  UseImagesOf(r);
   const double time = engine.clock().time;
   const Visual* sky = nullptr;
   Color laneGlow = kDefaultLaneGlow;
@@ -281,7 +284,8 @@ void SceneView::DrawSky(Renderer& r, const Visual& sky, Color laneGlow, double t
       }
       r.DrawTriangles(flat_, {}, BlendMode::Additive);
     }
-    r.FillCircle({size.x * 0.78f, hy * 0.22f}, size.y * 0.035f, WithAlpha(Color{240, 245, 255, 255}, a));
+    // The moon hangs low, below the HUD's top row and clear of its buttons.
+    r.FillCircle({size.x * 0.36f, hy * 0.62f}, size.y * 0.03f, WithAlpha(Color{240, 245, 255, 255}, a));
   } else {
     // The sun sinking behind the horizon, tinted by the lanes' glow; banded over the city,
     // a plain large disc over the desert.

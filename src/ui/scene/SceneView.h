@@ -51,6 +51,10 @@ class SceneView {
   void Draw(Engine& engine, Renderer& renderer);
 
   void SetArt(ArtCache* art) { art_ = art; }
+  // One visual alone inside `box` (output pixels), drawn by the same shapes as
+  // in play and seen as the player sees it there: from behind and above. The
+  // visual need not be enabled; the main camera and the frame are untouched.
+  void DrawAlone(Renderer& renderer, const Visual& visual, Rect box, double time);
   // The camera of the last update; valid when hasCamera().
   const Camera& camera() const { return camera_; }
   bool hasCamera() const { return hasCamera_; }
@@ -64,6 +68,7 @@ class SceneView {
   void AddWorld(const Visual& v, double time);
   void AddEffect(const ParticleEffect& fx, double time);
   void DrawFlat(Renderer& r, const Visual& v);
+  void UseImagesOf(Renderer& r);
   // 0 city, 1 ocean, 2 desert, 3 aurora: the design of a theme's picture.
   int ThemeStyle(std::string_view sprite) const;
 

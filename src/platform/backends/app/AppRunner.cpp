@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "platform/backends/input/SdlGamepads.h"
 #include "platform/backends/input/SdlInputTranslator.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/Log.h"
 #include "platform/backends/render/SdlRenderer.h"
 #include "platform/backends/window/SdlWindow.h"
@@ -65,6 +67,9 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
   std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Create(*window, options.window.vsync);
   if (!renderer) return 1;
 
+  SdlGamepads gamepads;
+  ScopedVibrator vibrator(&gamepads);
+  ScopedUrlOpener browser(&DesktopUrlOpener());
   SdlInputTranslator translator;
   translator.SetWindowSize(window->SizeInPoints(), window->SizeInPixels());
   std::vector<InputEvent> events;
@@ -97,6 +102,7 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
         window->ToggleFullscreen();
         continue;
       }
+      gamepads.OnEvent(event);
       translator.Translate(event, events);
       if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
     }

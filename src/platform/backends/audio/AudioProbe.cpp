@@ -1,8 +1,12 @@
 #include "platform/audio/AudioProbe.h"
 
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <system_error>
 #include <vector>
 
@@ -51,6 +55,40 @@ bool CheckAudioFile(const std::filesystem::path& path, std::string* error) {
     return Refuse(error, name + " contains no sound");
   }
   return true;
+}
+
+namespace {
+
+struct CheckedFile {
+  off_t size = 0;
+  timespec modified{};
+  bool opens = false;
+};
+
+bool SameFile(const CheckedFile& checked, const struct stat& now) {
+  return checked.size == now.st_size && checked.modified.tv_sec == now.st_mtim.tv_sec &&
+         checked.modified.tv_nsec == now.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+bool AudioFileOpens(const std::filesystem::path& path) {
+  struct stat now {};
+  if (::stat(path.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return false;
+  // Lists ask from the main thread and workers may too.
+  static std::mutex mutex;
+  static std::unordered_map<std::string, CheckedFile> checked;
+  {
+    const std::lock_guard lock(mutex);
+    const auto found = checked.find(path.native());
+    if (found != checked.end() && SameFile(found->second, now)) return found->second.opens;
+  }
+  const bool opens = CheckAudioFile(path, nullptr);
+  const std::lock_guard lock(mutex);
+  constexpr std::size_t kMaxRemembered = 1024;  // a catalogue has tens of songs; this only bounds a long session
+  if (checked.size() >= kMaxRemembered) checked.clear();
+  checked[path.native()] = CheckedFile{now.st_size, now.st_mtim, opens};
+  return opens;
 }
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vt {
 
@@ -49,6 +50,90 @@ void SdlInputTranslator::LiftAll(std::vector<InputEvent>& out) {
     out.push_back(e);
   }
   touches_.clear();
+  std::vector<int> pads;
+  for (const PadKey& k : padKeys_) pads.push_back(k.pad);
+  if (steeringPad_ >= 0) pads.push_back(steeringPad_);
+  for (int pad : pads) ReleasePad(pad, out);
+}
+
+Key KeyFromControllerButton(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+    case SDL_CONTROLLER_BUTTON_A: return Key::Enter;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_START: return Key::P;
+    default: return Key::Unknown;
+  }
+}
+
+namespace {
+
+InputEvent KeyRecord(bool down, Key key) {
+  InputEvent e;
+  e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  e.key = key;
+  return e;
+}
+
+InputEvent SteerRecord(float tilt) {
+  InputEvent e;
+  e.type = InputEvent::Type::Steer;
+  e.steer = tilt;
+  return e;
+}
+
+}  // namespace
+
+bool SdlInputTranslator::HeldByPad(Key key) const {
+  return std::any_of(padKeys_.begin(), padKeys_.end(), [key](const PadKey& k) { return k.key == key; });
+}
+
+void SdlInputTranslator::PadButton(int pad, int button, bool down, std::vector<InputEvent>& out) {
+  const Key key = KeyFromControllerButton(button);
+  if (key == Key::Unknown) return;
+  auto held = std::find_if(padKeys_.begin(), padKeys_.end(),
+                           [&](const PadKey& k) { return k.pad == pad && k.key == key; });
+  if (down == (held != padKeys_.end())) return;  // B and Back share Escape; a stray up
+  if (down) {
+    // Another pad may hold the same key already: the key stays one press.
+    const bool already = HeldByPad(key);
+    padKeys_.push_back({pad, key});
+    if (!already) out.push_back(KeyRecord(true, key));
+    return;
+  }
+  padKeys_.erase(held);
+  if (!HeldByPad(key)) out.push_back(KeyRecord(false, key));
+}
+
+void SdlInputTranslator::PadStick(int pad, int axis, int value, std::vector<InputEvent>& out) {
+  if (axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+  float tilt = std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+  // Past the dead zone the tilt is rescaled so steering starts from zero.
+  const float magnitude = std::abs(tilt);
+  tilt = magnitude < kStickDeadZone ? 0.0f : std::copysign((magnitude - kStickDeadZone) / (1 - kStickDeadZone), tilt);
+  if (tilt == 0 && pad != steeringPad_) return;  // a resting pad does not cancel another's steering
+  if (tilt == steer_) return;
+  steer_ = tilt;
+  steeringPad_ = tilt == 0 ? -1 : pad;
+  out.push_back(SteerRecord(tilt));
+}
+
+void SdlInputTranslator::ReleasePad(int pad, std::vector<InputEvent>& out) {
+  std::vector<Key> keys;
+  for (const PadKey& k : padKeys_)
+    if (k.pad == pad) keys.push_back(k.key);
+  std::erase_if(padKeys_, [pad](const PadKey& k) { return k.pad == pad; });
+  for (Key key : keys)
+    if (!HeldByPad(key)) out.push_back(KeyRecord(false, key));
+  if (steeringPad_ == pad) {
+    steer_ = 0;
+    steeringPad_ = -1;
+    out.push_back(SteerRecord(0));
+  }
 }
 
 Key KeyFromSdlKeycode(int code) {
@@ -167,6 +252,16 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       out.push_back(e);
       return;
     }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      PadButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN, out);
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      PadStick(event.caxis.which, event.caxis.axis, event.caxis.value, out);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      ReleasePad(event.cdevice.which, out);
+      return;
     case SDL_TEXTINPUT: {
       InputEvent e;
       e.type = Type::Text;

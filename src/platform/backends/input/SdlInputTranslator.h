@@ -9,6 +9,11 @@
 // A minimised window or an app sent to the background counts as focus lost;
 // losing focus lifts every finger first, so no drag stays stuck down while the
 // game is paused.
+// A gamepad (SDL's game-controller layer) plays and walks the menus through the
+// same records as the keyboard: the d-pad is the arrow keys, A is Enter, B and
+// Back are Escape, Start is P (pause); the left stick's sideways tilt past a
+// dead zone becomes Steer records. A pad unplugged, or focus lost, releases
+// what it held and centres the stick, so nothing keeps steering or stays down.
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -29,11 +34,18 @@ class SdlInputTranslator {
 
   bool MouseFingerDown() const { return mouseDown_; }
 
+  // The stick's tilt, -1..1, below which the stick counts as centred.
+  static constexpr float kStickDeadZone = 0.25f;
+
  private:
   Vec2 MouseToPixels(float x, float y) const;
   int TouchIdFor(long long sdlFinger, bool allocate);
   void ReleaseTouch(long long sdlFinger);
   void LiftAll(std::vector<InputEvent>& out);
+  void PadButton(int pad, int button, bool down, std::vector<InputEvent>& out);
+  void PadStick(int pad, int axis, int value, std::vector<InputEvent>& out);
+  void ReleasePad(int pad, std::vector<InputEvent>& out);
+  bool HeldByPad(Key key) const;
 
   Vec2 points_{1280, 720};
   Vec2 pixels_{1280, 720};
@@ -45,7 +57,17 @@ class SdlInputTranslator {
     Vec2 position;
   };
   std::vector<Touch> touches_;
+  struct PadKey {
+    int pad;
+    Key key;
+  };
+  std::vector<PadKey> padKeys_;  // keys held down by a gamepad's buttons
+  int steeringPad_ = -1;         // the pad whose stick last steered
+  float steer_ = 0;
 };
+
+// The key a game-controller button stands for, Key::Unknown when none.
+Key KeyFromControllerButton(int sdlButton);
 
 // The engine's name for an SDL key code, Key::Unknown when it has none.
 Key KeyFromSdlKeycode(int sdlKeycode);

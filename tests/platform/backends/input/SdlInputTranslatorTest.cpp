@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 namespace vt {
@@ -71,6 +72,30 @@ SDL_Event WindowEvt(Uint8 kind, int data1 = 0, int data2 = 0) {
   return e;
 }
 
+SDL_Event PadButton(bool down, Uint8 button, SDL_JoystickID pad = 0) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = pad;
+  e.cbutton.button = button;
+  return e;
+}
+
+SDL_Event PadAxis(Uint8 axis, Sint16 value, SDL_JoystickID pad = 0) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = pad;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+
+SDL_Event PadRemoved(SDL_JoystickID pad) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  e.cdevice.which = pad;
+  return e;
+}
+
 SDL_Event Plain(Uint32 type) {
   SDL_Event e{};
   e.type = type;
@@ -87,6 +112,7 @@ struct Want {
   std::string text;
   WindowEventKind window = WindowEventKind::FocusLost;
   int width = 0, height = 0;
+  float steer = 0;
 };
 
 Want F(Type t, int id, float x, float y) {
@@ -103,6 +129,11 @@ Want K(Type t, Key k) {
 Want T(Type t, std::string text) {
   Want w(t);
   w.text = std::move(text);
+  return w;
+}
+Want S(float steer) {
+  Want w(Type::Steer);
+  w.steer = steer;
   return w;
 }
 Want W(WindowEventKind kind, int width = 0, int height = 0) {
@@ -131,6 +162,8 @@ bool Matches(const InputEvent& got, const Want& want) {
              got.window.height == want.height;
     case Type::Wheel:
       return got.position == want.position;
+    case Type::Steer:
+      return std::abs(got.steer - want.steer) < 1e-3f;
   }
   return false;
 }
@@ -140,7 +173,7 @@ std::string Describe(const InputEvent& e) {
          " at " + std::to_string(e.position.x) + "," + std::to_string(e.position.y) + " key " +
          std::to_string(static_cast<int>(e.key)) + " text '" + e.text + "' window " +
          std::to_string(static_cast<int>(e.window.kind)) + " " + std::to_string(e.window.width) +
-         "x" + std::to_string(e.window.height);
+         "x" + std::to_string(e.window.height) + " steer " + std::to_string(e.steer);
 }
 
 struct Case {
@@ -202,6 +235,38 @@ TEST(SdlInputTranslatorTest, TurnsSdlEventsIntoInputRecords) {
        {WindowEvt(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), WindowEvt(SDL_WINDOWEVENT_SIZE_CHANGED, 0, 0),
         Touch(SDL_FINGERDOWN, 1, 0.5f, 0.5f)},
        {W(WindowEventKind::Resized, 1600, 1200), F(Type::FingerDown, 1, 800, 600)}},
+      {"gamepad buttons are the keys the game knows: d-pad arrows, A Enter, B and Back Escape, Start P",
+       {PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_DOWN), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+        PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT), PadButton(true, SDL_CONTROLLER_BUTTON_A),
+        PadButton(true, SDL_CONTROLLER_BUTTON_B), PadButton(true, SDL_CONTROLLER_BUTTON_START),
+        PadButton(true, SDL_CONTROLLER_BUTTON_X)},
+       {K(Type::KeyDown, Key::Down), K(Type::KeyUp, Key::Down), K(Type::KeyDown, Key::Left),
+        K(Type::KeyDown, Key::Enter), K(Type::KeyDown, Key::Escape), K(Type::KeyDown, Key::P)}},
+      {"B and Back together, or two pads, are one press until the last lets go",
+       {PadButton(true, SDL_CONTROLLER_BUTTON_B), PadButton(true, SDL_CONTROLLER_BUTTON_BACK),
+        PadButton(false, SDL_CONTROLLER_BUTTON_B), PadButton(false, SDL_CONTROLLER_BUTTON_BACK),
+        PadButton(true, SDL_CONTROLLER_BUTTON_A, 1), PadButton(true, SDL_CONTROLLER_BUTTON_A, 2),
+        PadButton(false, SDL_CONTROLLER_BUTTON_A, 1), PadButton(false, SDL_CONTROLLER_BUTTON_A, 2),
+        PadButton(false, SDL_CONTROLLER_BUTTON_A, 2)},
+       {K(Type::KeyDown, Key::Escape), K(Type::KeyUp, Key::Escape), K(Type::KeyDown, Key::Enter),
+        K(Type::KeyUp, Key::Enter)}},
+      {"the left stick steers past its dead zone, rescaled from zero; other axes do nothing",
+       {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 4000), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767),
+        PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -20480),
+        PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -3000)},
+       {S(1.0f), S(-(20480.0f / 32767 - 0.25f) / 0.75f), S(0)}},
+      {"a resting pad does not cancel another pad's steering",
+       {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767, 1), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 100, 2)},
+       {S(1.0f)}},
+      {"unplugging a pad lets go of its keys and centres its stick; other pads keep theirs",
+       {PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767, 1),
+        PadButton(true, SDL_CONTROLLER_BUTTON_A, 2), PadRemoved(1), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1)},
+       {K(Type::KeyDown, Key::Right), S(1.0f), K(Type::KeyDown, Key::Enter), K(Type::KeyUp, Key::Right),
+        S(0)}},
+      {"losing focus lets go of gamepad keys and the stick too",
+       {PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -32767),
+        WindowEvt(SDL_WINDOWEVENT_FOCUS_LOST)},
+       {K(Type::KeyDown, Key::Left), S(-1.0f), K(Type::KeyUp, Key::Left), S(0), W(WindowEventKind::FocusLost)}},
       {"closing the window quits",
        {Plain(SDL_QUIT)},
        {W(WindowEventKind::Quit)}},

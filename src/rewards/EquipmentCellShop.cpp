@@ -1,0 +1,121 @@
+#include "rewards/EquipmentCellShop.h"
+
+#include "core/GameExtend.h"
+#include "core/StringDictionary.h"
+#include "data/DataManager.h"
+#include "data/ShopItemInfo.h"
+#include "ingame/GameManager.h"
+#include "ingame/ItemLooks.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "rewards/ShopRules.h"
+#include "services/AdsManager.h"
+#include "ui/AlertUIPanel.h"
+#include "ui/UiModelView.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+namespace {
+
+void Alert(const std::string& text) {
+  if (AlertUIPanel* alert = AlertUIPanel::GetInstance())
+    alert->ShowText(text, nullptr, false, "white");
+  else
+    LogWarning(text);
+}
+
+void Show(GameObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+
+}  // namespace
+
+bool ShopClickGate::Open() const { return Time::unscaledTime() >= closedUntil; }
+void ShopClickGate::CloseForAMoment() { closedUntil = Time::unscaledTime() + kAfterPurchase; }
+
+void EquipmentCellShop::Init(EquipItemInfo* item, std::function<void()> updateSelect) {
+  info = item;
+  update = std::move(updateSelect);
+  if (!info) return;
+  const bool owned = info->IsUnlock();
+  const UnlockType type = info->infoUnlock.type;
+  Show(goBGBought, owned);
+  Show(goBGNotBought, !owned);
+  Show(goLock, !owned);
+  Show(btnVideoUnlock, !owned && type == UnlockType::Video);
+  const bool priced = !owned && type == UnlockType::Gold;
+  Show(goPrice, priced);
+  Show(goRewardOnly, !owned && type == UnlockType::Cash);
+  if (tmpPrice) {
+    Show(tmpPrice->gameObject(), priced);
+    tmpPrice->text = GameExtend::ToMoney(info->infoUnlock.price);
+  }
+  if (txtTitle) txtTitle->text = info->title;
+  Show(goEquip, info->IsEquip());
+  ShowModel();
+}
+
+void EquipmentCellShop::ShowModel() {
+  if (!imgIcon) return;
+  imgIcon->model = nullptr;
+  if (model_) GameObject::Destroy(model_);
+  model_ = GameObject::Create("Model", imgIcon->gameObject());
+  Visual* visual = nullptr;
+  if (info->Kind() == ItemKind::AirCraft)
+    visual = AddAircraftVisual(*model_, static_cast<const AirCraftShopInfo*>(info));
+  else if (info->Kind() == ItemKind::NodeSkin)
+    visual = AddNodeVisual(*model_, static_cast<const NodeItemInfo*>(info));
+  if (!visual) return;
+  visual->SetEnabled(false);  // drawn by the picture only, never by a scene camera
+  imgIcon->model = visual;
+  imgIcon->alpha = info->IsUnlock() ? 1.0f : 0.55f;
+}
+
+void EquipmentCellShop::OnSelect() {
+  if (!info || (gate && !gate->Open())) return;
+  DataManager* dm = RequireInstance<DataManager>("the shop needs the catalogue (DataManager)");
+  if (!dm) return;
+  if (info->IsUnlock()) {
+    if (info->IsEquip()) return;
+    dm->EquipItemById(info->id);
+    if (update) update();
+    return;
+  }
+  switch (info->infoUnlock.type) {
+    case UnlockType::Video: {
+      AdsManager* ads = AdsManager::GetInstance();
+      if (!ads || !ads->CheckNLoadVideoReward()) {
+        Alert("Video not available");
+        return;
+      }
+      if (gate) gate->CloseForAMoment();
+      video_.Listen(this, [this] { Unlock(); }, [] {});
+      ads->ShowVideoReward();
+      return;
+    }
+    case UnlockType::Gold: {
+      GameManager* gm = RequireInstance<GameManager>("the shop needs the game manager");
+      if (!gm) return;
+      switch (BuyWithGold(*info, *gm, *dm)) {
+        case GoldPurchase::NotEnoughGold: Alert(StringDictionary::STRING_107()); return;
+        case GoldPurchase::Failed: return;
+        case GoldPurchase::Bought:
+          if (gate) gate->CloseForAMoment();
+          if (update) update();
+          return;
+      }
+      return;
+    }
+    case UnlockType::Cash: return;
+  }
+}
+
+void EquipmentCellShop::Unlock() {
+  DataManager* dm = DataManager::GetInstance();
+  if (!dm || !info) return;
+  dm->UnlockItemById(info->id);
+  if (update) update();
+}
+
+}  // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+// One avatar of the avatar screen: its picture (faded, with a lock mark, while
+// locked; the one in use counts as owned) and, ours, a glowing rim around the
+// one in use (and `goChosen`, an optional mark, shown with it). Selecting an unlocked
+// avatar equips it; a locked one does nothing (avatars come from rewards).
+#include "platform/engine/Component.h"
+#include "platform/render/RenderTypes.h"
+
+namespace vt {
+
+class AvatarItemInfo;
+class GameObject;
+class UiImage;
+
+class AvatarItemUI : public Component {
+ public:
+  void Init(AvatarItemInfo* info);
+  void OnSelectAvatar();
+  // Ours: shows the ring when this avatar is the one in use.
+  void RefreshChosen();
+  bool Owned() const;
+
+  UiImage* icon = nullptr;
+  GameObject* goLock = nullptr;
+  AvatarItemInfo* info = nullptr;
+  float opacityLock = 0.35f;
+  GameObject* goChosen = nullptr;
+  Color chosenColor{40, 230, 255, 255};
+};
+
+}  // namespace vt

@@ -1,0 +1,96 @@
+#include "ui/VersusRaceUI.h"
+
+#include <cctype>
+
+#include "core/GameEventManager.h"
+#include "core/GameExtend.h"
+#include "ingame/GameManager.h"
+#include "data/DataManager.h"
+#include "data/PlayRecords.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "ui/PlayerPvPUI.h"
+#include "ui/UiWidgets.h"
+
+namespace vt {
+
+std::string RoundHeadline(const LeagueRoundOutcome& round) {
+  if (round.champion) return "CHAMPION!";
+  std::string name = round.round;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return round.over ? "OUT IN THE " + name : name + " WON";
+}
+
+void VersusRaceUI::Start() {
+  GameManager* gm = GameManager::GetInstance();
+  if (!gm || !gm->opponent) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  const MatchOpponent& who = *gm->opponent;
+  const int songId = gm->songInfo ? gm->songInfo->id : 0;
+  race_ = std::make_unique<OpponentRace>(PlayRecords::Experience(songId, gm->idMode), gm->idMode, who.isWin,
+                                         who.enemyLevel, who.name, who.seed);
+  gm->opponentSide = [race = race_.get(), who] {
+    MatchSide side;
+    side.name = who.name;
+    side.avatar = who.avatar;
+    const OpponentTally& t = race->Tally();
+    side.points = t.points;
+    side.maxCombo = t.maxCombo;
+    side.perfect = t.perfect;
+    side.great = t.great;
+    side.misses = t.misses;
+    return side;
+  };
+  if (txtName) txtName->text = who.name;
+  if (txtPoint) txtPoint->text = "0";
+  if (imgAvatar) imgAvatar->sprite = SpriteRef{who.avatar};
+  GameEventManager::NodeCreateEvent.AddListener(this, &VersusRaceUI::OnNodeCreate);
+  endKey_ = GameEventManager::SongEndedEvent.AddListener(std::function<void()>([this] { ShowResult(); }));
+  finishKey_ = GameEventManager::FinishSong.AddListener(std::function<void()>([this] { ShowResult(); }));
+  listening_ = true;
+}
+
+void VersusRaceUI::OnDestroy() {
+  if (listening_) {
+    GameEventManager::NodeCreateEvent.RemoveListener(this, &VersusRaceUI::OnNodeCreate);
+    GameEventManager::SongEndedEvent.RemoveListener(endKey_);
+    GameEventManager::FinishSong.RemoveListener(finishKey_);
+  }
+  if (GameManager* gm = GameManager::GetInstance(); gm && race_) gm->opponentSide = nullptr;
+}
+
+void VersusRaceUI::OnNodeCreate(int /*lane*/, int index) {
+  // A node index seen again is the same chart node on another lane.
+  if (!race_ || index == lastIndex_) return;
+  GameManager* gm = GameManager::GetInstance();
+  if (gm && !gm->IsPlaying()) return;
+  lastIndex_ = index;
+  race_->JudgeNode();
+  if (txtPoint) txtPoint->text = GameExtend::ToMoney(race_->Tally().points);
+}
+
+void VersusRaceUI::ShowResult() {
+  GameManager* gm = GameManager::GetInstance();
+  if (!gm || !race_ || !goResult) return;
+  gm->OnSongEnd();  // the result is made once; a later call keeps it
+  if (!gm->lastResult) return;
+  const PlayResult& result = *gm->lastResult;
+  std::string icon;
+  if (DataManager* dm = DataManager::GetInstance())
+    if (AvatarItemInfo* avatar = dm->GetAvatar()) icon = avatar->icon.name;
+  if (cardPlayer) cardPlayer->Init(PlayerSideOf(result, PlayerInfo::StoredName(), icon));
+  if (cardOpponent) cardOpponent->Init(OpponentSideOf(result));
+  if (txtRound) txtRound->text = gm->lastLeagueRound ? RoundHeadline(*gm->lastLeagueRound) : "";
+  // A league round stakes no gold of its own: only a champion's prize shows.
+  if (result.gameType == ModePlay::Champion) {
+    const bool champion = gm->lastLeagueRound && gm->lastLeagueRound->champion;
+    if (cardOpponent && cardOpponent->txtGold) cardOpponent->txtGold->text.clear();
+    if (cardPlayer && cardPlayer->txtGold)
+      cardPlayer->txtGold->text = champion ? " + " + GameExtend::ToMoney(gm->lastLeagueRound->prize) : "";
+  }
+  goResult->SetActive(true);
+}
+
+}  // namespace vt

@@ -1,0 +1,51 @@
+#pragma once
+// The simulated opponent of a match, racing the player in the play: it
+// judges one node for every node the play creates, shows the opponent's
+// name, avatar and running points on the HUD, and gives the game manager the
+// opponent's side for the match's result. When the match ends it shows the
+// two result cards.
+#include <memory>
+#include <string>
+
+#include "core/GameEvent.h"
+#include "core/PlayResult.h"
+#include "ingame/versus/OpponentRace.h"
+#include "platform/engine/Component.h"
+
+namespace vt {
+
+class GameObject;
+class PlayerPvPUI;
+class UiImage;
+class UiText;
+
+// The headline over a league round's result cards: the round won, the
+// round the player went out in, or the title.
+std::string RoundHeadline(const LeagueRoundOutcome& round);
+
+class VersusRaceUI : public Component {
+ public:
+  void Start() override;
+  void OnDestroy() override;
+  void OnNodeCreate(int lane, int index);
+  // Shows the result cards of the match that ended.
+  void ShowResult();
+  const OpponentRace* Race() const { return race_.get(); }
+
+  UiText* txtName = nullptr;
+  UiText* txtPoint = nullptr;
+  UiImage* imgAvatar = nullptr;
+  GameObject* goResult = nullptr;
+  UiText* txtRound = nullptr;
+  PlayerPvPUI* cardPlayer = nullptr;
+  PlayerPvPUI* cardOpponent = nullptr;
+
+ private:
+  std::unique_ptr<OpponentRace> race_;
+  int lastIndex_ = -1;
+  bool listening_ = false;
+  ListenerKey endKey_ = 0;
+  ListenerKey finishKey_ = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,79 @@
+// The vibrator (a gamepad's rumble on the desktop) and opening web addresses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/device/UrlOpener.h"
+#include "platform/device/Vibrate.h"
+#include "support/FakeVibrator.h"
+
+namespace vt {
+namespace {
+
+TEST(VibrateTest, RumblesOnlyAConnectedGamepad) {
+  EXPECT_FALSE(Vibrate::AndroidVibrate(20)) << "no vibrator outside a window";
+  FakeVibrator pad;
+  ScopedVibrator installed(&pad);
+  pad.connected = false;
+  EXPECT_FALSE(Vibrate::AndroidVibrate(20));
+  pad.connected = true;
+  EXPECT_TRUE(Vibrate::AndroidVibrate(20));
+  EXPECT_FALSE(Vibrate::AndroidVibrate(0));
+  const std::int64_t pattern[] = {100, 30, 50, 40, 10};  // off, on, off, on, off
+  EXPECT_TRUE(Vibrate::AndroidVibrate(pattern, -1));
+  ASSERT_EQ(pad.rumbles.size(), 2u);
+  EXPECT_EQ(pad.rumbles[0].milliseconds, 20);
+  EXPECT_EQ(pad.rumbles[1].milliseconds, 70) << "a pattern's on times as one rumble";
+}
+
+TEST(VibrateTest, AScopedVibratorPutsThePreviousOneBack) {
+  FakeVibrator outer, inner;
+  ScopedVibrator a(&outer);
+  {
+    ScopedVibrator b(&inner);
+    EXPECT_EQ(Vibrate::CurrentVibrator(), &inner);
+  }
+  EXPECT_EQ(Vibrate::CurrentVibrator(), &outer);
+}
+
+class RecordingOpener : public UrlOpener {
+ public:
+  bool answer = true;
+  std::vector<std::string> opened;
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return answer;
+  }
+};
+
+TEST(UrlTest, OnlyPlainWebAddressesReachTheBrowser) {
+  EXPECT_FALSE(Url::Open("https://store.test/app")) << "no opener outside a window";
+  RecordingOpener opener;
+  ScopedUrlOpener installed(&opener);
+  struct Case {
+    std::string url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://play.google.com/store/apps/details?id=com.vantorel.game", true},
+      {"http://store.test/app", true},
+      {"file:///etc/passwd", false},
+      {"--help", false},
+      {"https://", false},
+      {"https://store.test/a b", false},
+      {"https://store.test/\nrm", false},
+      {"javascript:alert(1)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    opener.opened.clear();
+    EXPECT_EQ(Url::Open(c.url), c.opens);
+    EXPECT_EQ(opener.opened.size(), c.opens ? 1u : 0u);
+  }
+  opener.answer = false;
+  EXPECT_FALSE(Url::Open("https://store.test/app")) << "a browser that does not start is a failure";
+}
+
+}  // namespace
+}  // namespace vt

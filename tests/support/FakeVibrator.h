@@ -1,0 +1,26 @@
+#pragma once
+// A stand-in gamepad rumble: records each rumble's length and when it came.
+#include <vector>
+
+#include "platform/device/Vibrate.h"
+#include "platform/engine/Time.h"
+
+namespace vt {
+
+class FakeVibrator : public Vibrator {
+ public:
+  bool connected = true;
+  struct Rumbled {
+    int milliseconds;
+    double at;  // unscaled game time
+  };
+  std::vector<Rumbled> rumbles;
+
+  bool Connected() const override { return connected; }
+  bool Rumble(int milliseconds) override {
+    rumbles.push_back({milliseconds, Time::unscaledTime()});
+    return true;
+  }
+};
+
+}  // namespace vt
