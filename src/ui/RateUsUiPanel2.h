@@ -56,6 +56,8 @@ class RateUsUiPanel2 : public PanelCore, public UiDialogKeys {
   void Update() override;
   void OnDialogSubmit() override;
   void OnDialogCancel() override;
+  // Left/Right choose the stars, so they move no focus while the popup is up.
+  bool OwnsArrowKeys() const override { return true; }
 
  private:
   Task RateTask(int numStar);

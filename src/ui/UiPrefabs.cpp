@@ -49,7 +49,7 @@ UiImage* Box(GameObject* parent, Vec2 size, Color glow, Vec2 anchor = {0.5f, 0.5
 
 UiText* Title(GameObject* box, const std::string& text, Color glow) {
   UiText* t = Label("Title", box, text, 38, st::kText);
-  RectOf(t->gameObject())->Place({0.5f, 0}, {0, 22}, {560, 56});
+  RectOf(t->gameObject())->Place({0.5f, 0}, {0, 22}, {400, 56});  // clear of the close button
   t->bold = true;
   t->glowColor = glow;
   t->wrap = false;

@@ -77,14 +77,17 @@ TEST_F(HomeKeysTest, DownTheSongsScrollsTheListAndEnterOpensTheModePicker) {
   ASSERT_EQ(Focused(), "Panels/MusicMapUIPnl/MusicListUI/Songs/Content/ItemSongUI/Card/Play");
   Press(Key::Enter);
   Step(30);
-  // The mode picker: the modes top to bottom, then its close button; Escape
-  // closes it and the focus is back on the song.
+  // The mode picker: the modes top to bottom, then the last mode's versus
+  // button and the close button; Escape closes it and the focus is back on
+  // the song.
   const char* modes[] = {"SongSelector/Box/Option0/Play", "SongSelector/Box/Option1/Play",
                          "SongSelector/Box/Option2/Play", "SongSelector/Box/Option3/Play"};
   for (const char* mode : modes) {
     EXPECT_EQ(Focused(), mode);
     Press(Key::Down);
   }
+  Press(Key::Tab);
+  EXPECT_EQ(Focused(), "SongSelector/Box/Option3/Versus");
   Press(Key::Tab);
   EXPECT_EQ(Focused(), "SongSelector/Box/Close");
   Press(Key::Escape);
@@ -130,6 +133,8 @@ TEST_F(HomeKeysTest, TheTitleHasAQuitThatAsksFirst) {
   Step(2);
   Press(Key::Down);
   EXPECT_EQ(Focused(), "Panels/MainUI/PlayButton");
+  Press(Key::Down);
+  EXPECT_EQ(Focused(), "Panels/MainUI/LeagueButton");
   Press(Key::Down);
   EXPECT_EQ(Focused(), "Panels/MainUI/QuitButton");
   Press(Key::Enter);

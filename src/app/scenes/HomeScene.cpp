@@ -277,9 +277,9 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     auto* option = row->AddComponent<ItemSongSelect>();
     UiImage* chip = Panel(Rt("Chip", row, {0, 0.5f}, {24, 0}, {10, 46})->gameObject(), rowGlow[i], 5, 6, rowGlow[i]);
     (void)chip;
-    option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {100, 0}, {180, 40}, "", 28, kWhite, TextAlign::Left, true);
+    option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {100, 0}, {120, 40}, "", 28, kWhite, TextAlign::Left, true);
     for (int s = 0; s < 3; ++s) {
-      RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {-10.0f + 42 * s, 0}, {40, 40});
+      RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {-90.0f + 40 * s, 0}, {40, 40});
       Caption(star->gameObject(), "Off", {0.5f, 0.5f}, {0, 0}, {40, 40}, "\xE2\x98\x86", 32, st::kTextMuted, TextAlign::Center);
       GameObject* on = Rt("On", star->gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40})->gameObject();
       Label(on, "\xE2\x98\x85", 32, st::kGold, TextAlign::Center);
@@ -296,7 +296,7 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     play->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = {10, 6, 28, 255};
     Translate(play->gameObject(), "MENU_PLAY", "Caption");
     option->goPlay = play->gameObject();
-    PillButton("Versus", row, {1, 0.5f}, {-210, 0}, {100, 52}, "VS", st::kPanelLight, st::kPink,
+    PillButton("Versus", row, {1, 0.5f}, {-216, 0}, {80, 52}, "VS", st::kPanelLight, st::kPink,
                [option, i] { option->OnVersusThis(i); }, 22);
     selector->itemOption.push_back(option);
   }
@@ -338,7 +338,7 @@ void BuildTitle(GameObject* panel, MainUI* main) {
   UiButton* play = PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
                               [main] { main->OnClickPlay(); }, 40);
   Translate(play->gameObject(), "MENU_PLAY", "Caption");
-  UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 224}, {200, 56}, "QUIT", st::kPanelLight,
+  UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 310}, {200, 56}, "QUIT", st::kPanelLight,
                               st::kCyan, [] { AskToQuit(); }, 26);
   Translate(quit->gameObject(), "QUIT", "Caption");
 }

@@ -49,7 +49,7 @@ FindOpponentUI* BuildVersusPopup(GameObject* canvas) {
   GameObject* root = Fill("PvpUIPnl", canvas)->gameObject();
   auto* ui = root->AddComponent<FindOpponentUI>();
   GameObject* box = PopupBox(root, {860, 520}, [ui] { ui->Close(); });
-  ui->txtTitle = Text(box, "Title", kTop, {0, 48}, {700, 44}, "VERSUS", 34, st::kPink, true);
+  ui->txtTitle = Text(box, "Title", kTop, {0, 48}, {560, 44}, "VERSUS", 34, st::kPink, true);
 
   ui->goStake = Fill("Stake", box)->gameObject();
   ui->txtInfo = Text(ui->goStake, "Info", kTop, {0, 120}, {760, 60}, "", 22, st::kText);
@@ -82,7 +82,7 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
   GameObject* root = Fill("ChampionsLeagueUIPnl2", canvas)->gameObject();
   auto* ui = root->AddComponent<ChampionLeagueUI>();
   GameObject* box = PopupBox(root, {940, 560}, [ui] { ui->Close(); });
-  ui->txtTitle = Text(box, "Title", kTop, {0, 44}, {700, 44}, "CHAMPIONS LEAGUE", 32, st::kGold, true);
+  ui->txtTitle = Text(box, "Title", kTop, {0, 44}, {560, 44}, "CHAMPIONS LEAGUE", 32, st::kGold, true);
   ui->txtInfo = Text(box, "Info", kBottom, {0, -110}, {860, 32}, "", 22, st::kText);
 
   ui->goStake = Fill("Stake", box)->gameObject();
@@ -162,7 +162,7 @@ RecordsUI* BuildRecordsPanel(GameObject* canvas) {
   GameObject* root = Fill("RecordsPanel", canvas)->gameObject();
   auto* ui = root->AddComponent<RecordsUI>();
   GameObject* box = PopupBox(root, {940, 580}, [ui] { ui->Close(); });
-  Text(box, "Title", kTop, {0, 44}, {700, 44}, "YOUR RECORDS", 32, st::kGold, true);
+  Text(box, "Title", kTop, {0, 44}, {560, 44}, "YOUR RECORDS", 32, st::kGold, true);
   ui->txtSummary = Text(box, "Summary", kTop, {0, 96}, {880, 30}, "", 20, st::kCyan, true);
   Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "SONGS", 18, st::kTextMuted, true);
   for (int i = 0; i < 8; ++i)

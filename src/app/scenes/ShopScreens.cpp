@@ -56,7 +56,7 @@ GameObject* PopupBox(GameObject* popup, Vec2 size, Color glow) {
 }
 
 void Title(GameObject* box, const char* key, Color glow) {
-  UiText* t = Message(box, "Title", {0.5f, 0}, {0, 22}, {460, 52}, key, 38, st::kText, TextAlign::Center, true);
+  UiText* t = Message(box, "Title", {0.5f, 0}, {0, 22}, {380, 52}, key, 38, st::kText, TextAlign::Center, true);
   t->glowColor = glow;
   Panel(Rt("Rule", box, {0.5f, 0}, {0, 80}, {160, 3})->gameObject(), glow, 0, 6, glow);
 }
@@ -102,7 +102,7 @@ EquipmentCellShop* MakeShopCell(GameObject* page, Vec2 slot) {
   cell->goBGNotBought = locked->gameObject();
   RectTransform* picture = Rt("Icon", obj, {0.5f, 0}, {0, 30}, {150, 92});
   cell->imgIcon = picture->gameObject()->AddComponent<UiModelView>();
-  cell->txtTitle = Text(obj, "Title", {0.5f, 0}, {0, 124}, {164, 24}, "", 18, st::kText, TextAlign::Center, true);
+  cell->txtTitle = Text(obj, "Title", {0.5f, 0}, {0, 118}, {164, 22}, "", 18, st::kText, TextAlign::Center, true);
   // The price of a gold item, the video mark of a video item.
   RectTransform* price = Rt("Price", obj, {0.5f, 1}, {0, -10}, {150, 30});
   UiImage* coin = Panel(Rt("Coin", price->gameObject(), {0, 0.5f}, {22, 0}, {22, 22})->gameObject(), st::kGold, 0,
