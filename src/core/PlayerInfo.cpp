@@ -10,7 +10,7 @@ PlayerInfo::PlayerInfo(const std::vector<int>& /*idSongs*/, TotalProvider starCo
 
 std::string PlayerInfo::Name() const { return StoredName(); }
 
-std::string PlayerInfo::StoredName() { return PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "NoName"); }
+std::string PlayerInfo::StoredName() { return PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, kDefaultName); }
 
 int PlayerInfo::Gold() const { return PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD, 0); }
 

@@ -20,7 +20,10 @@ class PlayerInfo {
   // A missing provider reads as 0.
   PlayerInfo(const std::vector<int>& idSongs, TotalProvider starCount, TotalProvider allPoint);
 
-  // PLAYER_NAME, "NoName" when none was chosen.
+  // The name shown until the player chooses one: the home bar, the avatar
+  // screen, the matches and the league all show the same.
+  static constexpr const char* kDefaultName = "Player";
+  // PLAYER_NAME, kDefaultName when none was chosen.
   std::string Name() const;
   // The same rule without a profile: every screen and match shows this name.
   static std::string StoredName();

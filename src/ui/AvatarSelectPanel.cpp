@@ -1,6 +1,7 @@
 #include "ui/AvatarSelectPanel.h"
 
 #include "core/GameEventManager.h"
+#include "core/PlayerInfo.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "ingame/GameManager.h"
@@ -25,7 +26,7 @@ void AvatarSelectPanel::OnEnable() {
   GameEventManager::ActionEquimentItemEvent.AddListener(this, &AvatarSelectPanel::RefreshChoice);
   GameEventManager::PlayerChangedName.AddListener(this, &AvatarSelectPanel::OnNameChanged);
   // The same name the home bar shows, before the player has chosen one too.
-  ShowName(PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, MusicInfoUI::kDefaultName));
+  ShowName(PlayerInfo::StoredName());
   DataManager* dm = RequireInstance<DataManager>("the avatar screen needs the catalogue (DataManager)");
   if (dm && prefabAvatar && parent) {
     int i = 0;

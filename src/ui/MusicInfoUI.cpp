@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
 #include "core/GameSetting.h"
+#include "core/PlayerInfo.h"
 #include "core/PrefsKey.h"
 #include "core/SettingsFile.h"
 #include "data/DataManager.h"
@@ -46,7 +47,7 @@ void MusicInfoUI::Start() {
   GameManager* gm = RequireInstance<GameManager>("the player info needs the game manager");
   const int total = gm && gm->playerInfo ? gm->playerInfo->TotalPoint() : 0;
   if (txtTotalPoint) txtTotalPoint->text = GameExtend::ToMoney(total);
-  if (txtName) txtName->text = PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, kDefaultName);
+  if (txtName) txtName->text = PlayerInfo::StoredName();
   if (gm && gm->leaderboard) gm->leaderboard(GameManager::LEADERBOARD, total);
   RefreshGold();
 }

@@ -21,7 +21,6 @@ class UiText;
 class MusicInfoUI : public Component {
  public:
   static constexpr float kMusicGain = 0.55f;
-  static constexpr const char* kDefaultName = "Player";  // shown until the player saves a name
 
   UiText* txtGold = nullptr;
   UiText* txtTotalPoint = nullptr;

@@ -38,7 +38,7 @@ TEST_F(GameSettingTest, FreshInstallDefaults) {
   EXPECT_TRUE(GameSetting::ActiveSoundSlash());
   EXPECT_TRUE(GameSetting::ActiveHighEffect());
   EXPECT_EQ(PlayerInfo({}, nullptr, nullptr).Gold(), 0);
-  EXPECT_EQ(PlayerInfo({}, nullptr, nullptr).Name(), "NoName");
+  EXPECT_EQ(PlayerInfo({}, nullptr, nullptr).Name(), "Player");
   EXPECT_EQ(PlayerPrefs::GetString(PrefsKey::PLAYER_NAME, "Player"), "Player");
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::FirstLogin, 1), 1);
   EXPECT_TRUE(PlayerPrefs::Store().Values().empty());

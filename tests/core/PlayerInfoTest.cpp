@@ -13,7 +13,7 @@ using PlayerInfoTest = PrefsFixture;
 
 TEST_F(PlayerInfoTest, FreshProfileAndStoredValues) {
   PlayerInfo info({}, nullptr, nullptr);
-  EXPECT_EQ(info.Name(), "NoName");
+  EXPECT_EQ(info.Name(), "Player");
   EXPECT_EQ(info.Gold(), 0);
   EXPECT_EQ(info.TotalStar(), 0);
   EXPECT_EQ(info.TotalPoint(), 0);

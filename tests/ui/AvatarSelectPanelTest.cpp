@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/ShopScreens.h"
+#include "core/PlayerInfo.h"
 #include "core/PrefsKey.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RewardWorld.h"
@@ -113,7 +114,7 @@ TEST_F(AvatarScreenTest, ItemsAreMadeOnOpenAndRemovedOnClose) {
 }
 
 TEST_F(AvatarScreenTest, TheNameCanBeChangedOnceAndShowsEverywhereAtOnce) {
-  EXPECT_EQ(screen->txtName->text, MusicInfoUI::kDefaultName) << "the name the home bar shows";
+  EXPECT_EQ(screen->txtName->text, PlayerInfo::kDefaultName) << "the name the home bar shows";
   ASSERT_TRUE(screen->btnChangeName->activeSelf());
   screen->OnClickChangeName();
   Tick();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
+#include "core/PlayerInfo.h"
 #include "support/ScriptedDraws.h"
 #include "ingame/GameManager.h"
 #include "data/NameLibrary.h"
@@ -82,7 +83,7 @@ TEST_F(MatchScreensTest, MatchmakingCountsUpRevealsAndCallsBackOnce) {
   EXPECT_FALSE(ui->Init([&calls] { calls += 100; })) << "a second search while one runs";
   EXPECT_EQ(NameLibrary::BotName, NameLibrary::Library()[2]);
   EXPECT_EQ(ui->txtOName->text, "_______");
-  EXPECT_EQ(ui->txtPName->text, "NoName");
+  EXPECT_EQ(ui->txtPName->text, PlayerInfo::kDefaultName);
   std::vector<std::string> shown{ui->txtTimer->text};
   double at = 0, revealed = -1, called = -1;
   while (at < 12) {

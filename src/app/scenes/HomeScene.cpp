@@ -13,6 +13,7 @@
 #include "app/scenes/RewardPopups.h"
 #include "app/scenes/ShopScreens.h"
 #include "app/scenes/SongCellView.h"
+#include "core/PlayerInfo.h"
 #include "core/PrefsKey.h"
 #include "core/RandomSource.h"
 #include "core/StringDictionary.h"
@@ -185,7 +186,8 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   Button(avatar->gameObject(), [info] { info->OnClickAvatar(); });
   info->imgAvata = Sprite(Rt("Picture", avatar->gameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62})->gameObject(), "");
   info->imgAvata->shape = ImageShape::Circle;
-  info->txtName = Caption(bar, "Name", {0, 0.5f}, {100, -14}, {210, 34}, "Player", 26, st::kText, TextAlign::Left, true);
+  info->txtName = Caption(bar, "Name", {0, 0.5f}, {100, -14}, {210, 34}, PlayerInfo::kDefaultName, 26, st::kText,
+                          TextAlign::Left, true);
   Translate(Caption(bar, "Level", {0, 0.5f}, {100, 18}, {210, 24}, "NEON PILOT", 15, st::kCyan)->gameObject(),
             "MENU_LEVEL_TITLE");
 
