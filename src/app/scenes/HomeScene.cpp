@@ -40,7 +40,6 @@
 #include "rewards/ShopUIPanel.h"
 #include "ui/AutoSelectGenal.h"
 #include "ui/AvatarSelectPanel.h"
-#include "ui/CanvasFit.h"
 #include "ui/ChampionLeagueUI.h"
 #include "ui/DictionaryText.h"
 #include "ui/FindOpponentUI.h"
@@ -414,7 +413,6 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   UiRoot* root = ui_prefabs::Canvas("Canvas");
   GameObject* canvas = root->gameObject();
-  canvas->AddComponent<CanvasFit>(root);  // the bar and popups whole at 4:3 too
   BuildBackground(canvas);
 
   GameObject* manager = GameObject::Create("ManagerUI", canvas);
