@@ -70,8 +70,9 @@ CommandRegistration reg{Command{
         j["stake"] = args->stake;
         j["rounds"] = nlohmann::ordered_json::array();
         for (int round = 0; round < ChampionLData2::kRounds; ++round) {
-          args->play.request = [args, round](GameSession& session, std::string* error) {
-            return RoundRequest(*args, round, session, error);
+          // A plain pointer back to the options, which own the request.
+          args->play.request = [options = args.get(), round](GameSession& session, std::string* error) {
+            return RoundRequest(*options, round, session, error);
           };
           AutoplayResult result;
           std::string error;

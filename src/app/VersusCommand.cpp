@@ -46,8 +46,10 @@ CommandRegistration reg{Command{
       sub.add_option("--seed", args->play.seed, "Seed of every random draw; the same seed plays the same match");
       return [args]() {
         SetLogToStderr(false);
-        args->play.request = [args](GameSession& session, std::string* error) {
-          return VersusRequest(*args, session, error);
+        // The options own the request; a plain pointer back to them keeps
+        // the two from owning each other.
+        args->play.request = [options = args.get()](GameSession& session, std::string* error) {
+          return VersusRequest(*options, session, error);
         };
         AutoplayResult result;
         std::string error;

@@ -3,6 +3,8 @@
 // countdown in real time.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/PlayWorld.h"
 #include "core/GameSetting.h"
 #include "ui/AlertInGame.h"
@@ -163,9 +165,11 @@ TEST_F(GameUITest, SensitivitySliderKeepsItsValueWhenASwitchIsClicked) {
   pause->gameObject()->SetActive(true);
   pause->slider->SetValue(2.4f);
   EXPECT_EQ(pause->txtSensitiveValue->text, "2.4");
-  for (void (PauseUI::*toggle)() : {&PauseUI::OnSwitchFXSlice, &PauseUI::OnSwitchHiFX}) {
+  const std::function<void(PauseUI&)> switches[] = {[](PauseUI& p) { p.OnSwitchFXSlice(); },
+                                                    [](PauseUI& p) { p.OnSwitchHiFX(); }};
+  for (const auto& toggle : switches) {
     const bool fxOff = pause->goFXOff->activeSelf(), effectOff = pause->goEffectOff->activeSelf();
-    (pause->*toggle)();
+    toggle(*pause);
     EXPECT_FLOAT_EQ(pause->slider->value(), 2.4f);
     EXPECT_EQ(pause->txtSensitiveValue->text, "2.4");
     EXPECT_TRUE(pause->goFXOff->activeSelf() != fxOff || pause->goEffectOff->activeSelf() != effectOff)
