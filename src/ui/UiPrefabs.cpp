@@ -239,7 +239,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   panel->sliderMusic = VolumeSlider(musicVolume, "SliderMusic", panel->txtMusicVolume);
   GameObject* effects = SettingsRow(b, "RowEffectsVolume", "Effects volume", "SETTINGS_EFFECTS_VOLUME", rowY(2));
   panel->sliderEffects = VolumeSlider(effects, "SliderEffects", panel->txtEffectsVolume);
-  // The volume test widget plays a sample through the effects category as the slider moves.
+  // The volume test widget sets the effects category's level as the slider moves.
   auto* test = effects->AddComponent<TestVolume>();
   test->sliderVolume = panel->sliderEffects;
 
