@@ -98,6 +98,25 @@ std::string StringDictionary::Get(std::string_view key, std::string_view languag
   return std::string(key);
 }
 
+std::string StringDictionary::Format(std::string_view key, std::initializer_list<std::string_view> values) {
+  const std::string text = Get(key);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t close = i + 2;
+    if (text[i] == '{' && close < text.size() && text[close] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(text[i + 1] - '0');
+      if (index < values.size()) {
+        out += *(values.begin() + index);
+        i = close;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 std::string StringDictionary::NotEnoughGold(int price) {
   return STRING_107() + GameExtend::ToMoney(price) + STRING_102();
 }

@@ -9,6 +9,7 @@
 // amounts and item names.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ class StringDictionary {
   // never stops the game.
   static std::string Get(std::string_view key);
   static std::string Get(std::string_view key, std::string_view language);
+
+  // Ours: a key's text in the current language with "{0}", "{1}", ... replaced
+  // by the values, so each language puts the amounts and names where its
+  // sentence needs them. A mark without a value stays as it is.
+  static std::string Format(std::string_view key, std::initializer_list<std::string_view> values);
 
   // Every stored key, in key order (for tools and tests).
   static std::span<const MessageTexts> Entries();

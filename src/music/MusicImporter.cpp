@@ -144,7 +144,7 @@ void MusicImporter::OnPlayLocalSong(const std::string& location) {
   // Any later request, even one for a song that has gone, overtakes running loads.
   const std::uint64_t request = ++request_;
   if (FileIsGone(path)) {
-    SongGone(location, MSG_SONG_DELETED);
+    SongGone(location, StringDictionary::Get("VT_UI_SONG_GONE"));
     return;
   }
   StartCoroutine(LoadTask(location, path, request));
@@ -163,7 +163,7 @@ Task MusicImporter::LoadTask(std::string location, std::string path, std::uint64
   if (!finished.clip) {
     LogError("Own song " + path + " does not load: " + finished.error);
     // Only a file that is really gone loses its record (and its best score).
-    if (FileIsGone(path)) SongGone(location, MSG_SONG_DELETED);
+    if (FileIsGone(path)) SongGone(location, StringDictionary::Get("VT_UI_SONG_GONE"));
     else Alert(finished.error);
     co_return;
   }

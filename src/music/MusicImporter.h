@@ -41,7 +41,6 @@ struct ImportResult {
 class MusicImporter : public Component {
  public:
   static constexpr const char* FILE_SCHEME = "file://";
-  static constexpr const char* MSG_SONG_DELETED = "The Song was deleted in storage";
 
   // Shows a modal alert with one OK button; onClose runs when it is closed.
   using AlertFn = std::function<void(const std::string& content, std::function<void()> onClose)>;

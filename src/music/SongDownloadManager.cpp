@@ -7,6 +7,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "data/SongItemInfo.h"
 #include "music/SongDecoding.h"
 #include "platform/DataDir.h"
@@ -120,7 +121,7 @@ bool SongDownloadManager::DownloadSong(const std::string& folder, const std::str
   if (isDownloading) {
     LogWarning("Download of song " + std::to_string(id) + " refused: song " + std::to_string(idDownloading) +
                " is downloading");
-    Alert(MSG_OTHER_TASK_DOWNLOADING);
+    Alert(StringDictionary::Get("VT_UI_OTHER_DOWNLOAD"));
     return false;
   }
   idDownloading = id;
@@ -285,7 +286,7 @@ Task SongDownloadManager::LoadClipTask(std::filesystem::path path, bool fromCach
   }
   LogError("Song file " + path.string() + " does not play: " + loaded.error);
   if (!fromCache) {
-    Alert("This song cannot be played: " + loaded.error);
+    Alert(StringDictionary::Format("VT_UI_SONG_UNPLAYABLE", {loaded.error}));
     co_return;
   }
   std::error_code ec;
@@ -294,7 +295,7 @@ Task SongDownloadManager::LoadClipTask(std::filesystem::path path, bool fromCach
   std::filesystem::rename(path, aside, ec);
   if (ec) std::filesystem::remove(path, ec);
   if (ec) LogError("Cannot remove the damaged song file " + path.string() + ": " + ec.message());
-  Alert("The downloaded song file was damaged and has been removed. Download the song again to play it.");
+  Alert(StringDictionary::Get("VT_UI_SONG_DAMAGED"));
 }
 
 }  // namespace vt

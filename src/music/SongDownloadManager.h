@@ -40,7 +40,6 @@ struct ExpectedSongFile {
 
 class SongDownloadManager : public Component {
  public:
-  static constexpr const char* MSG_OTHER_TASK_DOWNLOADING = "OOP! Other task downloading .";
   static constexpr const char* CACHE_FOLDER = "GameMusic";
 
   using ProgressFn = std::function<void(const DownloadProgress&)>;

@@ -35,7 +35,7 @@ struct DailyCollectResult {
 DailyCollectResult CollectLoginReward(std::vector<ItemLoginRewardInfo>& cycle, int id, int rate);
 
 // What the collection alert says: the items' titles ("A & B"), or for a gold
-// reward "GREAT ! You had collect 200 Gold"; empty when an item reward found
+// reward "GREAT! You collected 200 Gold"; empty when an item reward found
 // no locked item (no alert).
 std::string DailyCollectText(const ItemLoginRewardInfo& reward, const DailyCollectResult& result);
 

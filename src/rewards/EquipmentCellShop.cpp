@@ -86,7 +86,7 @@ void EquipmentCellShop::OnSelect() {
     case UnlockType::Video: {
       AdsManager* ads = AdsManager::GetInstance();
       if (!ads || !ads->CheckNLoadVideoReward()) {
-        Alert("Video not available");
+        Alert(StringDictionary::Get("VT_UI_NO_VIDEO"));
         return;
       }
       if (gate) gate->CloseForAMoment();

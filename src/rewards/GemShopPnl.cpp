@@ -52,7 +52,7 @@ void GemShopPnl::CashFromVideoReward() {
   if (CountGoldRewardVideo() >= maxCount) return;
   AdsManager* ads = AdsManager::GetInstance();
   if (!ads || !ads->CheckNLoadVideoReward()) {
-    if (AlertUIPanel* alert = AlertUIPanel::GetInstance()) alert->ShowText("Video not available", nullptr, false, "white");
+    if (AlertUIPanel* alert = AlertUIPanel::GetInstance()) alert->ShowText(StringDictionary::Get("VT_UI_NO_VIDEO"), nullptr, false, "white");
     return;
   }
   video_.Listen(this, [this] { OnGoldReward(); }, [] {});

@@ -77,7 +77,7 @@ void ReviveUI::OnClickVideoRevive() {
   // Off Android the desktop client is always ready; a client that is not
   // (a real network, a scripted one) tells the player.
   if (!VideoReady()) {
-    if (alertInGame) alertInGame->ShowText(kVideoNotAvailable, nullptr, false, false);
+    if (alertInGame) alertInGame->ShowText(StringDictionary::Get("VT_UI_NO_VIDEO"), nullptr, false, false);
     return;
   }
   GameEventManager::OnRewardVideoSuccessEvent.RemoveAllListeners();

@@ -25,8 +25,6 @@ class UiText;
 
 class ReviveUI : public Component {
  public:
-  static constexpr const char* kVideoNotAvailable = "Video not available";
-
   void OnEnable() override;
 
   void OnClickVideoRevive();

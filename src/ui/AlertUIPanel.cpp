@@ -62,14 +62,14 @@ void AlertUIPanel::ShowText(const std::string& title, const std::string& content
 void AlertUIPanel::ShowAlertUnlock(const std::string& content, Action a, const SpriteRef& picture, bool isCancel,
                                    const std::string& color) {
   if (icon) icon->overrideSprite = picture;
-  Show(Layout::OnePicture, "Unlock", content, std::move(a), isCancel, color);
+  Show(Layout::OnePicture, StringDictionary::Get("VT_UI_UNLOCK"), content, std::move(a), isCancel, color);
 }
 
 void AlertUIPanel::ShowAlertUnlock(const std::string& content, Action a, const SpriteRef& picture1,
                                    const SpriteRef& picture2, bool isCancel, const std::string& color) {
   if (icon1) icon1->sprite = picture1;
   if (icon2) icon2->sprite = picture2;
-  Show(Layout::TwoPictures, "Unlock", content, std::move(a), isCancel, color);
+  Show(Layout::TwoPictures, StringDictionary::Get("VT_UI_UNLOCK"), content, std::move(a), isCancel, color);
 }
 
 void AlertUIPanel::OnClickOK() {

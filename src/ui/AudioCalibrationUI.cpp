@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AudioOffset.h"
+#include "core/StringDictionary.h"
 #include "platform/engine/Input.h"
 #include "ui/UiWidgets.h"
 
@@ -37,24 +38,24 @@ void AudioCalibrationUI::Tap() {
 std::optional<int> AudioCalibrationUI::Save() {
   std::optional<int> median = MedianOffsetMs(samples_);
   if (!median) {
-    if (txtResult) txtResult->text = "Tap along a few more clicks first";
+    if (txtResult) txtResult->text = StringDictionary::Get("VT_UI_CALIB_MORE");
     return std::nullopt;
   }
   SetAudioOffsetMs(*median);
   saved_ = true;
   if (txtResult)
-    txtResult->text = "Audio offset " + std::string(AudioOffsetMs() > 0 ? "+" : "") + std::to_string(AudioOffsetMs()) +
-                      " ms, saved";
+    txtResult->text = StringDictionary::Format(
+        "VT_UI_CALIB_SAVED", {std::string(AudioOffsetMs() > 0 ? "+" : "") + std::to_string(AudioOffsetMs())});
   return AudioOffsetMs();
 }
 
 void AudioCalibrationUI::ShowProgress() {
   if (!txtInfo) return;
   if (taps_ <= warmUpTaps) {
-    txtInfo->text = "Keep tapping on each click...";
+    txtInfo->text = StringDictionary::Get("VT_UI_CALIB_KEEP");
     return;
   }
-  txtInfo->text = std::to_string(samples_.size()) + " / " + std::to_string(tapsNeeded) + " taps";
+  txtInfo->text = StringDictionary::Format("VT_UI_CALIB_COUNT", {std::to_string(samples_.size()), std::to_string(tapsNeeded)});
 }
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
 #include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
@@ -14,6 +15,7 @@
 #include "ui/UiButton.h"
 #include "ui/UiStyle.h"
 #include "ui/UiWidgets.h"
+#include "ui/VersusRaceUI.h"
 
 namespace vt {
 
@@ -86,7 +88,7 @@ void ChampionLeagueUI::Show() {
   if (goStake) goStake->SetActive(!open);
   if (goBracket) goBracket->SetActive(open);
   if (!open) {
-    if (txtTitle) txtTitle->text = "CHAMPIONS LEAGUE";
+    if (txtTitle) txtTitle->text = StringDictionary::Get("VT_UI_LEAGUE");
     stake_ = 0;
     int pick = -1;
     for (int i = 0; i < 3; ++i) {
@@ -97,18 +99,19 @@ void ChampionLeagueUI::Show() {
     if (pick >= 0) SelectStake(pick);
     if (btnEnter) btnEnter->interactable = pick >= 0;
     if (txtInfo)
-      txtInfo->text = pick >= 0 ? "Eight pilots, three rounds. The champion takes 7.2 times the stake."
-                                : "You need " + GameExtend::ToMoney(kStakes[0]) + " gold to enter the league.";
+      txtInfo->text = pick >= 0 ? StringDictionary::Get("VT_UI_LEAGUE_ABOUT")
+                                : StringDictionary::Format("VT_UI_LEAGUE_NEED", {GameExtend::ToMoney(kStakes[0])});
     return;
   }
-  if (txtTitle) txtTitle->text = RoundNameOf(league.countMatch + 1);  // the round to play next
+  if (txtTitle) txtTitle->text = RoundLabel(RoundNameOf(league.countMatch + 1));  // the round to play next
   for (std::size_t i = 0; i < slots.size() && i < league.listChamp.size(); ++i)
     if (slots[i]) slots[i]->Init(league.listChamp[i], static_cast<int>(i) * 120);
   const auto opponent = league.GetOpponentChamp();
   if (btnNext) btnNext->interactable = opponent.has_value();
   if (txtInfo)
-    txtInfo->text = opponent ? "Next: " + opponent->CharName + "   \xC2\xB7   stake " + GameExtend::ToMoney(league.bet)
-                             : "The league is over.";
+    txtInfo->text = opponent ? StringDictionary::Format("VT_UI_LEAGUE_NEXT",
+                                                        {opponent->CharName, GameExtend::ToMoney(league.bet)})
+                             : StringDictionary::Get("VT_UI_LEAGUE_OVER");
 }
 
 void ChampionLeagueUI::SelectStake(int index) {

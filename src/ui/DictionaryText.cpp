@@ -8,7 +8,7 @@
 namespace vt {
 
 void DictionaryText::Refresh() {
-  if (auto* text = gameObject()->GetComponent<UiText>()) text->text = StringDictionary::Get(key) + suffix;
+  if (auto* text = gameObject()->GetComponent<UiText>()) text->text = prefix + StringDictionary::Get(key) + suffix;
 }
 
 void DictionaryText::OnEnable() {

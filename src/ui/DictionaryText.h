@@ -1,7 +1,8 @@
 #pragma once
 // A scene text read from the game's message table (StringDictionary) by key:
 // written into the UiText on its object each time it is enabled and on every
-// ChangeLanguageEvent, with an optional fixed text after it.
+// ChangeLanguageEvent, with optional fixed texts before and after it (an
+// icon, an amount).
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -13,6 +14,7 @@ class DictionaryText : public Component {
   explicit DictionaryText(std::string key, std::string suffix = {}) : key(std::move(key)), suffix(std::move(suffix)) {}
   std::string key;
   std::string suffix;
+  std::string prefix;
 
   void Refresh();
   void OnEnable() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameEventManager.h"
+#include "core/StringDictionary.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +17,13 @@ void FileBrowserPanel::Show() {
   model_ = std::make_unique<FileBrowserModel>(ImportFlow::BrowserFilter(), mounts);
   if (!model_->Open(startFolder.empty() ? HomeFolder() : startFolder) && !model_->Open("/"))
     LogWarning("The file browser cannot list any folder");
-  if (txtTitle) txtTitle->text = model_->Filter().title;
-  if (txtLoad) txtLoad->text = model_->Filter().loadButton;
+  // The import filter names its title and button in English; the player
+  // reads them in the current language.
+  auto shown = [](const std::string& english, const char* key, const std::string& defaultEnglish) {
+    return english == defaultEnglish ? StringDictionary::Get(key) : english;
+  };
+  if (txtTitle) txtTitle->text = shown(model_->Filter().title, "VT_UI_LOAD_FILE", "Load File");
+  if (txtLoad) txtLoad->text = shown(model_->Filter().loadButton, "VT_UI_LOAD", "Load");
   first_ = 0;
   gameObject()->SetActive(true);
   Refresh();
@@ -82,7 +88,7 @@ void FileBrowserPanel::ShowRows() {
   const int selected = model_->Selected();
   first_ = std::clamp(first_, 0, std::max(0, count - visible));
   if (txtFolder)
-    txtFolder->text = model_->Folder().string() + (model_->Truncated() ? "  (only the first names)" : "");
+    txtFolder->text = model_->Folder().string() + (model_->Truncated() ? "  " + StringDictionary::Get("VT_UI_FIRST_NAMES") : "");
   for (int i = 0; i < visible; ++i) {
     if (static_cast<std::size_t>(i) < rowBacks.size() && rowBacks[i]) {
       UiImage* back = rowBacks[i];

@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
 #include "ingame/GameManager.h"
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
@@ -30,11 +31,10 @@ void FindOpponentUI::Open(SongItemInfo* song, int mode) {
   gameObject()->SetActive(true);
   if (goStake) goStake->SetActive(true);
   if (goSearch) goSearch->SetActive(false);
-  if (txtTitle && song) txtTitle->text = "VERSUS  \xC2\xB7  " + song->title;
+  if (txtTitle && song) txtTitle->text = StringDictionary::Get("VT_UI_VERSUS") + "  \xC2\xB7  " + song->title;
   const bool first = PlayerPrefs::GetInt(PrefsKey::FIRST_LOGIN_PVP, 0) == 0;
   if (txtInfo)
-    txtInfo->text = first ? "Race another pilot through the song. More points wins the stake twice over."
-                          : "Pick your stake. The winner takes it twice over.";
+    txtInfo->text = StringDictionary::Get(first ? "VT_UI_VERSUS_FIRST" : "VT_UI_VERSUS_PICK");
   PlayerPrefs::SetInt(PrefsKey::FIRST_LOGIN_PVP, 1);
   // The largest stake up to 100 that the player can afford.
   int pick = -1;
@@ -45,7 +45,7 @@ void FindOpponentUI::Open(SongItemInfo* song, int mode) {
     if (stakeButtons[i]) stakeButtons[i]->interactable = kStakes[i] <= Gold();
   if (pick >= 0) SelectStake(pick);
   if (btnFind) btnFind->interactable = pick >= 0;
-  if (pick < 0 && txtInfo) txtInfo->text = "You need " + GameExtend::ToMoney(kStakes[0]) + " gold for a versus match.";
+  if (pick < 0 && txtInfo) txtInfo->text = StringDictionary::Format("VT_UI_VERSUS_NEED", {GameExtend::ToMoney(kStakes[0])});
 }
 
 void FindOpponentUI::SelectStake(int index) {

@@ -245,8 +245,9 @@ Task GameUI::ShareTask() {
     // A saved picture is the desktop's share: the share quests count it.
     if (saved) AddOneToStoredCount(PrefsKey::SHARE_FB_COUNT);
     if (!life.IsAlive() || !alert) return;
-    alert->ShowText(saved ? "Screenshot saved to " + path.string() : "Could not save the screenshot", nullptr,
-                    false, true);
+    alert->ShowText(saved ? StringDictionary::Format("VT_UI_SHOT_SAVED", {path.string()})
+                          : StringDictionary::Get("VT_UI_SHOT_FAILED"),
+                    nullptr, false, true);
   };
   if (captureScreen) captureScreen(path.string(), tell);
   else tell(false);

@@ -4,6 +4,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/engine/GameObject.h"
@@ -49,6 +50,7 @@ std::optional<std::string> CleanPlayerName(std::string_view typed) {
 void InsertNameUI::OnEnable() {
   if (!txtName) return;
   txtName->SetText(std::string());
+  txtName->placeholder = StringDictionary::Get("VT_UI_ENTER_NAME");
   // Typing goes straight into the field.
   if (auto* root = gameObject()->GetComponentInParent<UiRoot>()) root->SetFocus(txtName);
 }
@@ -57,7 +59,7 @@ void InsertNameUI::OnClickSave() {
   const std::optional<std::string> name = CleanPlayerName(txtName ? txtName->text : std::string());
   if (!name) {
     if (AlertUIPanel* alert = AlertUIPanel::GetInstance())
-      alert->ShowText("Please Insert Your Name!", nullptr, false, "white");
+      alert->ShowText(StringDictionary::Get("VT_UI_NAME_NEEDED"), nullptr, false, "white");
     else
       LogWarning("Please Insert Your Name!");
     return;

@@ -79,9 +79,10 @@ void ItemSongUI::ShowSource() {
     case AudioState::BuiltIn:
     case AudioState::Cached: tmpSource->text = ""; break;
     case AudioState::NotDownloaded:
-      tmpSource->text = SongDownloadManager::GetInstance() ? StringDictionary::Get("MENU_CLICK_TO_DOWNLOAD") : MSG_NOT_DOWNLOADED;
+      tmpSource->text = SongDownloadManager::GetInstance() ? StringDictionary::Get("MENU_CLICK_TO_DOWNLOAD")
+                                                            : StringDictionary::Get("VT_UI_NOT_DOWNLOADED");
       break;
-    case AudioState::Downloading: tmpSource->text = "Downloading"; break;
+    case AudioState::Downloading: tmpSource->text = StringDictionary::Get("VT_UI_DOWNLOADING"); break;
   }
 }
 
@@ -91,15 +92,15 @@ void ItemSongUI::OnClickPlay() {
   if (state == AudioState::NotDownloaded || state == AudioState::Downloading) {
     SongDownloadManager* downloads = SongDownloadManager::GetInstance();
     if (!downloads) {
-      ShowHomeAlert("\"" + songInfo->title + "\" is " + MSG_NOT_DOWNLOADED + ".");
+      ShowHomeAlert(StringDictionary::Format("VT_UI_SONG_NOT_DOWNLOADED", {songInfo->title}));
       return;
     }
     if (!downloads->IsNetworkReachable()) {
-      ShowHomeAlert(MSG_NO_NETWORK);
+      ShowHomeAlert(StringDictionary::STRING_113());
       return;
     }
     if (downloads->CheckDownloadingStatus()) {
-      ShowHomeAlert(SongDownloadManager::MSG_OTHER_TASK_DOWNLOADING);
+      ShowHomeAlert(StringDictionary::Get("VT_UI_OTHER_DOWNLOAD"));
       return;
     }
     // One registration per cell, however often the player retries.
@@ -145,7 +146,7 @@ void ItemSongUI::OnDownloadFail(int id) {
     ShowDownloadState(false);
     ShowSource();
   }
-  ShowHomeAlert(MSG_NO_NETWORK);
+  ShowHomeAlert(StringDictionary::STRING_113());
 }
 
 void ItemSongUI::Unlisten() {
@@ -160,7 +161,7 @@ void ItemSongUI::OnSelectSong(int modeId) {
   if (state != AudioState::BuiltIn && state != AudioState::Cached) return;
   SongDownloadManager* downloads = SongDownloadManager::GetInstance();
   if (downloads && downloads->CheckDownloadingStatus()) {
-    ShowHomeAlert(SongDownloadManager::MSG_OTHER_TASK_DOWNLOADING);
+    ShowHomeAlert(StringDictionary::Get("VT_UI_OTHER_DOWNLOAD"));
     return;
   }
   modeId_ = modeId;

@@ -31,9 +31,6 @@ class UiText;
 
 class ItemSongUI : public Component {
  public:
-  static constexpr const char* MSG_NO_NETWORK = "Please check your Network Connection.";
-  static constexpr const char* MSG_NOT_DOWNLOADED = "not downloaded";
-
   enum class AudioState { BuiltIn, Cached, NotDownloaded, Downloading };
 
   std::vector<GameObject*> medals;

@@ -9,12 +9,12 @@ namespace vt {
 
 void PlayerPvPUI::Init(const PlayerPvPInfo& info) {
   if (txtResult) {
-    txtResult->text = info.isWin ? "WIN" : "LOSE";
+    txtResult->text = StringDictionary::Get(info.isWin ? "VT_UI_WIN" : "VT_UI_LOSE");
     txtResult->color = info.isWin ? ui_style::kGold : ui_style::kPink;
   }
   if (txtName) txtName->text = info.name;
-  if (txtPoint) txtPoint->text = "Point : " + GameExtend::ToMoney(info.point);
-  if (txtComboCount) txtComboCount->text = "Combo : " + GameExtend::ToMoney(info.maxCombo);
+  if (txtPoint) txtPoint->text = StringDictionary::Format("VT_UI_POINTS", {GameExtend::ToMoney(info.point)});
+  if (txtComboCount) txtComboCount->text = StringDictionary::Format("VT_UI_MAX_COMBO", {GameExtend::ToMoney(info.maxCombo)});
   if (txtGold) txtGold->text = std::string(info.isWin ? " + " : " - ") + GameExtend::ToMoney(info.gold);
   if (imgIcon) imgIcon->sprite = info.avatar;
 }

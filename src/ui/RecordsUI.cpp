@@ -1,6 +1,9 @@
 #include "ui/RecordsUI.h"
 
+#include <cctype>
+
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/PlayerRecords.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +18,16 @@ std::string StarsOf(int stars) {
   return text;
 }
 
+// A stored word ("Easy", "GOLD") read through the dictionary under its
+// prefix; an unknown word shows as stored.
+std::string Shown(const std::string& prefix, const std::string& word) {
+  std::string key = prefix;
+  for (char c : word) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const MessageTexts& entry : StringDictionary::Entries())
+    if (entry.key == key) return StringDictionary::Get(key);
+  return word;
+}
+
 // Fills the rows with the records, the last row telling how many more there are.
 void Fill(std::vector<UiText*>& rows, const std::vector<SongModeRecord>& records, bool withMode) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -24,12 +37,13 @@ void Fill(std::vector<UiText*>& rows, const std::vector<SongModeRecord>& records
     row->gameObject()->SetActive(i < records.size());
     if (i >= records.size()) continue;
     if (more) {
-      row->text = "... and " + std::to_string(records.size() - i) + " more";
+      row->text = StringDictionary::Format("VT_UI_MORE_ROWS", {std::to_string(records.size() - i)});
       continue;
     }
     const SongModeRecord& r = records[i];
-    row->text = r.title + (withMode ? "  \xC2\xB7  " + r.mode : "") + "   " + GameExtend::ToMoney(r.points);
-    if (withMode) row->text += "   " + StarsOf(r.stars) + (r.medal.empty() ? "" : "  " + r.medal);
+    row->text = r.title + (withMode ? "  \xC2\xB7  " + Shown("MENU_MODE_", r.mode) : "") + "   " +
+                GameExtend::ToMoney(r.points);
+    if (withMode) row->text += "   " + StarsOf(r.stars) + (r.medal.empty() ? "" : "  " + Shown("VT_UI_MEDAL_", r.medal));
   }
 }
 
@@ -41,9 +55,11 @@ void RecordsUI::Show() {
   if (!dm) return;
   const PlayerRecordsSummary summary = ReadPlayerRecords(dm->GameData());
   if (txtSummary)
-    txtSummary->text = "Total points " + GameExtend::ToMoney(summary.totalPoints) + "   \xC2\xB7   Versus " +
-                       std::to_string(summary.versusWins) + " won of " + std::to_string(summary.versusMatches) +
-                       "   \xC2\xB7   League titles " + std::to_string(summary.leagueTitles);
+    txtSummary->text =
+        StringDictionary::Format("VT_UI_TOTAL_POINTS", {GameExtend::ToMoney(summary.totalPoints)}) + "   \xC2\xB7   " +
+        StringDictionary::Format("VT_UI_VERSUS_WINS",
+                                 {std::to_string(summary.versusWins), std::to_string(summary.versusMatches)}) +
+        "   \xC2\xB7   " + StringDictionary::Format("VT_UI_LEAGUE_TITLES", {std::to_string(summary.leagueTitles)});
   Fill(songRows, summary.songs, true);
   Fill(ownRows, summary.ownSongs, false);
   if (txtEmpty) txtEmpty->gameObject()->SetActive(summary.songs.empty() && summary.ownSongs.empty());

@@ -206,6 +206,7 @@ ConverseUIPanel* Converse(GameObject* canvas) {
   RectOf(who->gameObject())->Place({0, 0}, {36, 22}, {200, 30});
   RectOf(who->gameObject())->pivot = {0, 0};
   who->bold = true;
+  Translated(who, "VT_UI_GUIDE");
   converse->txtContent = Label("TxtContent", b, "", 27, st::kText, TextAlign::Left);
   RectOf(converse->txtContent->gameObject())->Stretch(36, 58, 270, 24);
   converse->txtContent->verticalAlign = TextAnchor::Top;
@@ -214,6 +215,10 @@ ConverseUIPanel* Converse(GameObject* canvas) {
   converse->btnOK = Button("BtnOK", b, "OK", st::kCyan, {1, 1}, {-24, -30}, {220, 60});
   converse->btnCancel = Button("BtnCancel", b, "CANCEL", st::kPanelLight, {1, 1}, {-24, -96}, {220, 56});
   UiButton* skip = Button("BtnSkip", b, "SKIP TUTORIAL", st::kPanelLight, {1, 0}, {-24, 16}, {220, 40});
+  Translated(converse->btnOnlyOK, "VT_UI_NEXT");
+  Translated(converse->btnOK, "MENU_OK");
+  Translated(converse->btnCancel, "MENU_CANCEL");
+  Translated(skip, "VT_UI_SKIP_TUTORIAL");
   skip->targetGraphic->outline = 1.5f;
   skip->targetGraphic->glowColor = st::kPink;
   converse->btnOK->onClick.AddListener([converse] { converse->OnClickOK(); });
@@ -360,7 +365,7 @@ InsertNameUI* InsertName(GameObject* canvas) {
   auto* logic = obj->AddComponent<InsertNameUI>();
   UiImage* box = Box(obj, {620, 320}, st::kCyan);
   GameObject* b = box->gameObject();
-  Title(b, "YOUR NAME", st::kCyan);
+  Translated(Title(b, "YOUR NAME", st::kCyan), "VT_UI_YOUR_NAME");
   CloseButton(b, obj);
   RectTransform* field = Node("InputName", b);
   field->Place({0.5f, 0}, {0, 112}, {500, 64});
@@ -370,10 +375,11 @@ InsertNameUI* InsertName(GameObject* canvas) {
   bg->outline = 1.5f;
   bg->glowColor = st::kCyan;
   auto* input = field->gameObject()->AddComponent<UiTextInput>();
-  input->placeholder = "Enter your name";
+  input->placeholder = StringDictionary::Get("VT_UI_ENTER_NAME");
   input->characterLimit = kMaxPlayerNameChars;
   logic->txtName = input;
   UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {0, -36}, {240, 60});
+  Translated(save, "VT_UI_SAVE");
   save->onClick.AddListener([logic] { logic->OnClickSave(); });
   input->onSubmit.AddListener([logic](const std::string&) { logic->OnClickSave(); });
   return logic;

@@ -4,6 +4,8 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
+#include "data/ChampionLeague.h"
 #include "ingame/GameManager.h"
 #include "data/DataManager.h"
 #include "data/PlayRecords.h"
@@ -14,11 +16,17 @@
 
 namespace vt {
 
+std::string RoundLabel(std::string_view roundName) {
+  std::string upper(roundName);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper == ChampionLData2::secondsRoundName) return StringDictionary::Get("VT_UI_ROUND_SEMI");
+  if (upper == ChampionLData2::thirdsRoundName) return StringDictionary::Get("VT_UI_ROUND_FINAL");
+  return StringDictionary::Get("VT_UI_ROUND_FIRST");
+}
+
 std::string RoundHeadline(const LeagueRoundOutcome& round) {
-  if (round.champion) return "CHAMPION!";
-  std::string name = round.round;
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return round.over ? "OUT IN THE " + name : name + " WON";
+  if (round.champion) return StringDictionary::Get("VT_UI_CHAMPION");
+  return StringDictionary::Format(round.over ? "VT_UI_OUT_IN" : "VT_UI_ROUND_WON", {RoundLabel(round.round)});
 }
 
 void VersusRaceUI::Start() {

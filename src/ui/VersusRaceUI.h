@@ -6,6 +6,7 @@
 // two result cards.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/GameEvent.h"
 #include "core/PlayResult.h"
@@ -22,6 +23,9 @@ class UiText;
 // The headline over a league round's result cards: the round won, the
 // round the player went out in, or the title.
 std::string RoundHeadline(const LeagueRoundOutcome& round);
+// A league round's name ("FIRST ROUND", "SEMI ROUND", "FINAL ROUND", in any
+// case) as the player reads it in the current language.
+std::string RoundLabel(std::string_view roundName);
 
 class VersusRaceUI : public Component {
  public:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/StringDictionary.h"
 #include "ingame/GameManager.h"
 #include "music/ImportFlow.h"
 #include "music/MusicImporter.h"
@@ -40,7 +41,7 @@ TEST_F(LowerFloorAlertsTest, ImportAlertsOpenTheHomeAlertBox) {
   // An own song whose file has gone: the importer says so.
   MusicImporter::GetInstance()->OnPlayLocalSong(MusicImporter::FILE_SCHEME + std::string("/nowhere/gone.mp3"));
   Step(2);
-  EXPECT_NE(ShownAlert().find(MusicImporter::MSG_SONG_DELETED), std::string::npos) << ShownAlert();
+  EXPECT_NE(ShownAlert().find(StringDictionary::Get("VT_UI_SONG_GONE")), std::string::npos) << ShownAlert();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(TextsCommandTest, ReadsKeysInAChosenLanguageWithTheFallbacks) {
       {"German", "STRING_304",
        "In this mode, the nodes are created automatically. Sometimes they will not be perfect."},
       {"Arabic", "STRING_105", StringDictionary::Get("STRING_105", "ara")},
-      {"Korean", "STRING_503", "Please Check Internet Connection !"},
+      {"Korean", "STRING_503", "Please check your internet connection!"},
       {"English", "STRING_107", "Not enough gold. You need "},
   };
   for (const auto& c : cases) {

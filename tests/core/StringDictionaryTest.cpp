@@ -79,34 +79,34 @@ TEST_F(StringDictionaryTest, EnglishTextsAreExact) {
   const std::pair<Read, std::string_view> cases[] = {
       {StringDictionary::STRING_015, "You've collected this "},
       {StringDictionary::STRING_050, "This reward collected"},
-      {StringDictionary::STRING_052, "Best music android game ."},
+      {StringDictionary::STRING_052, "The best music game for your computer."},
       {StringDictionary::STRING_102, " Gold"},
       {StringDictionary::STRING_103, " Cash"},
-      {StringDictionary::STRING_104, "GREAT ! You had collect "},
+      {StringDictionary::STRING_104, "GREAT! You collected "},
       {StringDictionary::STRING_105, "Out of turn !"},
-      {StringDictionary::STRING_106, "Not enough Spin Count"},
+      {StringDictionary::STRING_106, "Not enough spins"},
       {StringDictionary::STRING_107, "Not enough gold. You need "},
       {StringDictionary::STRING_113, "Please check your Network Connection."},
-      {StringDictionary::STRING_120, "Your already own "},
+      {StringDictionary::STRING_120, "You already own "},
       {StringDictionary::STRING_121, "Change to "},
       {StringDictionary::STRING_300, "BEGINNER"},
       {StringDictionary::STRING_301, "AMATEUR"},
-      {StringDictionary::STRING_302, "PROFESSION"},
-      {StringDictionary::STRING_303, "SUPPER STAR"},
+      {StringDictionary::STRING_302, "PROFESSIONAL"},
+      {StringDictionary::STRING_303, "SUPER STAR"},
       {StringDictionary::STRING_304,
        "In this mode, the nodes are created automatically. Sometimes they will not be perfect."},
       {StringDictionary::STRING_501, "New Item:"},
       {StringDictionary::STRING_502, "Equip Now ?"},
-      {StringDictionary::STRING_503, "Please Check Internet Connection !"},
+      {StringDictionary::STRING_503, "Please check your internet connection!"},
       {StringDictionary::STRING_510, "Got :"},
       {StringDictionary::STRING_511, ". Do you use it ? "},
       {StringDictionary::STRING_512,
        "To play your song, the game needs to read it from your computer's storage. After you close this "
        "message, it asks for that permission."},
       {StringDictionary::STRING_513,
-       "Miss access permission ! Please reinstall app then allow access to your device media "
-       "and files."},
-      {StringDictionary::STRING_514, "FAIL PERMISSION REQUEST"},
+       "The game still cannot read your music files. Allow it to read your music folder in your "
+       "computer's settings, then try again."},
+      {StringDictionary::STRING_514, "PERMISSION REQUEST FAILED"},
       {StringDictionary::STRING_515, "PERMISSION NEEDED"},
   };
   // Menu labels, read by key.
@@ -187,7 +187,7 @@ TEST_F(StringDictionaryTest, TheReminderAndRatePromptTextsReadInEnglish) {
       {"NOTIFY_BODY", "Let's continue to conquer new songs and receive attractive gifts!"},
       {"NOTIFY_SUBTITLE", "Hey you!"},
       {"RATE_LATER", "LATER"},
-      {"RATE_PROMPT", "Enjoying the game? Tap a star to rate it."},
+      {"RATE_PROMPT", "Enjoying the game? Click a star to rate it."},
       {"RATE_STORE_FAILED", "The store page could not be opened. You can rate the game later from the settings."},
       {"RATE_TITLE", "RATE VANTOREL"},
   };
@@ -250,11 +250,11 @@ TEST_F(StringDictionaryTest, ShortKeysFallBackToEnglish) {
   Use("Vietnamese");
   EXPECT_EQ(StringDictionary::STRING_304(), EntryOf("STRING_304").texts[1]);
   EXPECT_NE(StringDictionary::STRING_304(), EntryOf("STRING_304").texts[0]);
-  EXPECT_EQ(StringDictionary::STRING_503(), "Please Check Internet Connection !");
+  EXPECT_EQ(StringDictionary::STRING_503(), "Please check your internet connection!");
   for (const char* language : {"German", "Thai", "ara", "Chinese (Traditional)"}) {
     Use(language);
     EXPECT_EQ(StringDictionary::STRING_304(), EntryOf("STRING_304").texts[0]) << language;
-    EXPECT_EQ(StringDictionary::STRING_503(), "Please Check Internet Connection !") << language;
+    EXPECT_EQ(StringDictionary::STRING_503(), "Please check your internet connection!") << language;
     EXPECT_EQ(StringDictionary::STRING_515(), "PERMISSION NEEDED") << language;
   }
 }

@@ -267,9 +267,9 @@ TEST_F(GameManagerTest, PermissionPromptTurnsToFailureTextFromTheThirdAsk) {
             "To play your song, the game needs to read it from your computer's storage. After you close this "
             "message, it asks for that permission.");
   for (int i : {2, 3}) {
-    EXPECT_EQ(alerts[i].title, "FAIL PERMISSION REQUEST");
+    EXPECT_EQ(alerts[i].title, "PERMISSION REQUEST FAILED");
     EXPECT_EQ(alerts[i].content,
-              "Miss access permission ! Please reinstall app then allow access to your device media and files.");
+              "The game still cannot read your music files. Allow it to read your music folder in your computer's settings, then try again.");
   }
   EXPECT_EQ(alerts[0].colour, "white");
   EXPECT_TRUE(denied->requested.empty());  // the request waits for the alert to close

@@ -182,7 +182,7 @@ TEST_F(SongDownloadManagerTest, SecondDownloadWhileOneRunsIsRefusedWithTheAlert)
   Make(HttpSettings(server.Url(), 0.5));
   ASSERT_TRUE(Download("first.mp3", 1));
   EXPECT_FALSE(Download("second.mp3", 2));
-  EXPECT_EQ(alerts, std::vector<std::string>{"OOP! Other task downloading ."});
+  EXPECT_EQ(alerts, std::vector<std::string>{"Another song is downloading. Please wait."});
   EXPECT_EQ(manager->IdDownloading(), 1);
   ASSERT_TRUE(WaitOutcome());
   Steps(3);

@@ -81,7 +81,7 @@ TEST_F(DailyRewardTest, CollectingTakesTheNextRewardOncePerDate) {
   EXPECT_EQ(doubled.gold, 500);
   EXPECT_EQ(Gold(), 500);
   EXPECT_EQ(rates, 2);
-  EXPECT_EQ(DailyCollectText(*next, doubled), "GREAT ! You had collect 500 Gold");
+  EXPECT_EQ(DailyCollectText(*next, doubled), "GREAT! You collected 500 Gold");
   EXPECT_TRUE(next->IsTaked());
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN), 25);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN_DATE), 20261225);

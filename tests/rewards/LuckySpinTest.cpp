@@ -86,7 +86,7 @@ TEST_F(LuckySpinTest, PrizesByKind) {
   const SpinPrize owned = ResolveSpinPrize(data->gifts, 2, *dataManager, random);
   EXPECT_EQ(owned.outcome, SpinOutcome::OwnedItem);
   EXPECT_EQ(owned.gold, kOwnedItemGold);
-  EXPECT_EQ(OwnedItemText(*owned.item, owned.gold), "Your already own \"Ship\"Change to 100 Cash");
+  EXPECT_EQ(OwnedItemText(*owned.item, owned.gold), "You already own \"Ship\"Change to 100 Cash");
   EXPECT_EQ(aircraftEvents, 1);
 }
 

@@ -201,7 +201,7 @@ TEST_F(RewardTracksTest, NoNetworkKeepsTheStoreFullAndTheButtonForLater) {
   SetStars(1);
   store->Init();
   TickUntil([&] { return alert->isShown(); }, 10);
-  EXPECT_EQ(alert->txtContent->text, "Please Check Internet Connection !");
+  EXPECT_EQ(alert->txtContent->text, "Please check your internet connection!");
   EXPECT_FALSE(AircraftOffered());
   EXPECT_EQ(store->Count(), 1);
   EXPECT_TRUE(store->btnTakeReward->interactable);

@@ -164,7 +164,7 @@ TEST_F(ItemSongUITest, DownloadStateFollowsTheSongTheCellShows) {
   // A second song while the first one downloads: refused.
   ItemSongUI* other = Cell(5);
   other->OnClickPlay();
-  EXPECT_THAT(AlertText(), HasSubstr("OOP! Other task downloading ."));
+  EXPECT_THAT(AlertText(), HasSubstr("Another song is downloading. Please wait."));
   EXPECT_FALSE(Downloading(other));
   CloseAlert();
 

@@ -127,8 +127,8 @@ TEST_F(MatchScreensTest, ResultCardReadsTheSide) {
     card->Init(info);
     EXPECT_EQ(card->txtResult->text, c.result);
     EXPECT_EQ(card->txtName->text, "Ana");
-    EXPECT_EQ(card->txtPoint->text, "Point : 12,345");
-    EXPECT_EQ(card->txtComboCount->text, "Combo : 1,200");
+    EXPECT_EQ(card->txtPoint->text, "Points: 12,345");
+    EXPECT_EQ(card->txtComboCount->text, "Best combo: 1,200");
     EXPECT_EQ(card->txtGold->text, c.gold);
   }
   PlayerPvPInfo side;

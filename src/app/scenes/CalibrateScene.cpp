@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/scenes/HomeScene.h"
 #include "core/AudioOffset.h"
+#include "core/StringDictionary.h"
 #include "ingame/MusicAnalysisComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -70,6 +71,7 @@ UiText* Text(GameObject* parent, const char* name, Vec2 position, const std::str
   label->fontSize = size;
   label->color = color;
   label->bold = true;
+  label->bestFit = true;  // the longer languages' help text
   return label;
 }
 
@@ -101,12 +103,12 @@ void BuildCalibrateScene(GameSession& session, bool backToHome) {
     return (analyzer->currentFrame() + analyzer->interpolation()) * kSamplesPerAnalysisFrame /
            static_cast<double>(analyzer->audioClip()->sampleRate);
   };
-  Text(root, "Title", {0, -220}, "AUDIO OFFSET", 48, ui_style::kCyan);
-  Text(root, "Help", {0, -150}, "Tap Space (or click) on every click you hear. Enter saves, Escape leaves.", 24,
-       ui_style::kText);
-  calibration->txtInfo = Text(root, "Info", {0, 140}, "Listen to the clicks, then tap along", 28, ui_style::kText);
+  Text(root, "Title", {0, -220}, StringDictionary::Get("VT_UI_CALIB_TITLE"), 48, ui_style::kCyan);
+  Text(root, "Help", {0, -150}, StringDictionary::Get("VT_UI_CALIB_HELP"), 24, ui_style::kText);
+  calibration->txtInfo = Text(root, "Info", {0, 140}, StringDictionary::Get("VT_UI_CALIB_LISTEN"), 28, ui_style::kText);
   calibration->txtResult =
-      Text(root, "Result", {0, 210}, "Now: " + std::to_string(AudioOffsetMs()) + " ms", 28, ui_style::kGold);
+      Text(root, "Result", {0, 210}, StringDictionary::Format("VT_UI_CALIB_NOW", {std::to_string(AudioOffsetMs())}), 28,
+           ui_style::kGold);
   GameObject* pulse = GameObject::Create("Pulse", root);
   pulse->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {160, 160});
   calibration->imgPulse = pulse->AddComponent<UiImage>();

@@ -367,23 +367,25 @@ void WireMatches(GameSession& session, const std::function<void(const PlayReques
   };
   selector->versus = [versus, popup](SongItemInfo* song, int mode) {
     if (!PlayRecords::VersusUnlocked()) {
-      ShowHomeAlert("Finish " + std::to_string(PlayRecords::kPlaysToUnlockVersus) +
-                    " songs to open versus matches.");
+      ShowHomeAlert(
+          StringDictionary::Format("VT_UI_VERSUS_LOCKED", {std::to_string(PlayRecords::kPlaysToUnlockVersus)}));
       return;
     }
     popup("PvpUIPnl");
     versus->Open(song, mode);
   };
-  PillButton("LeagueButton", titlePanel, {0.5f, 0.5f}, {0, 230}, {300, 64}, "LEAGUE", st::kPanelLight, st::kGold,
+  UiButton* leagueButton = PillButton("LeagueButton", titlePanel, {0.5f, 0.5f}, {0, 230}, {300, 64}, "LEAGUE",
+                                      st::kPanelLight, st::kGold,
              [league, popup] {
                if (!PlayRecords::LeagueUnlocked()) {
-                 ShowHomeAlert("Win " + std::to_string(PlayRecords::kWinsToUnlockLeague) +
-                               " versus matches to open the champions league.");
+                 ShowHomeAlert(StringDictionary::Format("VT_UI_LEAGUE_LOCKED",
+                                                        {std::to_string(PlayRecords::kWinsToUnlockLeague)}));
                  return;
                }
                popup("ChampionsLeagueUIPnl2");
                league->Show();
              }, 28);
+  Translate(leagueButton->gameObject(), "VT_UI_LEAGUE_BUTTON", "Caption");
   info->showRecords = [records, popup] {
     popup("RecordsPanel");
     records->Show();

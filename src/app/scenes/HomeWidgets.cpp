@@ -1,5 +1,7 @@
 #include "app/scenes/HomeWidgets.h"
 
+#include "core/StringDictionary.h"
+#include "ui/DictionaryText.h"
 #include "ui/RectTransform.h"
 #include "ui/UiButton.h"
 #include "ui/UiWidgets.h"
@@ -66,6 +68,19 @@ UiButton* PillButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 pos
   RectTransform* text = Fill("Caption", rt->gameObject());
   Label(text->gameObject(), caption, fontSize, {255, 255, 255, 255}, TextAlign::Center, true);
   return b;
+}
+
+UiText* Keyed(UiText* text, const char* key, const std::string& prefix) {
+  if (!text || !key) return text;
+  text->text = prefix + StringDictionary::Get(key);
+  text->gameObject()->AddComponent<DictionaryText>(key)->prefix = prefix;
+  return text;
+}
+
+UiButton* Keyed(UiButton* button, const char* key, const std::string& prefix) {
+  if (GameObject* caption = button ? button->gameObject()->FindChild("Caption") : nullptr)
+    Keyed(caption->GetComponent<UiText>(), key, prefix);
+  return button;
 }
 
 }  // namespace vt::home_widgets

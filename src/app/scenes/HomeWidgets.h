@@ -34,6 +34,11 @@ UiButton* Button(GameObject* obj, std::function<void()> onClick);
 UiButton* PillButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
                      const std::string& caption, Color fill, Color glow, std::function<void()> onClick,
                      float fontSize = 26);
+// The text (or the button's caption child "Caption") follows the language:
+// it shows the dictionary's text for `key` after `prefix` (an icon, an
+// amount), again on every change of language.
+UiText* Keyed(UiText* text, const char* key, const std::string& prefix = {});
+UiButton* Keyed(UiButton* button, const char* key, const std::string& prefix = {});
 
 }  // namespace home_widgets
 }  // namespace vt

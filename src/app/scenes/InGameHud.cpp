@@ -43,8 +43,8 @@ UiButton* Switch(const std::string& name, GameObject* parent, Vec2 position, con
   Label(name + "Label", parent, kCenter, {position.x - 150, position.y}, {260, 44}, caption, 24);
   UiButton* button = Button(name, parent, kCenter, {position.x + 130, position.y}, {150, 50}, "", st::kTrack);
   // The "off" look is shown while the setting is on: it is what a tap does.
-  off = Label("TurnOff", button->gameObject(), kCenter, {0, 0}, {150, 50}, "ON", 24, st::kCyan)->gameObject();
-  on = Label("TurnOn", button->gameObject(), kCenter, {0, 0}, {150, 50}, "OFF", 24, st::kTextMuted)->gameObject();
+  off = Label("TurnOff", button->gameObject(), kCenter, {0, 0}, {150, 50}, Text("MENU_ON"), 24, st::kCyan)->gameObject();
+  on = Label("TurnOn", button->gameObject(), kCenter, {0, 0}, {150, 50}, Text("MENU_OFF"), 24, st::kTextMuted)->gameObject();
   return button;
 }
 
@@ -226,7 +226,7 @@ GameObject* BuildVersusHud(GameObject* canvasObject, GameObject* overlay, GameUI
   race->txtRound = Label("Round", result, kCenter, {0, -250}, {600, 50}, "", 34, st::kCyan);
   race->cardPlayer = ResultCard("PlayerCard", result, -190);
   race->cardOpponent = ResultCard("OpponentCard", result, 190);
-  Button("Home", result, kCenter, {0, 210}, {240, 60}, "HOME", st::kCyan)->onClick.AddListener([ui] {
+  Button("Home", result, kCenter, {0, 210}, {240, 60}, Text("VT_HOME"), st::kCyan)->onClick.AddListener([ui] {
     ui->OnClickHome();
   });
   race->goResult = result;
@@ -332,8 +332,8 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   auto* pause = pausePanel->AddComponent<PauseUI>();
   GameObject* pauseBox = Place("Box", pausePanel, kCenter, {0, 0}, {680, 540});
   Box(pauseBox, st::kPanel);
-  Label("Title", pauseBox, kTop, {0, 50}, {400, 60}, "PAUSED", 44);
-  Label("SensitiveLabel", pauseBox, kTop, {-190, 130}, {240, 40}, "Sensitivity", 24);
+  Label("Title", pauseBox, kTop, {0, 50}, {400, 60}, Text("VT_UI_PAUSED"), 44);
+  Label("SensitiveLabel", pauseBox, kTop, {-190, 130}, {240, 40}, Text("VT_UI_SENSITIVITY"), 24);
   GameObject* sliderObject = Place("Slider", pauseBox, kTop, {60, 130}, {260, 30});
   Box(sliderObject, st::kTrack, Color{0, 0, 0, 0}, 15);
   pause->slider = sliderObject->AddComponent<UiSlider>();
@@ -342,21 +342,21 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   pause->slider->fillImage = Box(Place("Fill", sliderObject, kTopLeft, {0, 0}, {260, 30}), st::kCyan, Color{0, 0, 0, 0}, 15);
   pause->slider->fillImage->fillMethod = FillMethod::Horizontal;
   pause->txtSensitiveValue = Label("Value", pauseBox, kTop, {250, 130}, {80, 40}, "1.0", 26, st::kCyan);
-  UiButton* slash = Switch("SlashSound", pauseBox, {0, -50}, "Slash sound", pause->goFXOn, pause->goFXOff);
+  UiButton* slash = Switch("SlashSound", pauseBox, {0, -50}, Text("VT_UI_SLASH_SOUND"), pause->goFXOn, pause->goFXOff);
   slash->onClick.AddListener([pause] { pause->OnSwitchFXSlice(); });
-  UiButton* hiFx = Switch("HighEffects", pauseBox, {0, 20}, "High effects", pause->goEffectOn, pause->goEffectOff);
+  UiButton* hiFx = Switch("HighEffects", pauseBox, {0, 20}, Text("VT_UI_HIGH_EFFECTS"), pause->goEffectOn, pause->goEffectOff);
   hiFx->onClick.AddListener([pause] { pause->OnSwitchHiFX(); });
   pause->pnlButtons = Place("Buttons", pauseBox, kBottom, {0, -20}, {640, 180});
-  UiButton* resume = Button("Resume", pause->pnlButtons, kTop, {0, 30}, {300, 60}, "RESUME", st::kCyan);
+  UiButton* resume = Button("Resume", pause->pnlButtons, kTop, {0, 30}, {300, 60}, Text("VT_UI_RESUME"), st::kCyan);
   resume->onClick.AddListener([ui, shooter] {
     if (shooter) shooter->OnCloseSettingSensitive();
     ui->OnClickResume();
   });
-  pause->btnReplay = Button("Replay", pause->pnlButtons, kTop, {-200, 110}, {180, 52}, "REPLAY", st::kPink);
+  pause->btnReplay = Button("Replay", pause->pnlButtons, kTop, {-200, 110}, {180, 52}, Text("VT_REPLAY"), st::kPink);
   pause->btnReplay->onClick.AddListener([ui] { ui->OnClickReplay(); });
-  Button("Home", pause->pnlButtons, kTop, {0, 110}, {180, 52}, "HOME", st::kTextMuted)
+  Button("Home", pause->pnlButtons, kTop, {0, 110}, {180, 52}, Text("VT_HOME"), st::kTextMuted)
       ->onClick.AddListener([ui] { ui->OnClickHome(); });
-  Button("Share", pause->pnlButtons, kTop, {200, 110}, {180, 52}, "SHARE", st::kGold)
+  Button("Share", pause->pnlButtons, kTop, {200, 110}, {180, 52}, Text("VT_UI_SHARE"), st::kGold)
       ->onClick.AddListener([ui] { ui->OnClickShare(); });
   if (shooter) shooter->sliderSensitive = [slider = pause->slider] { return slider->value(); };
   ui->goPausePanel = pausePanel;

@@ -49,11 +49,11 @@ FindOpponentUI* BuildVersusPopup(GameObject* canvas) {
   GameObject* root = Fill("PvpUIPnl", canvas)->gameObject();
   auto* ui = root->AddComponent<FindOpponentUI>();
   GameObject* box = PopupBox(root, {860, 520}, [ui] { ui->Close(); });
-  ui->txtTitle = Text(box, "Title", kTop, {0, 48}, {560, 44}, "VERSUS", 34, st::kPink, true);
+  ui->txtTitle = Text(box, "Title", kTop, {0, 48}, {560, 44}, "", 34, st::kPink, true);  // set on opening
 
   ui->goStake = Fill("Stake", box)->gameObject();
   ui->txtInfo = Text(ui->goStake, "Info", kTop, {0, 120}, {760, 60}, "", 22, st::kText);
-  Text(ui->goStake, "StakeLabel", kTop, {0, 190}, {400, 30}, "STAKE", 20, st::kCyan, true);
+  Keyed(Text(ui->goStake, "StakeLabel", kTop, {0, 190}, {400, 30}, "", 20, st::kCyan, true), "VT_UI_STAKE");
   for (int i = 0; i < 4; ++i) {
     const float x = -255.0f + 170 * i;
     UiButton* b = PillButton(("Stake" + std::to_string(i)).c_str(), ui->goStake, kTop, {x, 250}, {150, 64},
@@ -62,8 +62,8 @@ FindOpponentUI* BuildVersusPopup(GameObject* canvas) {
     ui->stakeButtons.push_back(b);
     ui->stakeBoxes.push_back(b->gameObject()->GetComponent<UiImage>());
   }
-  ui->btnFind = PillButton("Find", ui->goStake, kBottom, {0, -70}, {340, 72}, "FIND OPPONENT", st::kPink, st::kPink,
-                           [ui] { ui->OnClickFind(); }, 28);
+  ui->btnFind = Keyed(PillButton("Find", ui->goStake, kBottom, {0, -70}, {340, 72}, "", st::kPink, st::kPink,
+                           [ui] { ui->OnClickFind(); }, 28), "VT_UI_FIND_OPPONENT");
 
   ui->goSearch = Fill("Search", box)->gameObject();
   ui->iconPlayer = Avatar(ui->goSearch, "PlayerIcon", {-230, 130}, 150, st::kCyan);
@@ -71,7 +71,7 @@ FindOpponentUI* BuildVersusPopup(GameObject* canvas) {
   ui->iconOpponent = Avatar(ui->goSearch, "OpponentIcon", {230, 130}, 150, st::kPink);
   ui->txtOName = Text(ui->goSearch, "OpponentName", kTop, {230, 300}, {300, 40}, "", 26, st::kText, true);
   Text(ui->goSearch, "Vs", kTop, {0, 180}, {120, 60}, "VS", 48, st::kGold, true);
-  Text(ui->goSearch, "Searching", kTop, {0, 370}, {500, 30}, "SEARCHING FOR AN OPPONENT", 20, st::kTextMuted, true);
+  Keyed(Text(ui->goSearch, "Searching", kTop, {0, 370}, {500, 30}, "", 20, st::kTextMuted, true), "VT_UI_SEARCHING");
   ui->txtTimer = Text(ui->goSearch, "Timer", kTop, {0, 420}, {200, 60}, "0", 44, st::kCyan, true);
   ui->goSearch->SetActive(false);
   root->SetActive(false);
@@ -82,11 +82,11 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
   GameObject* root = Fill("ChampionsLeagueUIPnl2", canvas)->gameObject();
   auto* ui = root->AddComponent<ChampionLeagueUI>();
   GameObject* box = PopupBox(root, {940, 560}, [ui] { ui->Close(); });
-  ui->txtTitle = Text(box, "Title", kTop, {0, 44}, {560, 44}, "CHAMPIONS LEAGUE", 32, st::kGold, true);
+  ui->txtTitle = Text(box, "Title", kTop, {0, 44}, {560, 44}, "", 32, st::kGold, true);  // set on showing
   ui->txtInfo = Text(box, "Info", kBottom, {0, -110}, {860, 32}, "", 22, st::kText);
 
   ui->goStake = Fill("Stake", box)->gameObject();
-  Text(ui->goStake, "StakeLabel", kTop, {0, 170}, {400, 30}, "STAKE", 20, st::kCyan, true);
+  Keyed(Text(ui->goStake, "StakeLabel", kTop, {0, 170}, {400, 30}, "", 20, st::kCyan, true), "VT_UI_STAKE");
   for (int i = 0; i < 3; ++i) {
     UiButton* b = PillButton(("Stake" + std::to_string(i)).c_str(), ui->goStake, kTop, {-180.0f + 180 * i, 240},
                              {160, 64}, std::to_string(ChampionLeagueUI::kStakes[i]), st::kPanelLight, st::kGold,
@@ -94,8 +94,8 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
     ui->stakeButtons.push_back(b);
     ui->stakeBoxes.push_back(b->gameObject()->GetComponent<UiImage>());
   }
-  ui->btnEnter = PillButton("Enter", ui->goStake, kBottom, {0, -40}, {320, 64}, "ENTER LEAGUE", st::kGold, st::kGold,
-                            [ui] { ui->OnClickEnter(); }, 26);
+  ui->btnEnter = Keyed(PillButton("Enter", ui->goStake, kBottom, {0, -40}, {320, 64}, "", st::kGold, st::kGold,
+                            [ui] { ui->OnClickEnter(); }, 26), "VT_UI_ENTER_LEAGUE");
 
   // The bracket: slots 0-3 down the left, 4-7 down the right; each slot's
   // first-round line leads inwards, the pairs meet on the second-round
@@ -133,13 +133,15 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
     view->txtName = Label(Rt("Name", slot, {0, 0.5f}, {62, 0}, {122, 40})->gameObject(), "", 16, st::kText);
     GameObject* lose = Rt("Lose", slot, {0.5f, 0.5f}, {0, 0}, {190, 60})->gameObject();
     Panel(lose, Color{10, 4, 20, 170}, 14);
-    Label(Rt("Out", lose, {1, 0.5f}, {-10, 0}, {60, 30})->gameObject(), "OUT", 16, st::kPink, TextAlign::Right, true);
+    Keyed(Label(Rt("Out", lose, {1, 0.5f}, {-10, 0}, {60, 30})->gameObject(), "", 16, st::kPink, TextAlign::Right, true),
+          "VT_UI_OUT")
+        ->bestFit = true;
     view->goLose = lose;
     view->AllLine = lines;
     ui->slots.push_back(view);
   }
-  ui->btnNext = PillButton("Next", ui->goBracket, kBottom, {0, -40}, {320, 64}, "NEXT MATCH", st::kPink, st::kPink,
-                           [ui] { ui->OnClickNextMatch(); }, 26);
+  ui->btnNext = Keyed(PillButton("Next", ui->goBracket, kBottom, {0, -40}, {320, 64}, "", st::kPink, st::kPink,
+                           [ui] { ui->OnClickNextMatch(); }, 26), "VT_UI_NEXT_MATCH");
 
   // The pairing screen over the bracket.
   GameObject* pairing = Fill("ChampionShowEnemy", box)->gameObject();
@@ -150,7 +152,7 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
   show->imgIconO = Avatar(pairing, "OpponentIcon", {230, 130}, 160, st::kPink);
   show->txtNameO = Text(pairing, "OpponentName", kTop, {230, 310}, {320, 40}, "", 26, st::kText, true);
   Text(pairing, "Vs", kTop, {0, 190}, {120, 60}, "VS", 52, st::kGold, true);
-  Text(pairing, "GetReady", kTop, {0, 400}, {500, 36}, "GET READY", 26, st::kCyan, true);
+  Keyed(Text(pairing, "GetReady", kTop, {0, 400}, {500, 36}, "", 26, st::kCyan, true), "VT_UI_GET_READY");
   pairing->SetActive(false);
   ui->showEnemy = show;
   ui->goBracket->SetActive(false);
@@ -162,18 +164,17 @@ RecordsUI* BuildRecordsPanel(GameObject* canvas) {
   GameObject* root = Fill("RecordsPanel", canvas)->gameObject();
   auto* ui = root->AddComponent<RecordsUI>();
   GameObject* box = PopupBox(root, {940, 580}, [ui] { ui->Close(); });
-  Text(box, "Title", kTop, {0, 44}, {560, 44}, "YOUR RECORDS", 32, st::kGold, true);
+  Keyed(Text(box, "Title", kTop, {0, 44}, {560, 44}, "", 32, st::kGold, true), "VT_UI_RECORDS");
   ui->txtSummary = Text(box, "Summary", kTop, {0, 96}, {880, 30}, "", 20, st::kCyan, true);
-  Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "SONGS", 18, st::kTextMuted, true);
+  Keyed(Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "", 18, st::kTextMuted, true), "VT_UI_SONGS");
   for (int i = 0; i < 8; ++i)
     ui->songRows.push_back(Text(box, ("Song" + std::to_string(i)).c_str(), kTop, {0, 168.0f + 34 * i}, {880, 30}, "",
                                 20, st::kText));
-  Text(box, "OwnLabel", kTop, {0, 448}, {600, 26}, "YOUR OWN SONGS", 18, st::kTextMuted, true);
+  Keyed(Text(box, "OwnLabel", kTop, {0, 448}, {600, 26}, "", 18, st::kTextMuted, true), "VT_UI_OWN_SONGS");
   for (int i = 0; i < 3; ++i)
     ui->ownRows.push_back(Text(box, ("Own" + std::to_string(i)).c_str(), kTop, {0, 480.0f + 32 * i}, {880, 30}, "",
                                20, st::kText));
-  ui->txtEmpty = Text(box, "Empty", kTop, {0, 260}, {800, 30}, "Play a song to set your first record.", 22,
-                      st::kTextMuted);
+  ui->txtEmpty = Keyed(Text(box, "Empty", kTop, {0, 260}, {800, 30}, "", 22, st::kTextMuted), "VT_UI_NO_RECORDS");
   root->SetActive(false);
   return ui;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/HomeWidgets.h"
+#include "core/GameExtend.h"
 #include "ingame/GameManager.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
@@ -86,15 +87,17 @@ SelectorCustomLevel* BuildCustomLevelSelector(GameObject* canvas) {
   GameObject* root = Fill("SelectorCustomLevel", canvas)->gameObject();
   GameObject* box = Popup(root, {640, 520});
   auto* selector = root->AddComponent<SelectorCustomLevel>();
-  Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "CHOOSE THE SPEED", 20, st::kCyan, TextAlign::Center, true);
+  Keyed(Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "", 20, st::kCyan, TextAlign::Center, true),
+        "VT_UI_CHOOSE_SPEED");
   selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 72}, {560, 50}, "", 34, kWhite, TextAlign::Center, true);
   CloseButton(box, [root] { root->SetActive(false); });
   // The buttons' levels as the importer's rules read them: 1 Easy .. 4 Legend.
-  const char* names[4] = {"EASY", "NORMAL", "HARD", "LEGEND"};
+  const char* names[4] = {"VT_LEVEL_EASY", "VT_LEVEL_NORMAL", "VT_LEVEL_HARD", "VT_LEVEL_LEGEND"};
   const Color glow[4] = {st::kCyan, {120, 255, 140, 255}, st::kGold, st::kPink};
   for (int i = 0; i < 4; ++i)
-    InkButton(("Level" + std::to_string(i + 1)).c_str(), box, {0.5f, 0}, {0, 170.0f + 82 * i}, {420, 64}, names[i],
-              glow[i], [selector, level = i + 1] { selector->OnClickCustomLevel(level); }, 26);
+    Keyed(InkButton(("Level" + std::to_string(i + 1)).c_str(), box, {0.5f, 0}, {0, 170.0f + 82 * i}, {420, 64}, "",
+                    glow[i], [selector, level = i + 1] { selector->OnClickCustomLevel(level); }, 26),
+          names[i]);
   root->SetActive(false);
   return selector;
 }
@@ -125,7 +128,8 @@ SdCardPanel* BuildSdCardPanel(GameObject* canvas) {
   GameObject* root = Fill("SdCardPanel", canvas)->gameObject();
   GameObject* box = Popup(root, {900, 640});
   auto* panel = root->AddComponent<SdCardPanel>();
-  Caption(box, "Title", {0.5f, 0}, {0, 36}, {700, 40}, "MUSIC FOLDER", 30, kWhite, TextAlign::Center, true);
+  Keyed(Caption(box, "Title", {0.5f, 0}, {0, 36}, {700, 40}, "", 30, kWhite, TextAlign::Center, true),
+        "VT_UI_MUSIC_FOLDER");
   panel->txtFolder = Caption(box, "Folder", {0.5f, 0}, {0, 78}, {820, 28}, "", 18, st::kTextMuted, TextAlign::Left);
   CloseButton(box, [panel] { panel->Close(); });
   ScrollColumn column = MakeScrollColumn(Fill("Files", box, 40, 110, 40, 30)->gameObject(), kFileRowHeight + kFileRowGap);
@@ -151,12 +155,15 @@ SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> open
   auto* storage = root->AddComponent<StorageManager>();
   storage->goSdCard = sdCard ? sdCard->gameObject() : nullptr;
   storage->openFileBrowser = std::move(openFileBrowser);
-  Caption(box, "Heading", {0.5f, 0}, {0, 40}, {560, 36}, "IMPORT A SONG FROM", 26, st::kCyan, TextAlign::Center, true);
+  Keyed(Caption(box, "Heading", {0.5f, 0}, {0, 40}, {560, 36}, "", 26, st::kCyan, TextAlign::Center, true),
+        "VT_UI_IMPORT_FROM");
   CloseButton(box, [root] { root->SetActive(false); });
-  InkButton("PrimaryDisk", box, {0.5f, 0}, {0, 150}, {440, 72}, "THIS COMPUTER", st::kCyan,
-            [selector] { selector->OnClickPrimaryDisk(); }, 26);
-  InkButton("SdCard", box, {0.5f, 0}, {0, 250}, {440, 72}, "MUSIC FOLDER", st::kGold,
-            [selector] { selector->OnClickSdCard(); }, 26);
+  Keyed(InkButton("PrimaryDisk", box, {0.5f, 0}, {0, 150}, {440, 72}, "", st::kCyan,
+                  [selector] { selector->OnClickPrimaryDisk(); }, 26),
+        "VT_UI_THIS_COMPUTER");
+  Keyed(InkButton("SdCard", box, {0.5f, 0}, {0, 250}, {440, 72}, "", st::kGold,
+                  [selector] { selector->OnClickSdCard(); }, 26),
+        "VT_UI_MUSIC_FOLDER");
   root->SetActive(false);
   return selector;
 }
@@ -168,7 +175,8 @@ GameObject* BuildLocalSongRow(GameObject* parent, int index) {
   item->title = Caption(row, "Title", {0, 0.5f}, {40, 0}, {600, 44}, "", 30, kWhite, TextAlign::Left, true);
   item->title->gameObject()->GetComponent<RectTransform>()->pivot = {0, 0.5f};
   item->point = Caption(row, "Point", {1, 0.5f}, {-250, 0}, {160, 40}, "--", 26, st::kGold, TextAlign::Center, true);
-  InkButton("Play", row, {1, 0.5f}, {-90, 0}, {130, 56}, "PLAY", st::kCyan, [item] { item->OnClickPlay(); }, 24);
+  Keyed(InkButton("Play", row, {1, 0.5f}, {-90, 0}, {130, 56}, "", st::kCyan, [item] { item->OnClickPlay(); }, 24),
+        "MENU_PLAY");
   return row;
 }
 
@@ -180,10 +188,12 @@ GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list) {
   list->txtAlert->bestFit = false;
   const GameManager* gm = GameManager::GetInstance();
   const int price = gm ? gm->cashUpload : 200;
-  list->btnUploadVideo = PillButton("UploadVideo", own, {1, 0}, {-220, 16}, {180, 54}, "\xE2\x96\xB6 VIDEO", st::kPink,
-                                    st::kPink, [list] { list->OnClickUploadVideo(); }, 22);
-  list->btnUploadCash = InkButton("UploadCash", own, {1, 0}, {-30, 16}, {180, 54}, std::to_string(price) + " GOLD",
-                                  st::kGold, [list] { list->OnClickUploadCash(); }, 22);
+  list->btnUploadVideo = PillButton("UploadVideo", own, {1, 0}, {-220, 16}, {180, 54}, "", st::kPink, st::kPink,
+                                    [list] { list->OnClickUploadVideo(); }, 22);
+  Keyed(list->btnUploadVideo, "SHOP_VIDEO", "\xE2\x96\xB6 ");
+  list->btnUploadCash = InkButton("UploadCash", own, {1, 0}, {-30, 16}, {180, 54}, "", st::kGold,
+                                  [list] { list->OnClickUploadCash(); }, 22);
+  Keyed(list->btnUploadCash, "VT_GOLD_UNIT", GameExtend::ToMoney(price));
   ScrollColumn column = MakeScrollColumn(Fill("Songs", own, 24, 84, 24, 16)->gameObject(), kRowHeight + kRowGap);
   list->tfParent2 = column.content;
   list->itemLocalSong = [grow = column.grow](GameObject* parent, int index) {

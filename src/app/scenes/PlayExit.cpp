@@ -4,6 +4,7 @@
 #include "app/scenes/HomeWidgets.h"
 #include "core/GameEventManager.h"
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
 #include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -67,21 +68,21 @@ void AddPlayExit(GameObject* sceneRoot) {
   GameObject* canvas = root->gameObject();
   if (sceneRoot) canvas->SetParent(sceneRoot, false);
   auto* control = canvas->AddComponent<PlayExitControl>();
-  control->corner = PillButton("Home", canvas, {0, 1}, {90, -44}, {130, 50}, "HOME", st::kPanelLight, st::kCyan,
+  control->corner = PillButton("Home", canvas, {0, 1}, {90, -44}, {130, 50}, StringDictionary::Get("VT_HOME"), st::kPanelLight, st::kCyan,
                                [] { PlayExitControl::GoHome(); }, 22)
                         ->gameObject();
   GameObject* card = Fill("GameOver", canvas)->gameObject();
   Panel(card, st::kDim, 0)->raycastTarget = true;
   GameObject* box = Rt("Box", card, {0.5f, 0.5f}, {0, 0}, {620, 400})->gameObject();
   Panel(box, st::kPanel, 28, 16, st::kPink)->outline = 2;
-  UiText* title = Label(Rt("Title", box, {0.5f, 0}, {0, 80}, {560, 80})->gameObject(), "GAME OVER", 64,
+  UiText* title = Label(Rt("Title", box, {0.5f, 0}, {0, 80}, {560, 80})->gameObject(), StringDictionary::Get("VT_UI_GAME_OVER"), 64,
                         {255, 255, 255, 255}, TextAlign::Center, true);
   title->glowColor = st::kPink;
-  Label(Rt("Caption", box, {0.5f, 0}, {0, 150}, {400, 28})->gameObject(), "SCORE", 20, st::kCyan, TextAlign::Center, true);
+  Label(Rt("Caption", box, {0.5f, 0}, {0, 150}, {400, 28})->gameObject(), StringDictionary::Get("VT_UI_SCORE"), 20, st::kCyan, TextAlign::Center, true);
   control->score = Label(Rt("Score", box, {0.5f, 0}, {0, 200}, {500, 60})->gameObject(), "0", 52, st::kGold,
                          TextAlign::Center, true);
-  PillButton("Home", box, {0.5f, 1}, {0, -70}, {260, 70}, "HOME", st::kPink, st::kPink, [] { PlayExitControl::GoHome(); }, 30);
-  Label(Rt("Hint", box, {0.5f, 1}, {0, -18}, {400, 24})->gameObject(), "Esc: back home", 16, st::kTextMuted,
+  PillButton("Home", box, {0.5f, 1}, {0, -70}, {260, 70}, StringDictionary::Get("VT_HOME"), st::kPink, st::kPink, [] { PlayExitControl::GoHome(); }, 30);
+  Label(Rt("Hint", box, {0.5f, 1}, {0, -18}, {400, 24})->gameObject(), StringDictionary::Get("VT_UI_ESC_HOME"), 16, st::kTextMuted,
         TextAlign::Center);
   card->SetActive(false);
   control->endCard = card;

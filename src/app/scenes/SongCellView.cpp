@@ -44,7 +44,10 @@ GameObject* BuildSongCell(GameObject* parent) {
 
   RectTransform* badge = Rt("New", card, {0, 0}, {2, 4}, {58, 24});
   Panel(badge->gameObject(), st::kPink, 13, 6, st::kPink);
-  Label(Fill("Text", badge->gameObject())->gameObject(), "NEW", 16, {255, 255, 255, 255}, TextAlign::Center, true);
+  UiText* newText =
+      Label(Fill("Text", badge->gameObject())->gameObject(), "NEW", 16, {255, 255, 255, 255}, TextAlign::Center, true);
+  newText->bestFit = true;
+  newText->gameObject()->AddComponent<DictionaryText>("VT_UI_NEW");
   cell->goNew = badge->gameObject();
 
   Text(card, "BestCaption", {1, 0.5f}, {-290, -26}, {170, 22}, "BEST", 15, st::kCyan, TextAlign::Center, true)
