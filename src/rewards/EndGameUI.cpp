@@ -73,7 +73,7 @@ void EndGameUI::OnEnable() {
   // quests read "Finish 3 songs on Easy"): a catalogue song by its mode, an
   // own song by the level it was played at.
   if (gm) RaiseFinishOnDifficulty(result);
-  if (txtCombo) txtCombo->text = std::string(combo) + std::to_string(result.maxCombo);
+  if (txtCombo) txtCombo->text = StringDictionary::Format("VT_UI_COMBO_X", {std::to_string(result.maxCombo)});
   if (txtPoint) {
     txtPoint->text = "0";
     txtPoint->text = GameExtend::ToMoney(result.points);

@@ -27,8 +27,6 @@ class UiText;
 
 class EndGameUI : public Component {
  public:
-  static constexpr const char* combo = "Combo x";
-
   void Awake() override;
   void OnEnable() override;
 

@@ -51,7 +51,7 @@ void ItemLoginRewardUI::Init(ItemLoginRewardInfo* info, bool isHighLight, bool i
   gameObject()->SetActive(true);
   itemInfo = info;
   if (!info) return;
-  if (txtTitle) txtTitle->text = info->Title();
+  if (txtTitle) txtTitle->text = StringDictionary::Format("VT_UI_DAY", {std::to_string(static_cast<int>(info->day))});
   if (txtNumber) txtNumber->text = info->number <= 0 ? "1" : GameExtend::ToMoney(info->number);
   if (imgIcon) imgIcon->sprite = info->icon;
   if (btnMine) btnMine->interactable = isValid;

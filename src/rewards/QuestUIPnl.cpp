@@ -15,6 +15,30 @@
 #include "ui/UiWidgets.h"
 
 namespace vt {
+namespace {
+
+// The quest as the player reads it in the current language, made from its
+// kind and target; a kind without its own sentence shows the catalogue's title.
+std::string QuestTitleShown(const QuestInfo& quest) {
+  const char* key = nullptr;
+  switch (quest.Type) {
+    case QuestType::FinishEasySong: key = "VT_UI_QUEST_EASY"; break;
+    case QuestType::FinishNormalSong: key = "VT_UI_QUEST_NORMAL"; break;
+    case QuestType::FinishHardSong: key = "VT_UI_QUEST_HARD"; break;
+    case QuestType::FinishLegendSong: key = "VT_UI_QUEST_LEGEND"; break;
+    case QuestType::CollectSong: key = "VT_UI_QUEST_SONGS"; break;
+    case QuestType::CollectAirCraft: key = "VT_UI_QUEST_AIRCRAFT"; break;
+    case QuestType::CollectNodeSkin: key = "VT_UI_QUEST_NODES"; break;
+    case QuestType::Collect3Star: key = "VT_UI_QUEST_STARS"; break;
+    case QuestType::Revive: key = "VT_UI_QUEST_REVIVE"; break;
+    case QuestType::Point: key = "VT_UI_QUEST_POINTS"; break;
+    case QuestType::FBSHARE: key = quest.ActionCount == 1 ? "VT_UI_QUEST_SHARE_ONCE" : "VT_UI_QUEST_SHARE"; break;
+    default: return quest.Title();
+  }
+  return StringDictionary::Format(key, {GameExtend::ToMoney(quest.ActionCount)});
+}
+
+}  // namespace
 
 void ItemQuestUI::Init(QuestInfo* quest) {
   if (!quest || quest->Type == QuestType::Delete || quest->IsTakeReward()) {
@@ -24,7 +48,7 @@ void ItemQuestUI::Init(QuestInfo* quest) {
   gameObject()->SetActive(true);
   info = quest;
   const int points = PlayerTotalPoints();
-  if (txtTitle) txtTitle->text = quest->Title();
+  if (txtTitle) txtTitle->text = QuestTitleShown(*quest);
   const std::string gold = GameExtend::ToMoney(quest->GoldReward);
   if (txtGoldReward) txtGoldReward->text = gold;
   if (txtGoldReward2) txtGoldReward2->text = "+" + gold;

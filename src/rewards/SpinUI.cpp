@@ -47,10 +47,27 @@ TweenRef Fly(GameObject* card, Vec2 from, Vec2 to, float seconds, float delay) {
 
 // ---- card ----
 
+namespace {
+
+// A prize's name as the player reads it: a gold amount, or the kind of item.
+std::string PrizeNameShown(const GiftSpinInfo& info) {
+  if (info.nameType.empty())
+    return info.rewardCoin > 0 ? GameExtend::ToMoney(info.rewardCoin) + StringDictionary::STRING_102() : info.nameGift;
+  const std::pair<const char*, const char*> kinds[] = {{"equipaircraft", "VT_UI_PRIZE_AIRCRAFT"},
+                                                       {"equipnodeskin", "VT_UI_PRIZE_NODE"},
+                                                       {"equipavataritem", "VT_UI_PRIZE_AVATAR"},
+                                                       {"equiptheme", "VT_UI_PRIZE_THEME"}};
+  for (const auto& [kind, key] : kinds)
+    if (info.nameType == kind) return StringDictionary::Get(key);
+  return info.nameGift;
+}
+
+}  // namespace
+
 void GiftSpinUI::Init(const GiftSpinInfo& info) {
   rewardInfo = &info;
   if (imgIcon) imgIcon->sprite = info.Icon();
-  if (txtName) txtName->text = info.nameGift;
+  if (txtName) txtName->text = PrizeNameShown(info);
   if (txtGold) txtGold->text = GameExtend::ToMoney(info.rewardCoin != 0 ? info.rewardCoin : info.rewardLife);
 }
 

@@ -78,7 +78,19 @@ std::string UiPath(const GameObject& obj, const GameObject* root) {
   return path;
 }
 
-std::vector<std::string> CheckLayout(UiRoot& root, Vec2 screen) {
+// The text on the object when it does not fit its rect, described; empty otherwise.
+std::string Overflow(const GameObject& obj, Renderer& renderer) {
+  auto* text = obj.GetComponent<UiText>();
+  const auto* rt = obj.GetComponent<RectTransform>();
+  if (!text || !text->enabled() || text->text.empty() || text->alpha <= 0.01f || !rt) return {};
+  const UiText::Extent e = text->Measure(renderer, rt->rect, rt->scale.y);
+  if (e.width <= rt->rect.w + kSlack && e.height <= rt->rect.h + kSlack) return {};
+  char buf[96];
+  std::snprintf(buf, sizeof buf, " needs %.0fx%.0f at %.0fpx", e.width, e.height, e.size);
+  return "text \"" + text->text + "\"" + buf;
+}
+
+std::vector<std::string> CheckLayout(UiRoot& root, Vec2 screen, Renderer* measure) {
   root.Layout(screen);
   std::vector<Control> controls;
   if (GameObject* scope = root.FocusScope()) Collect(*scope, root.gameObject(), controls);
@@ -88,6 +100,10 @@ std::vector<std::string> CheckLayout(UiRoot& root, Vec2 screen) {
     const Rect& r = c.rect;
     if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > screen.x + kSlack || r.y + r.h > screen.y + kSlack)
       problems.push_back(UiPath(*c.obj, canvas) + " " + Describe(r) + " leaves the window");
+    if (!measure) continue;
+    if (const std::string overflow = Overflow(*c.obj, *measure); !overflow.empty())
+      problems.push_back(UiPath(*c.obj, canvas) + " " + Describe(c.obj->GetComponent<RectTransform>()->rect) + ": " +
+                         overflow);
   }
   for (std::size_t i = 0; i < controls.size(); ++i)
     for (std::size_t j = i + 1; j < controls.size(); ++j) {

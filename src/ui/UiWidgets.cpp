@@ -187,15 +187,11 @@ void UiImage::Draw(UiDrawContext& ctx, const RectTransform& rt) {
     r.FillRect(part, col);
 }
 
-void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
-  const float a = ctx.alpha * alpha;
-  if (a <= 0.004f || text.empty()) return;
-  Renderer& r = ctx.renderer;
-  const Rect box = rt.rect;
-  const float fontPx = std::max(1.0f, fontSize * rt.scale.y);
+const UiText::Layout& UiText::LayOut(Renderer& r, Rect box, float scaleY) {
+  const float fontPx = std::max(1.0f, fontSize * scaleY);
   // Never below a pixel: a text scaled to nothing (a box popping in from 0)
   // would otherwise shrink its best fit towards zero forever.
-  const float minPx = std::max(1.0f, std::min(fontPx, minFontSize * rt.scale.y));
+  const float minPx = std::max(1.0f, std::min(fontPx, minFontSize * scaleY));
   Layout& l = layout_;
   const bool same = l.valid && l.renderer == &r && l.text == text && l.color == color && l.bold == bold &&
                     l.richText == richText && l.wrap == wrap && l.bestFit == bestFit && l.fontPx == fontPx &&
@@ -231,6 +227,26 @@ void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
     l.size = size;
     l.valid = true;
   }
+  return l;
+}
+
+UiText::Extent UiText::Measure(Renderer& renderer, Rect box, float scaleY) {
+  if (text.empty()) return {};
+  const Layout& l = LayOut(renderer, box, scaleY);
+  Extent extent;
+  extent.size = l.size;
+  for (const RichLine& line : l.lines) extent.width = std::max(extent.width, line.width);
+  if (!l.lines.empty())
+    extent.height = l.size * lineSpacing * static_cast<float>(l.lines.size()) - l.size * (lineSpacing - 1);
+  return extent;
+}
+
+void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
+  const float a = ctx.alpha * alpha;
+  if (a <= 0.004f || text.empty()) return;
+  Renderer& r = ctx.renderer;
+  const Rect box = rt.rect;
+  const Layout& l = LayOut(r, box, rt.scale.y);
   const float size = l.size;
   const std::vector<RichLine>& lines = l.lines;
   drawnPixelSize = size;

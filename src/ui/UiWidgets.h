@@ -79,6 +79,15 @@ class UiText : public Component, public AlphaTarget, public UiGraphic, public Te
   // The font size actually used by the last draw (after best fit), in pixels.
   float drawnPixelSize = 0;
 
+  // How the text lays out in `box` at the rect's vertical scale, as a draw
+  // there would: the font size after best fit and the block's extent (the
+  // widest line; the lines' height from the first glyph top to the last
+  // glyph bottom), in pixels.
+  struct Extent {
+    float size = 0, width = 0, height = 0;
+  };
+  Extent Measure(Renderer& renderer, Rect box, float scaleY);
+
  private:
   // The last draw's lines, reused while the text and its box stay the same,
   // so a steady label neither parses nor lays out (nor allocates) each frame.
@@ -93,6 +102,7 @@ class UiText : public Component, public AlphaTarget, public UiGraphic, public Te
     bool valid = false;
   };
   Layout layout_;
+  const Layout& LayOut(Renderer& renderer, Rect box, float scaleY);
 };
 
 class UiCanvasGroup : public Component, public AlphaTarget {

@@ -1,6 +1,8 @@
-// The play's screens at every window shape the game supports: the HUD, the
-// pause panel, the revive panel and the end panel leave nothing outside the
-// window and let no two controls overlap.
+// The play's screens at every window shape the game supports, in English,
+// the languages with the longest texts (French, German), a right-to-left one
+// (Arabic) and a complex script (Hindi): the HUD, the pause panel, the revive
+// panel and the end panel leave nothing outside the window, let no two
+// controls overlap, and every text fits its place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,9 @@
 
 #include "app/AppFixture.h"
 #include "app/GameSession.h"
+#include "core/GameEventManager.h"
+#include "platform/Localization.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "ui/GameUI.h"
@@ -19,12 +24,22 @@ namespace {
 
 const Vec2 kShapes[] = {{800, 600}, {1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1080}, {3840, 1600}, {3840, 2160}};
 
-using PlayScreenLayoutTest = AppFixture;
+class PlayScreenLayoutTest : public AppFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    Localization::GetInstance().SetCurrentLanguage("English");
+    AppFixture::TearDown();
+  }
+};
 
-TEST_F(PlayScreenLayoutTest, EveryPlayScreenFitsEveryWindowShape) {
+TEST_P(PlayScreenLayoutTest, EveryPlayScreenFitsEveryWindowShape) {
+  HeadlessRenderer measure;  // text sizes as a draw lays them out
   const auto song = WriteSong("layout.wav", 20.0, 0.5);
   auto session = GameSession::Start({true, 3});
   ASSERT_NE(session, nullptr);
+  // Chosen as the settings' language buttons do, before the play starts.
+  ASSERT_TRUE(Localization::GetInstance().SetCurrentLanguage(GetParam()));
+  GameEventManager::ChangeLanguageEvent.Invoke();
   std::string error;
   ASSERT_TRUE(session->StartOwnMusicPlay(song, 0, &error)) << error;
   session->engine().Step(90, 1.0 / 60);
@@ -37,7 +52,7 @@ TEST_F(PlayScreenLayoutTest, EveryPlayScreenFitsEveryWindowShape) {
   auto check = [&](const std::string& screen) {
     for (UiRoot* root : UiRoot::ActiveRoots())
       for (Vec2 shape : kShapes)
-        for (const std::string& p : CheckLayout(*root, shape))
+        for (const std::string& p : CheckLayout(*root, shape, &measure))
           problems.push_back(screen + " at " + std::to_string(static_cast<int>(shape.x)) + "x" +
                              std::to_string(static_cast<int>(shape.y)) + ": " + p);
   };
@@ -56,6 +71,10 @@ TEST_F(PlayScreenLayoutTest, EveryPlayScreenFitsEveryWindowShape) {
   for (const std::string& p : problems) lines += "\n  " + p;
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << lines;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlayScreenLayoutTest,
+                         testing::Values("English", "French", "German", "ara", "Hindi"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace vt

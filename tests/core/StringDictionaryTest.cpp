@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -220,8 +221,9 @@ std::size_t TrailingBlanks(std::string_view text) {
 }
 
 // Menu words that several languages write as English does (loanwords, names).
-const std::set<std::string_view> kSameWordInSomeLanguages = {"MENU_OK",   "MENU_PIANO",   "MENU_POPULAR", "MENU_RANKING",
-                                                             "MENU_ROCK", "MENU_SHOP",    "MENU_VIBRATION"};
+const std::set<std::string_view> kSameWordInSomeLanguages = {
+    "MENU_OK",   "MENU_PIANO", "MENU_POPULAR",   "MENU_RANKING",      "MENU_ROCK",
+    "MENU_SHOP", "MENU_VIBRATION", "VT_UI_MEDAL_BRONZE", "VT_UI_MEDAL_GOLD", "VT_UI_PRIZE_AVATAR"};
 
 TEST_F(StringDictionaryTest, TranslationsAreRealAndKeepWhatCallersGlueOn) {
   for (const auto& entry : StringDictionary::Entries()) {
@@ -242,6 +244,12 @@ TEST_F(StringDictionaryTest, TranslationsAreRealAndKeepWhatCallersGlueOn) {
             << "placeholder or tag '" << mark << "' in [" << text << "]";
       }
       EXPECT_EQ(text.find("  "), std::string_view::npos) << "double blank in [" << text << "]";
+      // Each value mark of the English, and no other, so Format fills them all.
+      for (char digit = '0'; digit <= '9'; ++digit) {
+        const std::string mark = {'{', digit, '}'};
+        EXPECT_EQ(text.find(mark) != std::string_view::npos, english.find(mark) != std::string_view::npos)
+            << mark << " in [" << text << "]";
+      }
     }
   }
 }
@@ -288,6 +296,37 @@ TEST_F(StringDictionaryTest, DetechLanguageFallsBackToTheFirstEntry) {
   ScopedLogCapture log;
   EXPECT_EQ(StringDictionary::DetechLanguage({}), "");
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(StringDictionaryTest, FormatPutsTheValuesWhereEachLanguageHasItsMarks) {
+  struct Case {
+    const char* language;
+    const char* key;
+    std::vector<std::string_view> values;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"English", "VT_UI_VERSUS_WINS", {"3", "7"}, "Versus 3 won of 7"},
+      // Japanese and Hindi name the matches before the wins.
+      {"Japanese", "VT_UI_VERSUS_WINS", {"3", "7"}, "対戦: 7戦3勝"},
+      {"Hindi", "VT_UI_VERSUS_WINS", {"3", "7"}, "मुकाबले: 7 में से 3 जीते"},
+      {"German", "VT_UI_LEAGUE_NEED", {"1,000"}, "Du brauchst 1,000 Gold für die Liga."},
+      // A value that looks like a mark is put in as it is, not read again.
+      {"English", "VT_UI_POINTS", {"{1}"}, "Points: {1}"},
+      // A mark without a value stays, so the missing value shows.
+      {"English", "VT_UI_LEAGUE_NEXT", {"Rook"}, "Next: Rook · stake {1}"},
+      // A text without marks reads as it is.
+      {"French", "VT_UI_PAUSED", {"x"}, "PAUSE"},
+  };
+  for (const Case& c : cases) {
+    Use(c.language);
+    std::string out;
+    switch (c.values.size()) {
+      case 1: out = StringDictionary::Format(c.key, {c.values[0]}); break;
+      default: out = StringDictionary::Format(c.key, {c.values[0], c.values[1]}); break;
+    }
+    EXPECT_EQ(out, c.expected) << c.language << " " << c.key;
+  }
 }
 
 TEST_F(StringDictionaryTest, UnknownKeyShowsItsNameAndLogs) {

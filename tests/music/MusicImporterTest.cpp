@@ -182,7 +182,7 @@ TEST_F(MusicImporterTest, SongDeletedAfterImportIsRemovedWithTheAlert) {
   // Asked for while the kept song still loads: the gone one is the player's last choice.
   Play("file://" + kept);
   Play("file://" + gone);
-  EXPECT_EQ(alerts, std::vector<std::string>{"The Song was deleted in storage"});
+  EXPECT_EQ(alerts, std::vector<std::string>{"The song was deleted from storage."});
   EXPECT_EQ(Titles(), std::vector<std::string>{"Kept"});
   HandleJson::Unload();
   EXPECT_EQ(Titles(), std::vector<std::string>{"Kept"});  // also in the store

@@ -1,5 +1,6 @@
 // Every label the home screen and its popups show through the dictionary has
-// a text in every language, and a change of language rewrites them.
+// a text in every language, a change of language rewrites them, and in a
+// language written without Latin letters no screen shows English.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +11,15 @@
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "platform/Localization.h"
+#include "core/PlayerInfo.h"
+#include "data/NameLibrary.h"
+#include "support/ShownTexts.h"
+#include "ui/ChampionLeagueUI.h"
 #include "ui/DictionaryText.h"
+#include "ui/FindOpponentUI.h"
+#include "ui/ManagerUI.h"
+#include "ui/PanelCore.h"
+#include "ui/RecordsUI.h"
 #include "ui/SongSelector.h"
 #include "ui/UiWidgets.h"
 
@@ -58,6 +67,73 @@ TEST_F(MenuTextsTest, AChangeOfLanguageRewritesTheShownLabels) {
   GameEventManager::ChangeLanguageEvent.Invoke();
   EXPECT_EQ(labelOf("MENU_MY_MUSIC"), "موسيقاي");
   localization.SetCurrentLanguage(before);
+}
+
+// The names the home screens show as they are: songs, singers, items,
+// players, the languages' own names.
+std::vector<std::string> HomeNames() {
+  std::vector<std::string> names = {PlayerInfo::StoredName()};
+  DataManager* dm = DataManager::GetInstance();
+  for (SongItemInfo* song : dm->GetListSong()) names.insert(names.end(), {song->title, song->singer});
+  for (auto* item : dm->GetListAirCraft()) names.push_back(item->title);
+  for (auto* item : dm->GetListSkinNode()) names.push_back(item->title);
+  for (auto* item : dm->GetListTheme()) names.push_back(item->title);
+  for (auto* item : dm->GetListAvatar()) names.push_back(item->title);
+  for (const LanguageInfo& language : Localization::GetInstance().Languages()) names.push_back(language.nativeName);
+  for (const std::string& name : NameLibrary::Library()) names.push_back(name);
+  return names;
+}
+
+TEST_F(MenuTextsTest, NoHomeScreenShowsEnglishInALanguageWithoutLatinLetters) {
+  Localization& localization = Localization::GetInstance();
+  const std::string before = localization.CurrentLanguage();
+  ASSERT_TRUE(localization.SetCurrentLanguage("Thai"));
+  GameEventManager::ChangeLanguageEvent.Invoke();
+  OpenHome();
+  const std::vector<std::string> names = HomeNames();
+  std::vector<std::string> english;
+  auto look = [&](const std::string& screen) {
+    for (const std::string& t : test::LatinTextsShown(session_->engine(), names)) english.push_back(screen + " " + t);
+  };
+  look("song list");
+  ManagerUI* ui = ManagerUI::GetInstance();
+  ASSERT_NE(ui, nullptr);
+  ui->Back();
+  Step(2);
+  look("title");
+  for (PanelCore* panel : ui->Panels) {
+    if (!panel || panel == ui->currPanel) continue;
+    panel->gameObject()->SetActive(true);
+    Step(30);
+    look(panel->gameObject()->name);
+    panel->gameObject()->SetActive(false);
+    Step(1);
+  }
+  // The match screens as their buttons open them, filled in.
+  SongItemInfo* song = DataManager::GetInstance()->GetListSong().front();
+  auto* versus = FindAll<FindOpponentUI>(false).front();
+  versus->Open(song, 0);
+  Step(30);
+  look("versus");
+  versus->gameObject()->SetActive(false);
+  auto* league = FindAll<ChampionLeagueUI>(false).front();
+  league->Show();
+  Step(30);
+  look("league");
+  league->gameObject()->SetActive(false);
+  auto* records = FindAll<RecordsUI>(false).front();
+  records->Show();
+  Step(30);
+  look("records");
+  records->gameObject()->SetActive(false);
+  auto* picker = FindAll<SongSelector>(false).front();
+  picker->Init([](int) {}, song);
+  Step(30);
+  look("mode picker");
+  localization.SetCurrentLanguage(before);
+  std::string lines;
+  for (const std::string& e : english) lines += "\n  " + e;
+  EXPECT_TRUE(english.empty()) << english.size() << " English texts:" << lines;
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // Every home screen at the window shapes the game supports, from 800x600 to
-// 4K at 4:3, 16:10, 16:9 and 21:9: nothing the player sees on top leaves the
-// window or overlaps another control. Screens are found the way the game
-// finds them (the panel manager's list, the popups on the canvas), so a popup
-// registered later is checked too.
+// 4K at 4:3, 16:10, 16:9 and 21:9, in English, in the languages with the
+// longest texts (French, German) and in a right-to-left one (Arabic) and a
+// complex script (Hindi): nothing the player sees on top leaves the window or
+// overlaps another control, and every text fits its place. Screens are found
+// the way the game finds them (the panel manager's list, the popups on the
+// canvas), so a popup registered later is checked too.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "HomeFixture.h"
+#include "core/GameEventManager.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
+#include "platform/Localization.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/LayoutCheck.h"
 #include "ui/ManagerUI.h"
@@ -23,14 +29,24 @@ namespace {
 const Vec2 kShapes[] = {{800, 600},   {1024, 768},  {1280, 800},  {1280, 720},
                         {1920, 1080}, {2560, 1080}, {3840, 1600}, {3840, 2160}};
 
-class ScreenLayoutTest : public HomeFixture {
+class ScreenLayoutTest : public HomeFixture, public testing::WithParamInterface<const char*> {
  protected:
+  void SetUp() override {
+    HomeFixture::SetUp();
+    before_ = Localization::GetInstance().CurrentLanguage();
+    ASSERT_TRUE(Localization::GetInstance().SetCurrentLanguage(GetParam()));
+    GameEventManager::ChangeLanguageEvent.Invoke();
+  }
+  void TearDown() override {
+    Localization::GetInstance().SetCurrentLanguage(before_);
+    HomeFixture::TearDown();
+  }
   // Problems of every canvas at every shape, with the screen's name.
   std::vector<std::string> CheckAll(const std::string& screen) {
     std::vector<std::string> problems;
     for (UiRoot* root : UiRoot::ActiveRoots())
       for (Vec2 shape : kShapes)
-        for (const std::string& p : CheckLayout(*root, shape))
+        for (const std::string& p : CheckLayout(*root, shape, &measure_))
           problems.push_back(screen + " at " + std::to_string(static_cast<int>(shape.x)) + "x" +
                              std::to_string(static_cast<int>(shape.y)) + ": " + p);
     return problems;
@@ -40,9 +56,12 @@ class ScreenLayoutTest : public HomeFixture {
     for (const std::string& l : lines) out += "\n  " + l;
     return out;
   }
+
+  std::string before_;
+  HeadlessRenderer measure_;  // text sizes as a draw lays them out
 };
 
-TEST_F(ScreenLayoutTest, EveryHomeScreenFitsEveryWindowShape) {
+TEST_P(ScreenLayoutTest, EveryHomeScreenFitsEveryWindowShape) {
   OpenHome();
   ManagerUI* ui = ManagerUI::GetInstance();
   ASSERT_NE(ui, nullptr);
@@ -72,11 +91,14 @@ TEST_F(ScreenLayoutTest, EveryHomeScreenFitsEveryWindowShape) {
     picker->gameObject()->SetActive(false);
   }
   ASSERT_NE(AlertUIPanel::GetInstance(), nullptr);
-  AlertUIPanel::GetInstance()->ShowText("Quit Vantorel?", nullptr, true);
+  AlertUIPanel::GetInstance()->ShowText(StringDictionary::Get("QUIT_ASK"), nullptr, true);
   Step(30);
   for (const std::string& p : CheckAll("alert")) problems.push_back(p);
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Lines(problems);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest, testing::Values("English", "French", "German", "ara", "Hindi"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace vt

@@ -41,6 +41,7 @@ GameObject* BuildSongCell(GameObject* parent) {
                             TextAlign::Left, true);
   cell->tmpSinger = Text(card, "Singer", {0, 0.5f}, {128, 20}, {430, 30}, "", 21, st::kTextMuted, TextAlign::Left, false);
   cell->tmpSource = Text(card, "Source", {1, 0.5f}, {-128, 0}, {150, 26}, "", 15, st::kPink, TextAlign::Right, true);
+  cell->tmpSource->minFontSize = 10;  // "Click to download" runs long in French and Hindi
 
   RectTransform* badge = Rt("New", card, {0, 0}, {2, 4}, {58, 24});
   Panel(badge->gameObject(), st::kPink, 13, 6, st::kPink);
