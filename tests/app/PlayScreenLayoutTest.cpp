@@ -12,8 +12,9 @@
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
 #include "platform/Localization.h"
-#include "platform/render/HeadlessRenderer.h"
+#include "support/FontLikeRenderer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/GameObject.h"
 #include "ui/GameUI.h"
 #include "ui/LayoutCheck.h"
@@ -33,7 +34,7 @@ class PlayScreenLayoutTest : public AppFixture, public testing::WithParamInterfa
 };
 
 TEST_P(PlayScreenLayoutTest, EveryPlayScreenFitsEveryWindowShape) {
-  HeadlessRenderer measure;  // text sizes as a draw lays them out
+  test::FontLikeRenderer measure;  // text sizes as the game's font lays them out
   const auto song = WriteSong("layout.wav", 20.0, 0.5);
   auto session = GameSession::Start({true, 3});
   ASSERT_NE(session, nullptr);
@@ -56,6 +57,11 @@ TEST_P(PlayScreenLayoutTest, EveryPlayScreenFitsEveryWindowShape) {
           problems.push_back(screen + " at " + std::to_string(static_cast<int>(shape.x)) + "x" +
                              std::to_string(static_cast<int>(shape.y)) + ": " + p);
   };
+  // The player starts the song: the HUD shows over the play.
+  Input::InjectKeyDown(Key::Space);
+  Input::InjectKeyUp(Key::Space);
+  session->engine().Step(60, 1.0 / 60);
+  ASSERT_TRUE(ui->gameObject()->activeInHierarchy());
   check("HUD");
   // Each panel on its own over the HUD.
   for (auto [name, panel] : {std::pair{"pause", ui->goPausePanel}, std::pair{"revive", ui->goRevive},

@@ -229,14 +229,14 @@ TEST_F(MusicImporterTest, OnlyAFileThatIsReallyGoneLosesItsRecord) {
          const std::string path = files.Wav("removed.wav");
          fs::remove(path);
          return path;
-       }, true, "deleted in storage"},
+       }, true, "deleted from storage"},
       {"its folder became a file", [&] {
          fs::create_directories(files.dir() / "folder");
          const std::string path = files.Wav("folder/song.wav");
          fs::remove_all(files.dir() / "folder");
          files.Text("folder", "now a file");
          return path;
-       }, true, "deleted in storage"},
+       }, true, "deleted from storage"},
       {"a link that loops", [&] {
          const fs::path path = files.dir() / "loop.wav";
          fs::create_symlink(path, path);

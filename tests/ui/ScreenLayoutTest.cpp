@@ -15,7 +15,7 @@
 #include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "platform/Localization.h"
-#include "platform/render/HeadlessRenderer.h"
+#include "support/FontLikeRenderer.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/LayoutCheck.h"
 #include "ui/ManagerUI.h"
@@ -58,7 +58,7 @@ class ScreenLayoutTest : public HomeFixture, public testing::WithParamInterface<
   }
 
   std::string before_;
-  HeadlessRenderer measure_;  // text sizes as a draw lays them out
+  test::FontLikeRenderer measure_;  // text sizes as the game's font lays them out
 };
 
 TEST_P(ScreenLayoutTest, EveryHomeScreenFitsEveryWindowShape) {

@@ -253,9 +253,13 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   Box(scorePanel, Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)->raycastTarget = false;
   ui->tmpPoint = Label("Points", scorePanel, kTopLeft, {16, 8}, {240, 56}, "0", 44);
   ui->tmpPoint->align = TextAlign::Left;
-  Label("BestLabel", scorePanel, kTopLeft, {16, 68}, {70, 30}, Text("VT_BEST_LABEL"), 18, st::kTextMuted)->align =
-      TextAlign::Left;
-  ui->tmpBestPoint = Label("Best", scorePanel, kTopLeft, {86, 68}, {170, 30}, "0", 22, st::kGold);
+  // Room for the longer languages' word for "best", shrunk to fit when longer still.
+  UiText* bestLabel = Label("BestLabel", scorePanel, kTopLeft, {16, 68}, {110, 30}, Text("VT_BEST_LABEL"), 18,
+                            st::kTextMuted);
+  bestLabel->align = TextAlign::Left;
+  bestLabel->wrap = false;
+  bestLabel->bestFit = true;
+  ui->tmpBestPoint = Label("Best", scorePanel, kTopLeft, {130, 68}, {126, 30}, "0", 22, st::kGold);
   ui->tmpBestPoint->align = TextAlign::Left;
   // The gold picked up in this play, under the score.
   ui->txtGoldReward = Label("GoldReward", overlay, kTopLeft, {20, 136}, {270, 36}, "", 26, st::kGold);
@@ -296,7 +300,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
             ->gameObject());
   }
   Label("ComboLabel", overlay, kTopRight, {-30, 88}, {220, 24}, Text("VT_COMBO"), 18, st::kTextMuted);
-  ui->txtComboCount = Label("Combo", overlay, kTopRight, {-30, 110}, {220, 44}, "0", 36, st::kGold);
+  ui->txtComboCount = Label("Combo", overlay, kTopRight, {-30, 112}, {220, 44}, "0", 36, st::kGold);
   ui->txtRate = Label("Rate", overlay, kTopRight, {-90, 170}, {100, 24}, "0", 16, st::kTextMuted);
   ui->txtRate->gameObject()->SetActive(false);
   UiButton* pauseButton = Button("Pause", overlay, kTopRight, {-200, 24}, {56, 56}, "II", st::kCyan);

@@ -27,7 +27,7 @@ struct DrawCall {
   std::size_t vertexCount = 0;  // for Triangles
 };
 
-class HeadlessRenderer final : public Renderer {
+class HeadlessRenderer : public Renderer {
  public:
   explicit HeadlessRenderer(int width = 1280, int height = 720);
 
