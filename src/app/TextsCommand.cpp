@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/CommandRegistry.h"
+#include "core/PrefsKey.h"
 #include "core/StringDictionary.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
@@ -49,6 +50,10 @@ int Run(const TextsOptions& options) {
       std::fprintf(stderr, "unknown language \"%s\"\n", options.setLanguage.c_str());
       return 2;
     }
+    // A language chosen here is the player's choice: the first start keeps
+    // it instead of taking the system's language over it.
+    PlayerPrefs::SetInt(PrefsKey::LANGUAGE_FIRST_SETUP, 0);
+    PlayerPrefs::Save();
     std::printf("%s\n", localization.CurrentLanguage().c_str());
     return 0;
   }

@@ -58,6 +58,8 @@ TEST_F(TextsCommandTest, TheChosenLanguageIsStoredForLaterRuns) {
   EXPECT_EQ(set.out, "Chinese (Traditional)\n");
   const CommandRun stored = App({"prefs", "get", "currentlanguage"});
   EXPECT_EQ(stored.out, "Chinese (Traditional)\n") << stored.err;
+  // The first start keeps the choice rather than taking the system's language.
+  EXPECT_EQ(App({"prefs", "get", "languagefirstsetup"}).out, "0\n");
 
   const CommandRun all = App({"texts"});
   ASSERT_EQ(all.exitCode, 0) << all.err;
