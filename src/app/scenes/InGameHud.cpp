@@ -125,13 +125,14 @@ GetRewardAlertUI* BuildOfferPopup(GameObject* canvas) {
                  void (GetRewardAlertUI::*take)(), void (GetRewardAlertUI::*refuse)()) {
     GameObject* b = Place(name, popupObject, kCenter, {0, 0}, {400, 440});
     Box(b, st::kPanel, st::kGold);
-    Label("Title", b, kTop, {0, 44}, {360, 44}, title, 28, st::kGold)->bestFit = true;
-    icon = Circle("Icon", b, kTop, {0, 150}, 130, st::kCyan);
-    itemName = Label("Name", b, kTop, {0, 245}, {360, 40}, "", 26);
+    // Top to bottom, each below the last: title, icon, the item's name, take, refuse.
+    Label("Title", b, kTop, {0, 28}, {360, 44}, title, 28, st::kGold)->bestFit = true;
+    icon = Circle("Icon", b, kTop, {0, 84}, 130, st::kCyan);
+    itemName = Label("Name", b, kTop, {0, 222}, {360, 40}, "", 26);
     itemName->bestFit = true;
-    UiButton* get = Button("Take", b, kBottom, {0, -110}, {260, 60}, Text("VT_TAKE_IT"), st::kGold);
+    UiButton* get = Button("Take", b, kBottom, {0, -112}, {260, 56}, Text("VT_TAKE_IT"), st::kGold);
     get->onClick.AddListener([popup, take] { (popup->*take)(); });
-    UiButton* no = Button("Lose", b, kBottom, {0, -42}, {220, 48}, Text("VT_NO_THANKS"), st::kTrack, st::kText);
+    UiButton* no = Button("Lose", b, kBottom, {0, -40}, {220, 48}, Text("VT_NO_THANKS"), st::kTrack, st::kText);
     no->onClick.AddListener([popup, refuse] { (popup->*refuse)(); });
     lose = no->gameObject();
     return b;
