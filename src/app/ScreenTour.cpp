@@ -82,7 +82,8 @@ TourStep Switched(const std::string& shot, GameObject* object, std::function<voi
                   nullptr, 0.9, 20,
                   [object, life] {
                     if (life.IsAlive()) object->SetActive(false);
-                  }};
+                  },
+                  false, [object, life] { return life.IsAlive() && object->activeSelf(); }};
 }
 
 // A genre tab's picture name: its caption's dictionary key without the
@@ -337,7 +338,10 @@ void ScreenTour::BeforeFrame(FrameContext& frame) {
     }
   }
   if (phase_ == Phase::Settling && phaseSeconds_ >= step.settleSeconds) {
-    if (step.shot.empty()) {
+    if (step.shown && !step.shown()) {
+      if (!step.shot.empty()) hidden_.push_back(step.shot);
+      Finish(true);
+    } else if (step.shot.empty()) {
       Finish(true);
     } else {
       Capture();

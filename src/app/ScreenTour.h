@@ -28,6 +28,9 @@ struct TourStep {
   double timeoutSeconds = 20;
   std::function<void()> after;       // closes what act opened
   bool optional = false;             // a timeout is no failure (a screen some plays never show)
+  // Checked before the picture: false when the screen hid itself again (a
+  // spinner with nothing loading); then there is no picture of it.
+  std::function<bool()> shown = nullptr;
 };
 
 class ScreenTour {
@@ -41,6 +44,7 @@ class ScreenTour {
   bool finished() const { return next_ >= steps_.size() && !running_; }
   const std::vector<std::string>& saved() const { return saved_; }
   const std::vector<std::string>& failed() const { return failed_; }
+  const std::vector<std::string>& hidden() const { return hidden_; }
 
  private:
   void Begin(FrameContext& frame);
@@ -64,7 +68,7 @@ class ScreenTour {
   enum class Phase { Waiting, Settling, Capturing } phase_ = Phase::Waiting;
   double phaseSeconds_ = 0;
   int number_ = 0;
-  std::vector<std::string> saved_, failed_;
+  std::vector<std::string> saved_, failed_, hidden_;
   std::unique_ptr<AutoplayBot> bot_;
   bool botPlaying_ = false;
   Vec2 screen_{1280, 720};

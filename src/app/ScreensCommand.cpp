@@ -91,6 +91,8 @@ int RunScreens(const ScreensArgs& args, const GlobalOptions& global) {
       if (tour.finished()) context.quitRequested = true;
     });
     for (const std::string& path : tour.saved()) std::printf("%s\n", path.c_str());
+    for (const std::string& what : tour.hidden())
+      std::fprintf(stderr, "vantorel screens: %s hid itself again (nothing to show now)\n", what.c_str());
     for (const std::string& what : tour.failed()) std::fprintf(stderr, "vantorel screens: not shown: %s\n", what.c_str());
     if (!tour.failed().empty() || !tour.finished()) code = 1;
   }

@@ -280,6 +280,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   ui->imgStarMeter->raycastTarget = false;
   ui->imgStarMeter->fillMethod = FillMethod::Horizontal;
   ui->imgStarMeter->fillAmount = 0;
+  // The song's lines on a backing of their own: a bright sun or sky behind
+  // them would wash the light letters out.
+  Box(Place("SongBacking", overlay, kTop, {0, 82}, {380, 56}), Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)
+      ->raycastTarget = false;
   ui->txtSongInfo = Label("SongInfo", overlay, kTop, {0, 86}, {360, 26}, "", 18, st::kText);
   ui->txtSongInfo->bestFit = true;
   ui->txtSongInfo->wrap = false;
