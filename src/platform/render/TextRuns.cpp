@@ -96,8 +96,11 @@ std::vector<TextRun> SplitByDirection(std::string_view utf8, const std::vector<T
         continue;
       }
       if (direction != 0 && s != direction) {
-        // The blanks after a number go with the words that follow it.
-        const std::size_t cut = direction == kNumber ? strongEnd : at;
+        // Blanks and signs after a run that goes against the line belong to
+        // the line's own direction, so they go with what follows (a number
+        // keeps its signs: "100%").
+        const bool againstLine = direction == kNumber || (direction == -1) != lineRightToLeft;
+        const std::size_t cut = againstLine ? strongEnd : at;
         out.push_back({run.font, start, cut});
         start = cut;
       }

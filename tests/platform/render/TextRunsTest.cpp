@@ -92,7 +92,7 @@ TEST(TextScripts, ALeftToRightWordInARightToLeftLineIsARunOfItsOwn) {
   EXPECT_EQ(SplitByDirection(latin, {{0, 0, 5}, {1, 5, latin.size()}}).size(), 2u);
 }
 
-TEST(TextScripts, NumbersInARightToLeftLineKeepTheirDigitOrder) {
+TEST(TextScripts, NumbersAndSignsAgainstTheLineKeepTheirPlace) {
   struct Case {
     std::string line;
     std::vector<std::string> pieces;
@@ -104,6 +104,9 @@ TEST(TextScripts, NumbersInARightToLeftLineKeepTheirDigitOrder) {
       {"المستوى 3 من 10", {"المستوى ", "3", " من ", "10"}},
       {"SPIN 300", {"SPIN 300"}},                 // a left-to-right line is one run
       {"100% مكتمل", {"100%", " مكتمل"}},
+      // A Latin word's trailing sign and blank read with the line around it.
+      {"مرحبًا بك في Vantorel! تطير", {"مرحبًا بك في ", "Vantorel", "! تطير"}},
+      {"P أو Esc: إيقاف", {"P ", "أو", " Esc: ", "إيقاف"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> pieces;
