@@ -48,22 +48,24 @@
 namespace vt {
 namespace {
 
+// The first component of the kind in the scene; with `shownOnly`, the first on screen.
 template <typename T>
-T* FindShown(Engine& engine) {
+T* Find(Engine& engine, bool shownOnly) {
   T* found = nullptr;
-  engine.ForEachObject([&found](GameObject& o) {
-    if (auto* t = o.GetComponent<T>(); t && !found && o.activeInHierarchy()) found = t;
+  engine.ForEachObject([&found, shownOnly](GameObject& o) {
+    if (auto* t = o.GetComponent<T>(); t && !found && (!shownOnly || o.activeInHierarchy())) found = t;
   });
   return found;
 }
 
 template <typename T>
+T* FindShown(Engine& engine) {
+  return Find<T>(engine, true);
+}
+
+template <typename T>
 T* FindAny(Engine& engine) {
-  T* found = nullptr;
-  engine.ForEachObject([&found](GameObject& o) {
-    if (auto* t = o.GetComponent<T>(); t && !found) found = t;
-  });
-  return found;
+  return Find<T>(engine, false);
 }
 
 bool SceneIs(Engine& engine, const char* name) {
