@@ -52,7 +52,11 @@ void SdCardPanel::Fill() {
   const std::string folder = root ? root() : std::string();
   LogInfo("SdCard path :" + folder);
   const std::vector<std::string> files = folder.empty() ? std::vector<std::string>() : FileIOUtil::SearchPath(folder);
-  if (txtFolder) txtFolder->text = folder + (files.empty() ? "  " + StringDictionary::Get("VT_UI_NO_MP3") : "");
+  if (txtFolder) txtFolder->text = folder;
+  if (txtEmpty) {
+    txtEmpty->text = StringDictionary::Get("MENU_MUSIC_FOLDER_EMPTY");
+    txtEmpty->gameObject()->SetActive(files.empty());
+  }
   if (!parent || !itemUi) return;
   for (std::size_t i = 0; i < files.size(); ++i) {
     GameObject* made = itemUi(parent, static_cast<int>(i));

@@ -83,7 +83,8 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
   auto* ui = root->AddComponent<ChampionLeagueUI>();
   GameObject* box = PopupBox(root, {940, 560}, [ui] { ui->Close(); });
   ui->txtTitle = Text(box, "Title", kTop, {0, 44}, {560, 44}, "", 32, st::kGold, true);  // set on showing
-  ui->txtInfo = Text(box, "Info", kBottom, {0, -110}, {860, 32}, "", 22, st::kText);
+  // Well clear of the enter and next-match buttons below it.
+  ui->txtInfo = Text(box, "Info", kBottom, {0, -140}, {860, 32}, "", 22, st::kText);
 
   ui->goStake = Fill("Stake", box)->gameObject();
   Keyed(Text(ui->goStake, "StakeLabel", kTop, {0, 170}, {400, 30}, "", 20, st::kCyan, true), "VT_UI_STAKE");
@@ -166,11 +167,14 @@ RecordsUI* BuildRecordsPanel(GameObject* canvas) {
   GameObject* box = PopupBox(root, {940, 580}, [ui] { ui->Close(); });
   Keyed(Text(box, "Title", kTop, {0, 44}, {560, 44}, "", 32, st::kGold, true), "VT_UI_RECORDS");
   ui->txtSummary = Text(box, "Summary", kTop, {0, 96}, {880, 30}, "", 20, st::kCyan, true);
-  Keyed(Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "", 18, st::kTextMuted, true), "VT_UI_SONGS");
+  ui->goSongsHeading =
+      Keyed(Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "", 18, st::kTextMuted, true), "VT_UI_SONGS")->gameObject();
   for (int i = 0; i < 8; ++i)
     ui->songRows.push_back(Text(box, ("Song" + std::to_string(i)).c_str(), kTop, {0, 168.0f + 34 * i}, {880, 30}, "",
                                 20, st::kText));
-  Keyed(Text(box, "OwnLabel", kTop, {0, 448}, {600, 26}, "", 18, st::kTextMuted, true), "VT_UI_OWN_SONGS");
+  ui->goOwnHeading =
+      Keyed(Text(box, "OwnLabel", kTop, {0, 448}, {600, 26}, "", 18, st::kTextMuted, true), "VT_UI_OWN_SONGS")
+          ->gameObject();
   for (int i = 0; i < 3; ++i)
     ui->ownRows.push_back(Text(box, ("Own" + std::to_string(i)).c_str(), kTop, {0, 480.0f + 32 * i}, {880, 30}, "",
                                20, st::kText));
