@@ -84,7 +84,7 @@ ItemQuestUI* QuestRow(GameObject* list) {
   RectTransform* iconRt = Rt("Icon", row, {0, 0.5f}, {12, 0}, {56, 56});
   Panel(iconRt->gameObject(), {20, 14, 50, 255}, 12);
   item->riIcon = Sprite(Rt("Picture", iconRt->gameObject(), {0.5f, 0.5f}, {0, 0}, {48, 48})->gameObject(), "quest/0");
-  item->txtTitle = Text(row, "Title", {0, 0.5f}, {84, -14}, {430, 30}, "", 22, st::kText, TextAlign::Left, true);
+  item->txtTitle = Text(row, "Title", {0, 0.5f}, {84, -14}, {410, 30}, "", 22, st::kText, TextAlign::Left, true);
   UiImage* track = Panel(Rt("Track", row, {0, 0.5f}, {84, 17}, {300, 10})->gameObject(), st::kTrack, 5);
   (void)track;
   item->imgProgress = Panel(Rt("Fill", row, {0, 0.5f}, {84, 17}, {300, 10})->gameObject(), st::kCyan, 5, 4, st::kCyan);
