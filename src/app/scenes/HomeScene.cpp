@@ -440,6 +440,11 @@ void BuildHomeScene(Scene&, GameSession& session) {
   listView->padding = 6;
   list->songsScroller = listView;
   list->songCellView = [](GameObject* parent) { return BuildSongCell(parent); };
+  GameObject* emptyTab = Fill("EmptyTab", listObj, 80, 160, 80, 160)->gameObject();
+  Label(emptyTab, StringDictionary::Get("VT_YOUR_TAB_IS_EMPTY"), 26, st::kTextMuted, TextAlign::Center);
+  Translate(emptyTab, "VT_YOUR_TAB_IS_EMPTY");
+  emptyTab->SetActive(false);
+  list->goEmptyTab = emptyTab;
   list->goOwnMusic = BuildOwnMusicView(listObj, list);
   map->SetActive(false);
 
@@ -497,12 +502,15 @@ void BuildHomeScene(Scene&, GameSession& session) {
   // first song; settings can start it again.
   ui_prefabs::Converse(canvas);
   auto* guide = manager->AddComponent<TutorialGuide>();
-  guide->onFinished = [startPlay] {
+  guide->onFinished = [startPlay, main] {
     PlayerPrefs::SetInt(PrefsKey::TUTORIAL_SEEN, 1);
     PlayerPrefs::Save();
-    DataManager* data = DataManager::GetInstance();
-    const std::vector<SongItemInfo*> songs = data ? data->GetListSong() : std::vector<SongItemInfo*>{};
-    if (!songs.empty()) startPlay(PlayRequest::Teaching(songs.front()->id));
+    // The first start asks the player's name between the dialogue and the play.
+    main->AskFirstNameThen([startPlay] {
+      DataManager* data = DataManager::GetInstance();
+      const std::vector<SongItemInfo*> songs = data ? data->GetListSong() : std::vector<SongItemInfo*>{};
+      if (!songs.empty()) startPlay(PlayRequest::Teaching(songs.front()->id));
+    });
   };
   main->beginTutorial = [guide] { guide->Begin(); };
 
