@@ -363,8 +363,8 @@ InsertNameUI* InsertName(GameObject* canvas) {
   UiText* title = Title(b, "YOUR NAME", st::kCyan);
   title->bestFit = true;
   Translated(title, "VT_YOUR_NAME");
-  UiText* ask = Label("Ask", b, "", 21, st::kTextMuted);
-  RectOf(ask->gameObject())->Place({0.5f, 0}, {0, 100}, {560, 56});
+  UiText* ask = Label("Ask", b, "", 20, st::kTextMuted);
+  RectOf(ask->gameObject())->Place({0.5f, 0}, {0, 100}, {580, 56});
   ask->wrap = true;
   ask->bestFit = true;
   ask->minFontSize = 14;
