@@ -183,4 +183,21 @@ SynthPatch Flute() {
   return p;
 }
 
+SynthPatch DistortedGuitar(float drive) {
+  SynthPatch p;
+  p.wave = Wave::Saw;
+  p.unison = 2;
+  p.detuneCents = 9.0f;
+  p.drive = drive;
+  p.cutoff = 3200.0f;
+  p.resonance = 0.2f;
+  p.keyTrack = 0.0f;
+  p.attack = 0.003f;
+  p.decay = 0.3f;
+  p.sustain = 0.7f;
+  p.release = 0.08f;
+  p.level = 0.45f;
+  return p;
+}
+
 }  // namespace vt::composer

@@ -17,6 +17,8 @@ SynthPatch Fiddle();
 SynthPatch Accordion();
 // A plucked silk or nylon string: a sharp pluck with a short, round ring.
 SynthPatch PluckedString(float cutoff);
+// Power chords through an amplifier: `drive` from a crunch (0.5) to a fuzz (1).
+SynthPatch DistortedGuitar(float drive);
 // A breathy wooden flute: near-sine with a soft onset and vibrato.
 SynthPatch Flute();
 
