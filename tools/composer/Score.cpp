@@ -223,8 +223,12 @@ class Composer {
     }
   }
 
+  // Fills and build-up rolls go to the snare when the style plays one, even
+  // only in ghost strokes, else to the clap.
+  bool HasSnare() const { return std::string_view(st_.snare).find_first_of("xg") != std::string_view::npos; }
+
   void Fill(int bar, float velocity) {
-    Part p = std::string_view(st_.snare).find('x') != std::string_view::npos ? Part::Snare : Part::Clap;
+    Part p = HasSnare() ? Part::Snare : Part::Clap;
     for (int s = steps_ - 4; s < steps_; ++s)
       Add(p, Time(bar, s), score_.stepSeconds, 60.0f, velocity * (0.55f + 0.12f * (s - steps_ + 4)), 1.0f);
   }
@@ -337,7 +341,7 @@ class Composer {
     for (std::size_t i = 0; i < index; ++i) drops += score_.sections[i].kind == K::Drop;
     bool lastDrop = true;
     for (std::size_t i = index + 1; i < score_.sections.size(); ++i) lastDrop &= score_.sections[i].kind != K::Drop;
-    bool hasSnare = std::string_view(st_.snare).find('x') != std::string_view::npos;
+    const bool hasSnare = HasSnare();
     const char* kickVerse = st_.verseKick;
     const double step = score_.stepSeconds;
 
@@ -375,7 +379,7 @@ class Composer {
         case K::Build: {
           float bright = 0.4f + 0.6f * progress;
           ChordBar(bar, b, ChordRhythm::Sustained, 0.75f, bright);
-          if (b == 0) Add(Part::Riser, sec.start, sec.end - sec.start, 60.0f, 0.8f, 1.0f);
+          if (b == 0 && st_.riser) Add(Part::Riser, sec.start, sec.end - sec.start, 60.0f, 0.8f, 1.0f);
           int every = progress < 0.5f ? 4 : progress < 0.75f ? 2 : 1;
           Part roll = hasSnare ? Part::Snare : Part::Clap;
           for (int s = 0; s < steps_; s += every) {

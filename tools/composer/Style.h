@@ -54,6 +54,7 @@ struct Style {
   float airDb = 3.0f;
   int stepsPerBar = 16;     // 12 for a waltz
   bool pentatonic = false;  // the melody leaves out the scale's fourth and seventh
+  bool riser = true;        // a noise sweep up into each drop; acoustic styles go without
   std::vector<SectionPlan> form;
 };
 

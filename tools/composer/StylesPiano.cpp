@@ -12,6 +12,7 @@ using K = SectionKind;
 Style Ballad() {
   Style s{};
   s.name = "ballad";
+  s.riser = false;
   s.kick = "x.......x.......";
   s.verseKick = "x...............";
   s.snare = "....x.......x...";  // a rim click, not a crack
@@ -66,6 +67,7 @@ Style Ballad() {
 Style Ragtime() {
   Style s{};
   s.name = "ragtime";
+  s.riser = false;
   s.kick = "x.......x.......";
   s.verseKick = "x.......x.......";
   s.snare = "....x.......x...";  // brushes behind the piano

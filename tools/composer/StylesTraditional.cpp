@@ -12,10 +12,11 @@ using K = SectionKind;
 Style Reel() {
   Style s{};
   s.name = "reel";
+  s.riser = false;
   // The bodhran: the stick's low end on the beats, its tipper between.
-  s.kick = "x.....x.x.....x.";
+  s.kick = "x...x...x...x...";
   s.verseKick = "x.......x.......";
-  s.snare = "..x.g.x...x.g.x.";
+  s.snare = "..g...g...g...g.";
   s.clap = "................";
   s.hat = "..x...x...x...x.";  // a tambourine's jingle on the off-beats
   s.openHat = "................";
@@ -66,6 +67,7 @@ Style Reel() {
 Style Koto() {
   Style s{};
   s.name = "koto";
+  s.riser = false;
   s.pentatonic = true;
   // Taiko: the big drum on the downbeat, answers late in the bar; a woodblock.
   s.kick = "x.......x...x.x.";
@@ -122,6 +124,7 @@ Style Koto() {
 Style Waltz() {
   Style s{};
   s.name = "waltz";
+  s.riser = false;
   s.stepsPerBar = 12;
   s.kick = "x...........";
   s.verseKick = "x...........";
