@@ -47,6 +47,8 @@ void RecordsUI::Show() {
   Fill(songRows, summary.songs, true);
   Fill(ownRows, summary.ownSongs, false);
   if (txtEmpty) txtEmpty->gameObject()->SetActive(summary.songs.empty() && summary.ownSongs.empty());
+  if (goSongsHeading) goSongsHeading->SetActive(!summary.songs.empty());
+  if (goOwnHeading) goOwnHeading->SetActive(!summary.ownSongs.empty());
 }
 
 void RecordsUI::Close() { gameObject()->SetActive(false); }

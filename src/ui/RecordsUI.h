@@ -10,6 +10,7 @@
 
 namespace vt {
 
+class GameObject;
 class UiText;
 
 class RecordsUI : public PanelCore, public UiDialogKeys {
@@ -23,6 +24,9 @@ class RecordsUI : public PanelCore, public UiDialogKeys {
   std::vector<UiText*> songRows;  // title, mode, points, stars and medal
   std::vector<UiText*> ownRows;
   UiText* txtEmpty = nullptr;
+  // Ours: the headings of the two lists, each shown only over rows.
+  GameObject* goSongsHeading = nullptr;
+  GameObject* goOwnHeading = nullptr;
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "ui/SdCardPanel.h"
 
 #include "core/GameEventManager.h"
+#include "core/StringDictionary.h"
 #include "music/FileIOUtil.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
@@ -51,7 +52,11 @@ void SdCardPanel::Fill() {
   const std::string folder = root ? root() : std::string();
   LogInfo("SdCard path :" + folder);
   const std::vector<std::string> files = folder.empty() ? std::vector<std::string>() : FileIOUtil::SearchPath(folder);
-  if (txtFolder) txtFolder->text = folder + (files.empty() ? "  (no mp3 files here)" : "");
+  if (txtFolder) txtFolder->text = folder;
+  if (txtEmpty) {
+    txtEmpty->text = StringDictionary::Get("MENU_MUSIC_FOLDER_EMPTY");
+    txtEmpty->gameObject()->SetActive(files.empty());
+  }
   if (!parent || !itemUi) return;
   for (std::size_t i = 0; i < files.size(); ++i) {
     GameObject* made = itemUi(parent, static_cast<int>(i));

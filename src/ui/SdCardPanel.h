@@ -25,8 +25,10 @@ class SdCardPanel : public Component, public UiDialogKeys {
   GameObject* parent = nullptr;
   // The folder to list, asked each time the panel opens.
   std::function<std::string()> root;
-  // Shows the folder listed, or that it holds no mp3 file.
+  // Shows the folder listed.
   UiText* txtFolder = nullptr;
+  // Ours: shown in the list's place when the folder holds no mp3 file.
+  UiText* txtEmpty = nullptr;
 
   // The file's name: the last piece of the path split at '/', or at '\' when
   // that gives one piece.

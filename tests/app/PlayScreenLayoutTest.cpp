@@ -1,6 +1,6 @@
 // The play's screens at every window shape the game supports: the HUD, the
-// pause panel, the revive panel and the end panel leave nothing outside the
-// window and let no two controls overlap.
+// pause panel, the revive panel, the end panel and its offers leave nothing
+// outside the window and let no two controls overlap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "rewards/GetRewardAlertUI.h"
 #include "ui/GameUI.h"
 #include "ui/LayoutCheck.h"
 #include "ui/UiRoot.h"
@@ -52,6 +53,23 @@ TEST_F(PlayScreenLayoutTest, EveryPlayScreenFitsEveryWindowShape) {
     panel->SetActive(false);
     session->engine().Step(1, 1.0 / 60);
   }
+  // The end panel's offers, one box and both side by side, with the refuse
+  // button shown as it is after its delay.
+  GetRewardAlertUI* offer = nullptr;
+  session->engine().ForEachObject([&offer](GameObject& o) {
+    if (!offer) offer = o.GetComponent<GetRewardAlertUI>();
+  });
+  ASSERT_NE(offer, nullptr);
+  auto& catalogue = session->catalogue();
+  ASSERT_FALSE(catalogue.airCraftShips.empty());
+  ASSERT_FALSE(catalogue.nodesSkin.empty());
+  offer->delayLose = 0;
+  offer->OpenAirCraft([](bool) {}, catalogue.airCraftShips.front().get());
+  session->engine().Step(60, 1.0 / 60);
+  check("aircraft offer");
+  offer->OpenSkinNode([](bool) {}, catalogue.nodesSkin.front().get());
+  session->engine().Step(60, 1.0 / 60);
+  check("both offers");
   std::string lines;
   for (const std::string& p : problems) lines += "\n  " + p;
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << lines;

@@ -294,7 +294,10 @@ TEST_F(OwnMusicTabTest, AMusicFolderThatIsMissingListsNothing) {
   Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
   ASSERT_TRUE(list->sdCardPanel->gameObject()->activeInHierarchy());
   EXPECT_TRUE(list->sdCardPanel->Items().empty());
-  EXPECT_EQ(list->sdCardPanel->txtFolder->text, "/no/such/folder  (no mp3 files here)");
+  EXPECT_EQ(list->sdCardPanel->txtFolder->text, "/no/such/folder");
+  ASSERT_NE(list->sdCardPanel->txtEmpty, nullptr);
+  EXPECT_TRUE(list->sdCardPanel->txtEmpty->gameObject()->activeInHierarchy());
+  EXPECT_EQ(list->sdCardPanel->txtEmpty->text, "No mp3 files in this folder yet.");
   // Its close button closes it.
   Click(list->sdCardPanel->gameObject()->FindChild("Box")->FindChild("Close"));
   EXPECT_FALSE(list->sdCardPanel->gameObject()->activeSelf());

@@ -48,14 +48,14 @@ GameObject* BuildEndPanel(GameObject* canvas, GameUI* ui, InGameHud& hud) {
   UiText* starGold = Label("Plus", bonusObject, kTopLeft, {0, 0}, {280, 30}, Text("VT_GOLD_STARS"), 20, st::kGold);
   starGold->align = TextAlign::Right;
   starGold->bestFit = true;
-  end->Bonus->txtCashBonus = Label("Gold", bonusObject, kTopLeft, {286, 0}, {110, 30}, "0", 22, st::kGold);
+  end->Bonus->txtCashBonus = Label("Gold", bonusObject, kTopLeft, {296, 0}, {100, 30}, "0", 22, st::kGold);
   end->Bonus->txtCashBonus->align = TextAlign::Left;
   GameObject* pickups = Place("GoldPicked", endBox, kTop, {0, 324}, {400, 30});
   UiText* pickupCaption =
       Label("Caption", pickups, kTopLeft, {0, 0}, {280, 30}, Text("SHOP_GOLD_PICKED"), 20, st::kGold);
   pickupCaption->align = TextAlign::Right;
   pickupCaption->bestFit = true;
-  end->txtGoldPicked = Label("Gold", pickups, kTopLeft, {286, 0}, {110, 30}, "0", 22, st::kGold);
+  end->txtGoldPicked = Label("Gold", pickups, kTopLeft, {296, 0}, {100, 30}, "0", 22, st::kGold);
   end->txtGoldPicked->align = TextAlign::Left;
   end->goPanelButton = Place("Buttons", endBox, kBottom, {0, -44}, {500, 60});
   Button("Replay", end->goPanelButton, kCenter, {-130, 0}, {220, 56}, Text("VT_REPLAY"), st::kCyan)

@@ -331,18 +331,20 @@ GameObject* BuildSpinner(GameObject* canvas, LoadingSpinner* spinner) {
   return root;
 }
 
+// The title's block (logo to QUIT) stands about the middle of the space
+// under the information bar, clear of the horizon at the bottom.
 void BuildTitle(GameObject* panel, MainUI* main) {
-  UiText* title = Caption(panel, "Logo", {0.5f, 0.5f}, {0, -90}, {1000, 150}, "VANTOREL", 128, kWhite,
+  UiText* title = Caption(panel, "Logo", {0.5f, 0.5f}, {0, -140}, {1000, 150}, "VANTOREL", 128, kWhite,
                           TextAlign::Center, true);
   title->glowColor = st::kPink;
-  Translate(Caption(panel, "Tagline", {0.5f, 0.5f}, {0, 10}, {900, 40},
+  Translate(Caption(panel, "Tagline", {0.5f, 0.5f}, {0, -40}, {900, 40},
                     "STEER \xC2\xB7 SHOOT \xC2\xB7 RIDE THE BEAT", 26, st::kCyan, TextAlign::Center, true)
                 ->gameObject(),
             "MENU_TAGLINE");
-  UiButton* play = PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 130}, {300, 84}, "PLAY", st::kPink, st::kPink,
+  UiButton* play = PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 80}, {300, 84}, "PLAY", st::kPink, st::kPink,
                               [main] { main->OnClickPlay(); }, 40);
   Translate(play->gameObject(), "MENU_PLAY", "Caption");
-  UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 310}, {200, 56}, "QUIT", st::kPanelLight,
+  UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 260}, {200, 56}, "QUIT", st::kPanelLight,
                               st::kCyan, [] { AskToQuit(); }, 26);
   Translate(quit->gameObject(), "QUIT", "Caption");
 }
@@ -377,7 +379,7 @@ void WireMatches(GameSession& session, const std::function<void(const PlayReques
     popup("PvpUIPnl");
     versus->Open(song, mode);
   };
-  PillButton("LeagueButton", titlePanel, {0.5f, 0.5f}, {0, 230}, {300, 64}, "LEAGUE", st::kPanelLight, st::kGold,
+  PillButton("LeagueButton", titlePanel, {0.5f, 0.5f}, {0, 180}, {300, 64}, "LEAGUE", st::kPanelLight, st::kGold,
              [league, popup] {
                if (!PlayRecords::LeagueUnlocked()) {
                  ShowHomeAlert("Win " + std::to_string(PlayRecords::kWinsToUnlockLeague) +

@@ -125,13 +125,14 @@ GetRewardAlertUI* BuildOfferPopup(GameObject* canvas) {
                  void (GetRewardAlertUI::*take)(), void (GetRewardAlertUI::*refuse)()) {
     GameObject* b = Place(name, popupObject, kCenter, {0, 0}, {400, 440});
     Box(b, st::kPanel, st::kGold);
-    Label("Title", b, kTop, {0, 44}, {360, 44}, title, 28, st::kGold)->bestFit = true;
-    icon = Circle("Icon", b, kTop, {0, 150}, 130, st::kCyan);
-    itemName = Label("Name", b, kTop, {0, 245}, {360, 40}, "", 26);
+    // Top to bottom, each below the last: title, icon, the item's name, take, refuse.
+    Label("Title", b, kTop, {0, 28}, {360, 44}, title, 28, st::kGold)->bestFit = true;
+    icon = Circle("Icon", b, kTop, {0, 84}, 130, st::kCyan);
+    itemName = Label("Name", b, kTop, {0, 222}, {360, 40}, "", 26);
     itemName->bestFit = true;
-    UiButton* get = Button("Take", b, kBottom, {0, -110}, {260, 60}, Text("VT_TAKE_IT"), st::kGold);
+    UiButton* get = Button("Take", b, kBottom, {0, -112}, {260, 56}, Text("VT_TAKE_IT"), st::kGold);
     get->onClick.AddListener([popup, take] { (popup->*take)(); });
-    UiButton* no = Button("Lose", b, kBottom, {0, -42}, {220, 48}, Text("VT_NO_THANKS"), st::kTrack, st::kText);
+    UiButton* no = Button("Lose", b, kBottom, {0, -40}, {220, 48}, Text("VT_NO_THANKS"), st::kTrack, st::kText);
     no->onClick.AddListener([popup, refuse] { (popup->*refuse)(); });
     lose = no->gameObject();
     return b;
@@ -279,6 +280,10 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   ui->imgStarMeter->raycastTarget = false;
   ui->imgStarMeter->fillMethod = FillMethod::Horizontal;
   ui->imgStarMeter->fillAmount = 0;
+  // The song's lines on a backing of their own: a bright sun or sky behind
+  // them would wash the light letters out.
+  Box(Place("SongBacking", overlay, kTop, {0, 82}, {380, 56}), Color{10, 6, 28, 170}, Color{0, 0, 0, 0}, 14)
+      ->raycastTarget = false;
   ui->txtSongInfo = Label("SongInfo", overlay, kTop, {0, 86}, {360, 26}, "", 18, st::kText);
   ui->txtSongInfo->bestFit = true;
   ui->txtSongInfo->wrap = false;

@@ -83,7 +83,8 @@ ChampionLeagueUI* BuildLeaguePanel(GameObject* canvas) {
   auto* ui = root->AddComponent<ChampionLeagueUI>();
   GameObject* box = PopupBox(root, {940, 560}, [ui] { ui->Close(); });
   ui->txtTitle = Text(box, "Title", kTop, {0, 44}, {560, 44}, "CHAMPIONS LEAGUE", 32, st::kGold, true);
-  ui->txtInfo = Text(box, "Info", kBottom, {0, -110}, {860, 32}, "", 22, st::kText);
+  // Well clear of the enter and next-match buttons below it.
+  ui->txtInfo = Text(box, "Info", kBottom, {0, -140}, {860, 32}, "", 22, st::kText);
 
   ui->goStake = Fill("Stake", box)->gameObject();
   Text(ui->goStake, "StakeLabel", kTop, {0, 170}, {400, 30}, "STAKE", 20, st::kCyan, true);
@@ -164,11 +165,11 @@ RecordsUI* BuildRecordsPanel(GameObject* canvas) {
   GameObject* box = PopupBox(root, {940, 580}, [ui] { ui->Close(); });
   Text(box, "Title", kTop, {0, 44}, {560, 44}, "YOUR RECORDS", 32, st::kGold, true);
   ui->txtSummary = Text(box, "Summary", kTop, {0, 96}, {880, 30}, "", 20, st::kCyan, true);
-  Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "SONGS", 18, st::kTextMuted, true);
+  ui->goSongsHeading = Text(box, "SongsLabel", kTop, {0, 136}, {600, 26}, "SONGS", 18, st::kTextMuted, true)->gameObject();
   for (int i = 0; i < 8; ++i)
     ui->songRows.push_back(Text(box, ("Song" + std::to_string(i)).c_str(), kTop, {0, 168.0f + 34 * i}, {880, 30}, "",
                                 20, st::kText));
-  Text(box, "OwnLabel", kTop, {0, 448}, {600, 26}, "YOUR OWN SONGS", 18, st::kTextMuted, true);
+  ui->goOwnHeading = Text(box, "OwnLabel", kTop, {0, 448}, {600, 26}, "YOUR OWN SONGS", 18, st::kTextMuted, true)->gameObject();
   for (int i = 0; i < 3; ++i)
     ui->ownRows.push_back(Text(box, ("Own" + std::to_string(i)).c_str(), kTop, {0, 480.0f + 32 * i}, {880, 30}, "",
                                20, st::kText));

@@ -129,6 +129,8 @@ SdCardPanel* BuildSdCardPanel(GameObject* canvas) {
   auto* panel = root->AddComponent<SdCardPanel>();
   Caption(box, "Title", {0.5f, 0}, {0, 36}, {700, 40}, "MUSIC FOLDER", 30, kWhite, TextAlign::Center, true);
   panel->txtFolder = Caption(box, "Folder", {0.5f, 0}, {0, 78}, {820, 28}, "", 18, st::kTextMuted, TextAlign::Left);
+  panel->txtEmpty = Caption(box, "Empty", {0.5f, 0.5f}, {0, 20}, {760, 80}, "", 24, st::kText, TextAlign::Center);
+  panel->txtEmpty->gameObject()->SetActive(false);
   CloseButton(box, [panel] { panel->Close(); });
   ScrollColumn column = MakeScrollColumn(Fill("Files", box, 40, 110, 40, 30)->gameObject(), kFileRowHeight + kFileRowGap);
   panel->parent = column.content;

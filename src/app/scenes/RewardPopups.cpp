@@ -227,6 +227,12 @@ SpinUI* BuildSpinPopup(GameObject* canvas, std::shared_ptr<RandomSource> random)
   panel->btnGold = ActionButton("BtnSpinGold", box, {0.5f, 1}, {-150, -34}, {260, 68}, "REWARD_SPIN", st::kGold,
                                 [panel] { panel->OnClickSpinByGold(); }, "  300");
   Coin(panel->btnGold->gameObject(), {1, 0.5f}, {-22, 0}, 26);
+  // The caption keeps clear of the coin, however long it reads in the language.
+  GameObject* spinCaption = panel->btnGold->gameObject()->FindChild("Caption");
+  spinCaption->GetComponent<RectTransform>()->Stretch(14, 0, 46, 0);
+  UiText* spinText = spinCaption->GetComponent<UiText>();
+  spinText->bestFit = true;
+  spinText->wrap = false;
   panel->btnReward = ActionButton("BtnSpinVideo", box, {0.5f, 1}, {150, -34}, {260, 68}, "REWARD_SPIN_VIDEO",
                                   st::kCyan, [panel] { panel->OnClickRewardSpin(); });
   panel->CheckDay();

@@ -77,19 +77,35 @@ bool ReadsRightToLeft(std::string_view utf8) {
 }
 
 std::vector<TextRun> SplitByDirection(std::string_view utf8, const std::vector<TextRun>& runs) {
+  // Western digits read left to right even in a right-to-left line: there a
+  // number is a run of its own ("300" must not come out as "003").
+  constexpr int kNumber = 2;
+  const bool lineRightToLeft = ReadsRightToLeft(utf8);
   std::vector<TextRun> out;
   for (const TextRun& run : runs) {
     int direction = 0;
     std::size_t start = run.begin;
+    std::size_t strongEnd = run.begin;  // just past the last letter, digit or a number's sign
     for (std::size_t i = run.begin; i < run.end;) {
       const std::size_t at = i;
-      const int s = Strength(Next(utf8, i));
-      if (s == 0) continue;
+      const char32_t cp = Next(utf8, i);
+      int s = Strength(cp);
+      if (cp >= '0' && cp <= '9' && (lineRightToLeft || direction == -1 || direction == kNumber)) s = kNumber;
+      if (s == 0) {
+        if (direction == kNumber && !IsNeutral(cp)) strongEnd = i;  // "100%", "1,500"
+        continue;
+      }
       if (direction != 0 && s != direction) {
-        out.push_back({run.font, start, at});
-        start = at;
+        // Blanks and signs after a run that goes against the line belong to
+        // the line's own direction, so they go with what follows (a number
+        // keeps its signs: "100%").
+        const bool againstLine = direction == kNumber || (direction == -1) != lineRightToLeft;
+        const std::size_t cut = againstLine ? strongEnd : at;
+        out.push_back({run.font, start, cut});
+        start = cut;
       }
       direction = s;
+      strongEnd = i;
     }
     out.push_back({run.font, start, run.end});
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 
@@ -88,6 +90,37 @@ TEST(TextScripts, ALeftToRightWordInARightToLeftLineIsARunOfItsOwn) {
   // Font runs stay cut where they were; one direction adds no cut.
   const std::string latin = "Quit Vantorel?";
   EXPECT_EQ(SplitByDirection(latin, {{0, 0, 5}, {1, 5, latin.size()}}).size(), 2u);
+}
+
+TEST(TextScripts, NumbersAndSignsAgainstTheLineKeepTheirPlace) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"تدوير  300", {"تدوير  ", "300"}},
+      {"300 ذهب", {"300", " ذهب"}},
+      {"إحياء: 1,500 ذهب", {"إحياء: ", "1,500", " ذهب"}},
+      {"المستوى 3 من 10", {"المستوى ", "3", " من ", "10"}},
+      {"SPIN 300", {"SPIN 300"}},                 // a left-to-right line is one run
+      {"100% مكتمل", {"100%", " مكتمل"}},
+      // A Latin word's trailing sign and blank read with the line around it.
+      {"مرحبًا بك في Vantorel! تطير", {"مرحبًا بك في ", "Vantorel", "! تطير"}},
+      {"P أو Esc: إيقاف", {"P ", "أو", " Esc: ", "إيقاف"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> pieces;
+    for (const TextRun& r : SplitByDirection(c.line, {{0, 0, c.line.size()}}))
+      pieces.push_back(c.line.substr(r.begin, r.end - r.begin));
+    EXPECT_EQ(pieces, c.pieces) << c.line;
+    // A number's piece has no letter of its own, so it is shaped left to right.
+    for (const std::string& piece : pieces) {
+      const bool ascii = std::all_of(piece.begin(), piece.end(), [](char ch) { return (ch & 0x80) == 0; });
+      if (ascii) {
+        EXPECT_FALSE(ScriptOf(piece).rightToLeft) << piece;
+      }
+    }
+  }
 }
 
 }  // namespace
