@@ -101,6 +101,9 @@ class PrefsKey {
   // Ours: whether the first-start tutorial (the dialogue and the teaching
   // play) has been shown or skipped; settings can show it again.
   static constexpr const char* TUTORIAL_SEEN = "tutorialseen";          // int, 0: 1 = shown once
+  // Ours: the first start asks the player's name once, after the tutorial
+  // (or its skip); 1 from the first start until that question is answered.
+  static constexpr const char* ASK_NAME = "askname";                    // int, 0: 1 = still to ask
   // Ours, for the matches: the player's last play of a catalogue song mode
   // ("total,maxCombo,misses,perfect,great"), the finished catalogue plays,
   // the open league as JSON, its stake while open, a damaged league text

@@ -47,17 +47,44 @@ std::optional<std::string> CleanPlayerName(std::string_view typed) {
   return std::string(name);
 }
 
+void QueueFirstNameQuestion() {
+  if (PlayerPrefs::HasKey(PrefsKey::PLAYER_NAME)) return;
+  PlayerPrefs::SetInt(PrefsKey::ASK_NAME, 1);
+  PlayerPrefs::Save();
+}
+
+bool FirstNameQuestionPending() {
+  return PlayerPrefs::GetInt(PrefsKey::ASK_NAME, 0) == 1 && !PlayerPrefs::HasKey(PrefsKey::PLAYER_NAME);
+}
+
+void InsertNameUI::AskFirstName(std::function<void()> then) {
+  firstName_ = true;
+  then_ = std::move(then);
+}
+
 void InsertNameUI::OnEnable() {
   if (!txtName) return;
   txtName->SetText(std::string());
-  txtName->placeholder = StringDictionary::Get("VT_UI_ENTER_NAME");
+  txtName->placeholder = StringDictionary::Get("VT_YOUR_NAME_FIELD");
   // Typing goes straight into the field.
   if (auto* root = gameObject()->GetComponentInParent<UiRoot>()) root->SetFocus(txtName);
+}
+
+// Switched off some other way (another popup, the scene going): the question
+// is left pending and the flow is not resumed from here.
+void InsertNameUI::OnDisable() {
+  firstName_ = false;
+  then_ = nullptr;
 }
 
 void InsertNameUI::OnClickSave() {
   const std::optional<std::string> name = CleanPlayerName(txtName ? txtName->text : std::string());
   if (!name) {
+    // The first start's question takes a blank answer as "keep the default".
+    if (firstName_) {
+      Close();
+      return;
+    }
     if (AlertUIPanel* alert = AlertUIPanel::GetInstance())
       alert->ShowText(StringDictionary::Get("VT_UI_NAME_NEEDED"), nullptr, false, "white");
     else
@@ -66,13 +93,22 @@ void InsertNameUI::OnClickSave() {
   }
   // Stored before it is announced, so the listeners see the rename used up.
   PlayerPrefs::SetString(PrefsKey::PLAYER_NAME, *name);
-  PlayerPrefs::SetInt(PrefsKey::CHANGE_NAME, 1);
+  if (!firstName_) PlayerPrefs::SetInt(PrefsKey::CHANGE_NAME, 1);
   PlayerPrefs::Save();
   GameEventManager::PlayerChangedName.Invoke(*name);
   // The one rename is used: the popup goes, so the name cannot be saved twice.
-  gameObject()->SetActive(false);
+  Close();
 }
 
-void InsertNameUI::OnDialogCancel() { gameObject()->SetActive(false); }
+void InsertNameUI::Close() {
+  std::function<void()> then;
+  if (firstName_) {
+    PlayerPrefs::SetInt(PrefsKey::ASK_NAME, 0);
+    PlayerPrefs::Save();
+    then = std::move(then_);
+  }
+  gameObject()->SetActive(false);  // clears the question (OnDisable)
+  if (then) then();
+}
 
 }  // namespace vt

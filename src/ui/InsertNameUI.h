@@ -4,6 +4,12 @@
 // alert; otherwise the clean name is stored, the one rename is used up,
 // PlayerChangedName is raised and the popup closes. It opens empty with the
 // field focused; Enter saves, Escape closes.
+// Ours: the first start asks for a name the same way (AskFirstName). There a
+// blank answer, Escape, LATER or the close button keep the default name, a
+// saved name leaves the one rename open (choosing a first name is not a
+// change), and the question is answered for good either way; then the flow
+// goes on.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,14 +30,34 @@ inline constexpr std::size_t kMaxPlayerNameChars = 16;
 // None when nothing is left.
 std::optional<std::string> CleanPlayerName(std::string_view typed);
 
+// The first start's name question: queued at the first start unless a name
+// is stored already, pending until answered (stored, so a skip that reloads
+// home still asks).
+void QueueFirstNameQuestion();
+bool FirstNameQuestionPending();
+
 class InsertNameUI : public Component, public UiDialogKeys {
  public:
+  static constexpr const char* PANEL_NAME = "InsertNamePanel";
+
   UiTextInput* txtName = nullptr;
   void OnClickSave();
+  // LATER, the close button and Escape: no name is saved.
+  void Close();
+  // Turns the next opening into the first start's question; `then` runs once
+  // when it is answered. The caller opens the popup.
+  void AskFirstName(std::function<void()> then);
+  bool askingFirstName() const { return firstName_; }
+
   void OnEnable() override;
+  void OnDisable() override;
 
   void OnDialogSubmit() override { OnClickSave(); }
-  void OnDialogCancel() override;
+  void OnDialogCancel() override { Close(); }
+
+ private:
+  bool firstName_ = false;
+  std::function<void()> then_;
 };
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "ui/InsertNameUI.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicMapUIPanel.h"
 
@@ -18,25 +19,52 @@ void MainUI::Start() {
     LogError("First Login Setup");
     data->FirstLogin();
     gm->FirstLogin(false);
+    QueueFirstNameQuestion();
+    // The tutorial's end asks the name and goes on into its teaching play.
     if (beginTutorial && PlayerPrefs::GetInt(PrefsKey::TUTORIAL_SEEN, 0) == 0) {
       beginTutorial();
       return;
     }
-    const auto songs = data->GetListSong();
-    if (!songs.empty()) PlaySong(*songs.front());
+    AskFirstNameThen([this] {
+      DataManager* catalogue = DataManager::GetInstance();
+      const auto songs = catalogue ? catalogue->GetListSong() : std::vector<SongItemInfo*>{};
+      if (!songs.empty()) PlaySong(*songs.front());
+    });
     return;
   }
   ManagerUI* ui = ManagerUI::GetInstance();
   if (!ui) return;
   ui->PushPanel(MusicMapUIPanel::PANEL_NAME);
-  if (gm && gm->IsAvailableReward()) {
-    // The daily reward screen is optional in a scene: ask only when it is there.
+  AskFirstNameThen([this] { OpenDailyReward(); });
+}
+
+void MainUI::OpenDailyReward() {
+  GameManager* gm = GameManager::GetInstance();
+  ManagerUI* ui = ManagerUI::GetInstance();
+  if (!gm || !ui || !gm->IsAvailableReward()) return;
+  // The daily reward screen is optional in a scene: ask only when it is there.
+  for (PanelCore* panel : ui->Panels)
+    if (panel && panel->gameObject()->name == LOGIN_REWARD_POPUP) {
+      ui->PushPopupPanel(LOGIN_REWARD_POPUP);
+      break;
+    }
+}
+
+void MainUI::AskFirstNameThen(std::function<void()> then) {
+  ManagerUI* ui = ManagerUI::GetInstance();
+  InsertNameUI* entry = nullptr;
+  if (ui && FirstNameQuestionPending())
     for (PanelCore* panel : ui->Panels)
-      if (panel && panel->gameObject()->name == LOGIN_REWARD_POPUP) {
-        ui->PushPopupPanel(LOGIN_REWARD_POPUP);
+      if (panel && panel->gameObject()->name == InsertNameUI::PANEL_NAME) {
+        entry = panel->gameObject()->GetComponent<InsertNameUI>();
         break;
       }
+  if (!entry) {
+    if (then) then();
+    return;
   }
+  entry->AskFirstName(std::move(then));
+  ui->PushPopupPanel(InsertNameUI::PANEL_NAME);
 }
 
 void MainUI::PlaySong(const SongItemInfo& song) {

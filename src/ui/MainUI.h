@@ -9,6 +9,10 @@
 // Ours: on the first start, while the tutorial has not been shown, the
 // first-start play waits for `beginTutorial` instead (the tutorial ends in
 // its teaching play).
+// Ours: the first start then asks the player's name once (InsertNameUI's
+// first-name question), after the tutorial, after its skip (on the home that
+// the skip reloads) or before the first song when there is no tutorial;
+// the daily reward waits until it is answered.
 #include <functional>
 
 #include "core/PlayRequest.h"
@@ -27,8 +31,15 @@ class MainUI : public PanelCore {
   // The title panel's play button.
   void OnClickPlay();
 
+  // Ours: runs `then` once the first start's name question is answered, at
+  // once when there is none to ask (or no name entry in the scene).
+  void AskFirstNameThen(std::function<void()> then);
+
   std::function<void(const PlayRequest&)> startPlay;
   std::function<void()> beginTutorial;  // ours
+
+ private:
+  void OpenDailyReward();
 };
 
 }  // namespace vt

@@ -27,6 +27,7 @@ void MusicListUI::OnGenalSelected(int genal) {
   DataManager* dm = RequireInstance<DataManager>("the song list needs the catalogue (DataManager)");
   if (songsScroller) songsScroller->gameObject()->SetActive(true);
   if (goOwnMusic) goOwnMusic->SetActive(false);
+  if (goEmptyTab) goEmptyTab->SetActive(false);
   if (!dm) return;
   switch (static_cast<MusicGenal>(genal)) {
     case MusicGenal::None: LoadList(dm->GetPopularSong()); break;
@@ -44,12 +45,13 @@ void MusicListUI::InitLocalMusic() {
   if (!tfParent2) return;
   for (std::size_t i = 0; i < tfParent2->childCount(); ++i) GameObject::Destroy(tfParent2->GetChild(i));
   if (txtAlert) txtAlert->text = StringDictionary::STRING_304();
+  // Copied: a row's handlers may change the stored list while rows are made.
+  const std::vector<LocalItemInfo> songs = HandleJson::GetListLocalSong();
+  if (goOwnEmpty) goOwnEmpty->SetActive(songs.empty());
   if (!itemLocalSong) {
     LogError("The own-music list has no row template");
     return;
   }
-  // Copied: a row's handlers may change the stored list while rows are made.
-  const std::vector<LocalItemInfo> songs = HandleJson::GetListLocalSong();
   for (std::size_t i = 0; i < songs.size(); ++i) {
     const LocalItemInfo& song = songs[i];
     GameObject* row = itemLocalSong(tfParent2, static_cast<int>(i));
@@ -66,6 +68,7 @@ void MusicListUI::InitLocalMusic() {
 
 void MusicListUI::LoadList(std::vector<SongItemInfo*> songs) {
   data = std::move(songs);
+  if (goEmptyTab) goEmptyTab->SetActive(data.empty());
   if (!songsScroller) return;
   songsScroller->dataSource = this;
   if (auto* scroll = songsScroller->gameObject()->GetComponent<UiScrollView>()) {

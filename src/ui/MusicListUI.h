@@ -9,6 +9,9 @@
 // OnChangeLocalSongList; every row shares the one difficulty picker. Its two
 // import buttons pay with a rewarded video or with gold (see ImportFlow); the
 // scene points importFlow's file browser at the storage chooser.
+// Ours: with no own songs the own-music view shows `goOwnEmpty` (how to add
+// songs) instead of an empty column; a catalogue tab with no songs shows
+// `goEmptyTab` instead of a blank list.
 #include <functional>
 #include <vector>
 
@@ -37,6 +40,7 @@ class MusicListUI : public Component, public UiListDataSource {
   std::function<GameObject*(GameObject* parent)> songCellView;
   SongSelector* songSelector = nullptr;
   GameObject* goOwnMusic = nullptr;  // the own-music view
+  GameObject* goEmptyTab = nullptr;  // ours
   // The play start, passed to every cell and own-music row: takes the
   // request of the song and difficulty the player chose.
   std::function<void(const PlayRequest&)> startPlay;
@@ -51,6 +55,7 @@ class MusicListUI : public Component, public UiListDataSource {
   // (an object carrying a LocalItemUI, placed by its index in the list) and the
   // difficulty picker of every row.
   UiText* txtAlert = nullptr;
+  GameObject* goOwnEmpty = nullptr;  // ours
   GameObject* tfParent2 = nullptr;
   std::function<GameObject*(GameObject* parent, int index)> itemLocalSong;
   SelectorCustomLevel* selectorCustomLevel = nullptr;

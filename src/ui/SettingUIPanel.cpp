@@ -10,8 +10,8 @@
 #include "core/PrefsKey.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/device/Vibrate.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/GamepadRumble.h"
 #include "platform/window/WindowRequests.h"
 #include "services/SoundItems.h"
 #include "services/SoundManager.h"
@@ -34,9 +34,6 @@ std::string Milliseconds(int ms) { return (ms > 0 ? "+" : "") + std::to_string(m
 std::string SizeText(const std::pair<int, int>& size) {
   return std::to_string(size.first) + " \xC3\x97 " + std::to_string(size.second);
 }
-
-// The frames between two looks for a rumbling gamepad (about half a second).
-constexpr int kRumbleCheckFrames = 30;
 
 }  // namespace
 
@@ -83,13 +80,10 @@ void SettingUIPanel::OnEnable() {
 
 void SettingUIPanel::OnDisable() { PlayerPrefs::Save(); }
 
-void SettingUIPanel::Update() {
-  if (--framesToRumbleCheck_ <= 0) ShowVibrationRow();
-}
+void SettingUIPanel::Update() { ShowVibrationRow(); }
 
 void SettingUIPanel::ShowVibrationRow() {
-  framesToRumbleCheck_ = kRumbleCheckFrames;
-  const bool rumble = canRumble ? canRumble() : AnyGamepadCanRumble();
+  const bool rumble = Vibrate::CanRumble();
   if (goRowVibrate && goRowVibrate->activeSelf() != rumble) goRowVibrate->SetActive(rumble);
 }
 

@@ -2,7 +2,9 @@
 // The settings popup ("SettingUIPnl"): language buttons with check marks, the
 // music switch and the music and effects volumes, the audio offset with the
 // way to its calibration screen, fullscreen and the window size, the
-// vibration switch (shown only while a gamepad that can rumble is connected)
+// vibration switch (shown only while a gamepad that can rumble is connected:
+// the installed vibrator is asked every frame, so a pad plugged in or pulled
+// out while the popup is open shows or hides it at once)
 // and the way to the rate-us prompt. Each switch shows its "on" object while
 // the feature is on and its "off" object otherwise; clicking the shown object
 // turns the feature the other way. The music switch stores the mute setting
@@ -51,8 +53,6 @@ class SettingUIPanel : public PanelCore {
   // Set by the scene: the mixer's music level; the calibration screen.
   std::function<void(float)> applyMusicVolume;
   std::function<void()> openCalibration;
-  // Null: the platform's gamepad query.
-  std::function<bool()> canRumble;
 
   void RateUs();
   void ClickButtonOnSound();
@@ -78,7 +78,6 @@ class SettingUIPanel : public PanelCore {
   void ShowValues();
   void ShowVibrationRow();
   std::size_t sizeIndex_ = 0;
-  int framesToRumbleCheck_ = 0;
 };
 
 }  // namespace vt

@@ -360,26 +360,40 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
 }
 
 InsertNameUI* InsertName(GameObject* canvas) {
-  GameObject* obj = Modal("InsertNamePanel", canvas);
+  GameObject* obj = Modal(InsertNameUI::PANEL_NAME, canvas);
   obj->AddComponent<InsertNameUIPanel>();
   auto* logic = obj->AddComponent<InsertNameUI>();
-  UiImage* box = Box(obj, {620, 320}, st::kCyan);
+  UiImage* box = Box(obj, {640, 390}, st::kCyan);
   GameObject* b = box->gameObject();
-  Translated(Title(b, "YOUR NAME", st::kCyan), "VT_UI_YOUR_NAME");
-  CloseButton(b, obj);
+  UiText* title = Title(b, "YOUR NAME", st::kCyan);
+  title->bestFit = true;
+  Translated(title, "VT_YOUR_NAME");
+  UiText* ask = Label("Ask", b, "", 20, st::kTextMuted);
+  RectOf(ask->gameObject())->Place({0.5f, 0}, {0, 100}, {580, 56});
+  ask->wrap = true;
+  ask->bestFit = true;
+  ask->minFontSize = 14;
+  Translated(ask, "VT_YOUR_NAME_ASK");
+  // Not through the box's plain close: every way out of the question goes on with the flow.
+  UiButton* close = CloseButton(b, obj);
+  close->onClick.RemoveAllListeners();
+  close->onClick.AddListener([logic] { logic->Close(); });
   RectTransform* field = Node("InputName", b);
-  field->Place({0.5f, 0}, {0, 112}, {500, 64});
+  field->Place({0.5f, 0}, {0, 172}, {500, 64});
   auto* bg = field->gameObject()->AddComponent<UiImage>();
   bg->color = Color{8, 6, 24, 255};
   bg->cornerRadius = 14;
   bg->outline = 1.5f;
   bg->glowColor = st::kCyan;
   auto* input = field->gameObject()->AddComponent<UiTextInput>();
-  input->placeholder = StringDictionary::Get("VT_UI_ENTER_NAME");
+  input->placeholder = StringDictionary::Get("VT_YOUR_NAME_FIELD");
   input->characterLimit = kMaxPlayerNameChars;
   logic->txtName = input;
-  UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {0, -36}, {240, 60});
-  Translated(save, "VT_UI_SAVE");
+  UiButton* later = Button("BtnLater", b, "LATER", st::kPanelLight, {0.5f, 1}, {-130, -40}, {220, 60});
+  Translated(later, "VT_YOUR_NAME_LATER");
+  later->onClick.AddListener([logic] { logic->Close(); });
+  UiButton* save = Button("BtnSave", b, "SAVE", st::kCyan, {0.5f, 1}, {130, -40}, {220, 60});
+  Translated(save, "VT_YOUR_NAME_SAVE");
   save->onClick.AddListener([logic] { logic->OnClickSave(); });
   input->onSubmit.AddListener([logic](const std::string&) { logic->OnClickSave(); });
   return logic;

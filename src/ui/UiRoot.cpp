@@ -538,6 +538,7 @@ void UiRoot::RouteKeys() {
     focus = nullptr;
   }
   if (auto* field = dynamic_cast<UiTextInput*>(focus)) {
+    Input::WantTextInput();
     if (!Input::text().empty()) field->InsertText(Input::text());
     // A held Backspace repeats, as it does in every text box (the platform
     // reports a key's press once, so the repeat is timed here on real time).

@@ -1,6 +1,7 @@
 // The player's way through the game's window under a private X server, with
 // scripted mouse input through the engine's input: a fresh data dir's first
-// start runs the tutorial by keyboard into its teaching play; a second start opens the song map, a
+// start runs the tutorial by keyboard, asks the player's name (typed, a
+// Backspace, Enter) and goes on into its teaching play; a second start opens the song map, a
 // tap on a song and on a mode starts that play, and Escape at the end of the
 // play leads back home, where Escape closes the mode picker first and then
 // goes back from the map to the title; a song not yet in the cache is
@@ -19,7 +20,10 @@
 #include "ui/ConverseUIPanel.h"
 #include "ui/GameUI.h"
 #include "platform/PlayerPrefs.h"
+#include "ui/InsertNameUI.h"
 #include "ui/ItemSongUI.h"
+#include "ui/MusicInfoUI.h"
+#include "ui/UiTextInput.h"
 #include "ui/SongSelector.h"
 #include "ui/UiWidgets.h"
 #include "WindowScript.h"
@@ -45,13 +49,21 @@ TEST_F(HomeFlowTest, FirstStartPlaysTheFirstSongThenTheMapLeadsToAChosenPlayAndB
          ++linesRead;
          PressKey(Key::Enter);
        }},
-      {"every line", [] { return InScene(GameManager::INGAME_SCENE); }, [] {},
+      {"every line", [this] { return Find<InsertNameUI>() != nullptr; }, [] { Input::InjectText("Mai"); },
        [&linesRead] {
          if (ConverseUIPanel* c = ConverseUIPanel::GetInstance(); c && c->gameObject()->activeInHierarchy()) {
            ++linesRead;
            PressKey(Key::Enter);
          }
        }},
+      // The name entry, its field focused: typed, a slip taken back, Enter.
+      {"name typed", [this] { return Find<InsertNameUI>()->txtName->text == "Mai"; },
+       [] { PressKey(Key::Backspace); }},
+      {"slip taken back", [this] { return Find<InsertNameUI>()->txtName->text == "Ma"; },
+       [] { Input::InjectText("i Anh"); }},
+      {"name corrected", [this] { return Find<InsertNameUI>()->txtName->text == "Mai Anh"; },
+       [] { PressKey(Key::Enter); }},
+      {"into the play", [] { return InScene(GameManager::INGAME_SCENE); }, [] {}},
       {"teaching play", [] { return GameManager::GetInstance()->teachingPlay && NoteController::GetInstance(); },
        [] {
          EXPECT_EQ(GameManager::GetInstance()->idMode, 0);
@@ -77,13 +89,18 @@ TEST_F(HomeFlowTest, FirstStartPlaysTheFirstSongThenTheMapLeadsToAChosenPlayAndB
   EXPECT_EQ(played, std::vector<int>{1});
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::FirstLogin, 1), 0);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::TUTORIAL_SEEN, 0), 1);
+  EXPECT_EQ(PlayerPrefs::GetString(PrefsKey::PLAYER_NAME), "Mai Anh");
 
   // Second start: the map; Rainy Window (built in), mode 1.
   played.clear();
   int modePlayed = -1;
   const std::string failed = Run({
       {"song map", [this] { return InScene(HOME_SCENE) && PanelShown("MusicMapUIPnl") && CellOf(4); },
-       [this] { Click(CellOf(4)->goButtonPlay); }},
+       [this] {
+         EXPECT_EQ(Find<InsertNameUI>(), nullptr) << "the name is asked once";
+         EXPECT_EQ(Find<MusicInfoUI>()->txtName->text, "Mai Anh");
+         Click(CellOf(4)->goButtonPlay);
+       }},
       {"mode picker", [this] { return Find<SongSelector>() != nullptr; },
        [] { PressKey(Key::Escape); }},  // Escape closes the picker first
       {"picker closed", [this] { return !Find<SongSelector>() && PanelShown("MusicMapUIPnl"); },

@@ -6,6 +6,7 @@
 
 #include "data/Catalogue.h"
 #include "data/CatalogueLoader.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/audio/AudioClip.h"
 
@@ -71,6 +72,29 @@ TEST_F(AuthoredCatalogue, ChartsAscendStayInsideTheSongAndGetDenser) {
       EXPECT_GT(chart.GetListNodeCount(), previousCount) << "mode " << m;
       previousCount = chart.GetListNodeCount();
     }
+  }
+}
+
+// Every genre tab of the home screen lists songs to play: at least two, each
+// with the four difficulty modes charted by chart text that parses cleanly.
+TEST_F(AuthoredCatalogue, EveryGenreTabHoldsSongsWithFourChartedModes) {
+  for (MusicGenal genal : {MusicGenal::EDM, MusicGenal::Pop, MusicGenal::Piano, MusicGenal::Rock, MusicGenal::Traditional}) {
+    SCOPED_TRACE(MusicGenalName(genal));
+    int songs = 0;
+    for (auto& song : data->ListSong) {
+      if (song.genal != genal) continue;
+      SCOPED_TRACE(song.title);
+      ++songs;
+      ASSERT_EQ(song.mode.size(), 4u);
+      for (const Song& mode : song.mode) {
+        ASSERT_TRUE(mode.txtAssetSignNode.has_value()) << "mode " << mode.id;
+        ScopedLogCapture log;
+        SongNodeData chart(*mode.txtAssetSignNode, "mode " + std::to_string(mode.id));
+        EXPECT_GT(chart.GetListNodeCount(), 20) << "mode " << mode.id;
+        EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u) << "mode " << mode.id;
+      }
+    }
+    EXPECT_GE(songs, 2);
   }
 }
 

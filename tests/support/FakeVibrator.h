@@ -10,6 +10,7 @@ namespace vt {
 class FakeVibrator : public Vibrator {
  public:
   bool connected = true;
+  bool hasMotors = true;
   struct Rumbled {
     int milliseconds;
     double at;  // unscaled game time
@@ -17,6 +18,7 @@ class FakeVibrator : public Vibrator {
   std::vector<Rumbled> rumbles;
 
   bool Connected() const override { return connected; }
+  bool CanRumble() const override { return connected && hasMotors; }
   bool Rumble(int milliseconds) override {
     rumbles.push_back({milliseconds, Time::unscaledTime()});
     return true;

@@ -37,7 +37,7 @@ TEST(SongRecipes, ShippedListFitsTheCatalogue) {
     EXPECT_EQ(ext, r.builtIn ? ".ogg" : ".mp3");
     builtIn += r.builtIn;
   }
-  EXPECT_EQ(builtIn, 3);
+  EXPECT_EQ(builtIn, 4);
   EXPECT_TRUE(songs.front().builtIn) << "the first song plays at the first start without a download";
   EXPECT_EQ(styles.size(), songs.size()) << "every song has its own style";
 }
@@ -149,6 +149,94 @@ TEST(SongScore, NotesStayInTheKey) {
     EXPECT_GT(score.Of(Part::Lead).size(), 50u);
     EXPECT_GT(score.Of(Part::Bass).size(), 50u);
     EXPECT_FALSE(score.Of(Part::Pad).empty());
+  }
+}
+
+// A pattern shorter than its bar would be read past its end; a longer one
+// hides steps that never play.
+TEST(SongStyles, PatternsSpanExactlyOneBar) {
+  for (const Style& st : AllStyles()) {
+    SCOPED_TRACE(std::string(st.name));
+    ASSERT_TRUE(st.stepsPerBar == 16 || st.stepsPerBar == 12);
+    for (const char* pattern : {st.kick, st.verseKick, st.snare, st.clap, st.hat, st.openHat, st.bass})
+      EXPECT_EQ(std::string_view(pattern).size(), static_cast<std::size_t>(st.stepsPerBar)) << pattern;
+  }
+}
+
+const SongRecipe& RecipeOfStyle(const std::vector<SongRecipe>& songs, const std::string& style) {
+  auto it = std::find_if(songs.begin(), songs.end(), [&](const SongRecipe& r) { return r.style == style; });
+  EXPECT_NE(it, songs.end()) << "no song in the style " << style;
+  return it != songs.end() ? *it : songs.front();
+}
+
+// Where a note falls inside its beat, in 16ths (0 up to 4).
+double StepInBeat(const NoteEvent& note, const Score& score) {
+  const double beat = score.stepSeconds * 4.0;
+  return std::fmod(note.start + 1e-9, beat) / score.stepSeconds;
+}
+
+// A waltz counts three: its bars last three beats, the bass and the big drum
+// take the downbeat and the chords answer on two and three, never on one.
+TEST(SongStyles, TheWaltzIsInThree) {
+  const auto songs = ShippedRecipes();
+  const SongRecipe& r = RecipeOfStyle(songs, "waltz");
+  const Score score = Compose(r, *FindStyle(r.style));
+  EXPECT_NEAR(score.barSeconds, 3.0 * 60.0 / r.bpm, 1e-9);
+  const double tolerance = 0.012;  // the players' human timing
+  auto inBar = [&](const NoteEvent& n) { return std::fmod(n.start + tolerance, score.barSeconds) - tolerance; };
+  ASSERT_FALSE(score.Of(Part::Kick).empty());
+  for (const NoteEvent& n : score.Of(Part::Kick)) EXPECT_NEAR(inBar(n), 0.0, tolerance) << n.start;
+  int offDownbeat = 0;
+  for (const Section& sec : score.sections) {
+    if (sec.kind != SectionKind::Verse && sec.kind != SectionKind::Drop) continue;
+    for (const NoteEvent& n : score.Of(Part::Chords)) {
+      if (n.start < sec.start || n.start >= sec.end) continue;
+      EXPECT_GT(inBar(n), score.barSeconds / 3.0 - tolerance) << n.start;
+      ++offDownbeat;
+    }
+  }
+  EXPECT_GT(offDownbeat, 100);
+}
+
+// A pentatonic tune leaves out the scale's fourth and seventh: the flute of
+// the koto style never plays them, over any chord of its song.
+TEST(SongStyles, ThePentatonicTuneSkipsTheFourthAndSeventh) {
+  const auto songs = ShippedRecipes();
+  const SongRecipe& r = RecipeOfStyle(songs, "koto");
+  const Key key = *ParseKey(r.key);
+  const int fourth = (key.root + key.scale[3]) % 12, seventh = (key.root + key.scale[6]) % 12;
+  const Score score = Compose(r, *FindStyle(r.style));
+  ASSERT_GT(score.Of(Part::Lead).size(), 50u);
+  for (Part part : {Part::Lead, Part::Bass, Part::Chords, Part::Arp}) {
+    for (const NoteEvent& n : score.Of(part)) {
+      const int pc = static_cast<int>(std::lround(n.pitch)) % 12;
+      ASSERT_NE(pc, fourth) << "part " << static_cast<int>(part) << " at " << n.start;
+      ASSERT_NE(pc, seventh) << "part " << static_cast<int>(part) << " at " << n.start;
+    }
+  }
+}
+
+// A shuffle splits each beat long-short on the triplet: the blues rock's hats,
+// bass and guitar fall on the beat or two thirds into it, never on the even 16ths.
+TEST(SongStyles, TheBluesShuffleFallsOnTheTriplet) {
+  const auto songs = ShippedRecipes();
+  const SongRecipe& r = RecipeOfStyle(songs, "bluesrock");
+  const Score score = Compose(r, *FindStyle(r.style));
+  const double tolerance = 0.06;  // in 16ths, the human timing included
+  for (Part part : {Part::Hat, Part::Chords}) {
+    int triplets = 0;
+    for (const Section& sec : score.sections) {
+      if (sec.kind != SectionKind::Verse && sec.kind != SectionKind::Drop) continue;
+      for (const NoteEvent& n : score.Of(part)) {
+        if (n.start < sec.start || n.start >= sec.end) continue;
+        const double at = StepInBeat(n, score);
+        const bool onBeat = at < tolerance || at > 4.0 - tolerance;
+        const bool onTriplet = std::abs(at - 8.0 / 3.0) < tolerance;
+        EXPECT_TRUE(onBeat || onTriplet) << "part " << static_cast<int>(part) << " at " << n.start << " step " << at;
+        triplets += onTriplet;
+      }
+    }
+    EXPECT_GT(triplets, 100) << "part " << static_cast<int>(part);
   }
 }
 

@@ -3,13 +3,15 @@
 // reaching only its own row; the difficulty picker setting the level and
 // raising the play events; a dropped audio file joining the list; the two
 // pay buttons leading through the storage chooser to the file browser or the
-// music folder's list, gold taken only for a chosen file.
+// music folder's list, gold taken only for a chosen file; with no own songs
+// the tab says how to add them, and a catalogue tab with none says so.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,50 @@ TEST_F(OwnMusicTabTest, RowsFollowTheStoredListAndItsChanges) {
   GameEventManager::OnChangeLocalSongList.Invoke();
   Step(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"First Song|" + GameExtend::ToMoney(3400), "Third Song|--"}));
+}
+
+TEST_F(OwnMusicTabTest, WithNoOwnSongsTheTabSaysHowToAddThemUntilOneIsAdded) {
+  ASSERT_TRUE(HandleJson::SaveNewList({}));
+  ShowOwnMusic();
+  ASSERT_TRUE(list->goOwnEmpty);
+  EXPECT_TRUE(list->goOwnEmpty->activeInHierarchy());
+  EXPECT_TRUE(Rows().empty());
+  const std::string howTo = list->goOwnEmpty->GetComponent<UiText>()->text;
+  // Every way in: the pay buttons, the file types, a drop, the command.
+  for (const char* part : {"VIDEO", "GOLD", "mp3", "wav", "flac", "ogg", "opus", "drop", "vantorel import"})
+    EXPECT_NE(howTo.find(part), std::string::npos) << part << " in [" << howTo << "]";
+
+  testing::SongFiles files;
+  Input::InjectDroppedFile(files.Wav("First Own.wav"));
+  Step(2);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"First Own.wav|--"});
+  EXPECT_FALSE(list->goOwnEmpty->activeInHierarchy()) << "the rows stand where the hint was";
+
+  HandleJson::DeleteLocalSong(HandleJson::GetListLocalSong().front().url);
+  GameEventManager::OnChangeLocalSongList.Invoke();
+  Step(1);
+  EXPECT_TRUE(list->goOwnEmpty->activeInHierarchy()) << "back when the last one goes";
+}
+
+TEST_F(OwnMusicTabTest, ACatalogueTabWithNoSongsSaysSoInsteadOfABlankList) {
+  ASSERT_TRUE(list->goEmptyTab);
+  struct View {
+    const char* what;
+    std::function<void()> show;
+    bool empty;
+  };
+  const View views[] = {
+      {"a tab with no songs", [this] { list->LoadList({}); }, true},
+      {"all songs", [] { GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::All)); }, false},
+      {"no songs again", [this] { list->LoadList({}); }, true},
+      {"my music has its own hint", [this] { ShowOwnMusic(); }, false},
+  };
+  for (const View& view : views) {
+    SCOPED_TRACE(view.what);
+    view.show();
+    Step(1);
+    EXPECT_EQ(list->goEmptyTab->activeInHierarchy(), view.empty);
+  }
 }
 
 TEST_F(OwnMusicTabTest, LevelButtonsPutTheLevelInTheRowsPlayRequest) {

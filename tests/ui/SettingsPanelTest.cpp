@@ -27,6 +27,7 @@
 #include "ui/UiSlider.h"
 #include "ui/UiWidgets.h"
 #include "UiWorld.h"
+#include "support/FakeVibrator.h"
 
 namespace vt {
 namespace {
@@ -38,7 +39,6 @@ class SettingsPanelTest : public testing::UiWorld {
       UiRoot* canvas = ui_prefabs::Canvas("Canvas");
       panel = ui_prefabs::Settings(canvas->gameObject(), localization.Languages());
       panel->localization = &localization;
-      panel->canRumble = [this] { return rumble; };
       for (LanguageButton* b : panel->setLanguages) b->localization = &localization;
     });
     GameEventManager::ActiveBGSound.AddListener([this](bool on) { music.push_back(on); });
@@ -64,7 +64,8 @@ class SettingsPanelTest : public testing::UiWorld {
   }
 
   Localization localization;
-  bool rumble = true;  // a gamepad that can rumble is connected
+  FakeVibrator pad;  // a gamepad that can rumble is connected
+  ScopedVibrator installed{&pad};
   SettingUIPanel* panel = nullptr;
   std::vector<bool> music;
   int langChanges = 0;
@@ -242,15 +243,37 @@ namespace vt {
 namespace {
 
 TEST_F(SettingsPanelTest, TheVibrationSwitchShowsOnlyWhileAGamepadCanRumble) {
-  rumble = false;
+  pad.connected = false;
   Open();
   EXPECT_FALSE(panel->goRowVibrate->activeSelf());
-  rumble = true;  // plugged in while the popup is open
-  Tick(31);
+  // Pads plugged in and pulled out while the popup stays open; the row
+  // follows on the next frame.
+  struct Step {
+    const char* what;
+    bool connected, hasMotors, shown;
+  };
+  const Step steps[] = {
+      {"a pad without motors", true, false, false},
+      {"a pad that rumbles", true, true, true},
+      {"pulled out", false, true, false},
+      {"plugged in again", true, true, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    pad.connected = step.connected;
+    pad.hasMotors = step.hasMotors;
+    Tick(1);
+    EXPECT_EQ(panel->goRowVibrate->activeSelf(), step.shown);
+  }
+  // No gamepads at all (no window, or the controller system did not start):
+  // nothing to ask, no row.
+  {
+    ScopedVibrator none(nullptr);
+    Tick(1);
+    EXPECT_FALSE(panel->goRowVibrate->activeSelf());
+  }
+  Tick(1);
   EXPECT_TRUE(panel->goRowVibrate->activeSelf());
-  rumble = false;
-  Tick(31);
-  EXPECT_FALSE(panel->goRowVibrate->activeSelf());
 }
 
 TEST_F(SettingsPanelTest, LevelsOffsetAndWindowAreStoredAndShownWhenOpenedAgain) {

@@ -28,17 +28,17 @@ struct MotifNote {
 };
 using Motif = std::vector<MotifNote>;
 
-Motif MakeMotif(Rng& rng, float density) {
+Motif MakeMotif(Rng& rng, float density, int steps) {
   static const int kMoves[] = {-2, -1, -1, -1, 0, 1, 1, 1, 2, 2, -3, 3};
   Motif m;
-  for (int s = 0; s < 16; ++s) {
+  for (int s = 0; s < steps; ++s) {
     float w = s % 4 == 0 ? 1.0f : s % 2 == 0 ? 0.75f : 0.3f;
     float p = std::min(0.95f, density * w * 1.3f);
     if (s == 0 || rng.Chance(p)) m.push_back({s, 1, kMoves[rng.Int(0, 12)]});
   }
   if (m.size() < 3) m = {{0, 2, 0}, {4, 2, 1}, {8, 4, -1}};
   for (std::size_t i = 0; i < m.size(); ++i) {
-    int next = i + 1 < m.size() ? m[i + 1].step : 16;
+    int next = i + 1 < m.size() ? m[i + 1].step : steps;
     int gap = next - m[i].step;
     m[i].length = gap <= 2 ? gap : std::min(gap, rng.Int(2, 5));
   }
@@ -55,12 +55,12 @@ Motif Vary(Motif m, Rng& rng) {
   return m;
 }
 
-// First half of a cell, then a long held note to close the phrase.
-Motif Cadence(const Motif& a) {
+// The first two beats of a cell, then a note held to the bar's end to close the phrase.
+Motif Cadence(const Motif& a, int steps) {
   Motif m;
   for (const MotifNote& n : a)
     if (n.step < 8) m.push_back({n.step, std::min(n.length, 8 - n.step), n.move});
-  m.push_back({8, 7, -1});
+  m.push_back({8, steps - 9, -1});
   return m;
 }
 
@@ -80,11 +80,11 @@ int NearestChordDegree(int degree, const Chord& chord) {
 class Composer {
  public:
   Composer(const SongRecipe& recipe, const Style& style)
-      : r_(recipe), st_(style), key_(*ParseKey(recipe.key)), rng_(recipe.seed) {}
+      : r_(recipe), st_(style), key_(*ParseKey(recipe.key)), rng_(recipe.seed), steps_(style.stepsPerBar) {}
 
   Score Run() {
     score_.stepSeconds = 60.0 / r_.bpm / 4.0;
-    score_.barSeconds = score_.stepSeconds * 16.0;
+    score_.barSeconds = score_.stepSeconds * steps_;
     score_.seconds = r_.seconds;
     int totalBars = std::max(12, static_cast<int>(std::lround((r_.seconds - 2.0) / score_.barSeconds)));
     while (totalBars * score_.barSeconds > r_.seconds - 0.5) --totalBars;
@@ -105,7 +105,7 @@ class Composer {
  private:
   double Time(int bar, double step) {
     double swing = (static_cast<int>(step) % 2 == 1) ? st_.swing : 0.0;
-    return (bar * 16.0 + step + swing) * score_.stepSeconds;
+    return (bar * static_cast<double>(steps_) + step + swing) * score_.stepSeconds;
   }
   double Jitter() { return st_.humanize > 0.0f ? humanRng_.Range(-st_.humanize, st_.humanize) : 0.0; }
 
@@ -141,16 +141,25 @@ class Composer {
 
   void PlanMelodies() {
     Rng mel = rng_.Fork(1);
-    Motif a = MakeMotif(mel, st_.leadDensity);
-    Motif b = MakeMotif(mel, st_.leadDensity);
+    Motif a = MakeMotif(mel, st_.leadDensity, steps_);
+    Motif b = MakeMotif(mel, st_.leadDensity, steps_);
     Motif a2 = Vary(a, mel);
     Motif b2 = Vary(b, mel);
-    hook_ = {a, a2, b, Cadence(a), a, a2, b2, Cadence(a2)};
-    Motif c = MakeMotif(mel, st_.leadDensity * 0.6f);
-    Motif d = MakeMotif(mel, st_.leadDensity * 0.6f);
-    verse_ = {c, Motif{}, d, Cadence(c), c, Motif{}, Vary(d, mel), Cadence(c)};
+    hook_ = {a, a2, b, Cadence(a, steps_), a, a2, b2, Cadence(a2, steps_)};
+    Motif c = MakeMotif(mel, st_.leadDensity * 0.6f, steps_);
+    Motif d = MakeMotif(mel, st_.leadDensity * 0.6f, steps_);
+    verse_ = {c, Motif{}, d, Cadence(c, steps_), c, Motif{}, Vary(d, mel), Cadence(c, steps_)};
     humanRng_ = rng_.Fork(2);
     drumRng_ = rng_.Fork(3);
+  }
+
+  // A pentatonic style's melody steps past the scale's fourth and seventh, on
+  // in the direction it was moving.
+  int Singable(int degree, int move) const {
+    if (!st_.pentatonic) return degree;
+    int d = ((degree % 7) + 7) % 7;
+    if (d == 3 || d == 6) return degree + (move < 0 ? -1 : 1);
+    return degree;
   }
 
   // Plays eight cells of melody over the section's bars from `fromBar`.
@@ -166,7 +175,7 @@ class Composer {
       for (std::size_t i = 0; i < cell.size(); ++i) {
         const MotifNote& n = cell[i];
         int absStep = n.step * stretch;
-        int noteBar = bar + absStep / 16;
+        int noteBar = bar + absStep / steps_;
         if (noteBar >= toBar) break;
         const Chord& chord = bars_[static_cast<std::size_t>(noteBar)].chord;
         if (i == 0 && phraseStart) {
@@ -179,18 +188,21 @@ class Composer {
         if (cellIndex % 4 == 3 && n.step == 8) {  // cadence note: root or third
           degree = NearestChordDegree(degree, chord);
         }
+        degree = Singable(degree, n.move);
         int midi = key_.DegreeToMidi(degree, tonic);
         while (midi > st_.leadHigh) {
           degree -= 3;
           if (strong) degree = NearestChordDegree(degree, chord);
+          degree = Singable(degree, -1);
           midi = key_.DegreeToMidi(degree, tonic);
         }
         while (midi < st_.leadLow) {
           degree += 3;
           if (strong) degree = NearestChordDegree(degree, chord);
+          degree = Singable(degree, 1);
           midi = key_.DegreeToMidi(degree, tonic);
         }
-        double start = Time(noteBar, absStep % 16) + Jitter();
+        double start = Time(noteBar, absStep % steps_) + Jitter();
         double length = n.length * stretch * score_.stepSeconds * 0.92;
         float vel = velocity * (n.step % 4 == 0 ? 1.0f : 0.85f);
         Add(Part::Lead, start, length, static_cast<float>(midi), vel, bright);
@@ -200,7 +212,7 @@ class Composer {
   }
 
   void DrumBar(int bar, const char* pattern, Part part, float velocity, float bright) {
-    for (int s = 0; s < 16; ++s) {
+    for (int s = 0; s < steps_; ++s) {
       char c = pattern[s];
       if (c != 'x' && c != 'g') continue;
       float v = c == 'g' ? 0.35f : 1.0f;
@@ -211,18 +223,23 @@ class Composer {
     }
   }
 
+  // Fills and build-up rolls go to the snare when the style plays one, even
+  // only in ghost strokes, else to the clap.
+  bool HasSnare() const { return std::string_view(st_.snare).find_first_of("xg") != std::string_view::npos; }
+
   void Fill(int bar, float velocity) {
-    Part p = std::string_view(st_.snare).find('x') != std::string_view::npos ? Part::Snare : Part::Clap;
-    for (int s = 12; s < 16; ++s) Add(p, Time(bar, s), score_.stepSeconds, 60.0f, velocity * (0.55f + 0.12f * (s - 12)), 1.0f);
+    Part p = HasSnare() ? Part::Snare : Part::Clap;
+    for (int s = steps_ - 4; s < steps_; ++s)
+      Add(p, Time(bar, s), score_.stepSeconds, 60.0f, velocity * (0.55f + 0.12f * (s - steps_ + 4)), 1.0f);
   }
 
   void BassBar(int bar, float velocity, float bright, const char* pattern) {
     const BarHarmony& h = bars_[static_cast<std::size_t>(bar)];
-    for (int s = 0; s < 16; ++s) {
+    for (int s = 0; s < steps_; ++s) {
       char c = pattern[s];
       if (c == '.' || c == '-') continue;
       int len = 1;
-      while (s + len < 16 && pattern[s + len] == '-') ++len;
+      while (s + len < steps_ && pattern[s + len] == '-') ++len;
       int pitch = h.bassRoot + (c == 'O' ? 12 : c == 'L' ? -12 : 0);
       if (c == 'F') pitch = h.bassFifth;
       float v = velocity * (s % 4 == 0 ? 1.0f : 0.85f);
@@ -238,14 +255,39 @@ class Composer {
     };
     switch (rhythm) {
       case ChordRhythm::Sustained:
-        if (barInSection % st_.barsPerChord == 0) hit(Part::Pad, 0, 16.0 * st_.barsPerChord - 0.5, velocity * 0.8f);
+        if (barInSection % st_.barsPerChord == 0) hit(Part::Pad, 0, static_cast<double>(steps_) * st_.barsPerChord - 0.5, velocity * 0.8f);
         break;
       case ChordRhythm::Offbeat:
-        for (int s : {2, 6, 10, 14}) hit(Part::Chords, s, 1.5, velocity * (s == 14 ? 0.8f : 0.9f));
-        if (barInSection % 2 == 1) hit(Part::Chords, 13, 0.8, velocity * 0.6f);
+        for (int s : {2, 6, 10, 14})
+          if (s < steps_) hit(Part::Chords, s, 1.5, velocity * (s == 14 ? 0.8f : 0.9f));
+        if (barInSection % 2 == 1 && steps_ > 13) hit(Part::Chords, 13, 0.8, velocity * 0.6f);
+        break;
+      case ChordRhythm::Waltz:  // the bass takes the downbeat, the chord every other beat
+        for (int s = 4; s < steps_; s += 4) hit(Part::Chords, s, 2.5, velocity * (s == 4 ? 0.85f : 0.7f));
+        break;
+      case ChordRhythm::Shuffle: {  // the blues boogie: root and fifth, root and sixth, long-short each beat
+        const int degree = h.chord.degree;
+        const int fifth = key_.DegreeToMidi(degree + 4, 0) - key_.DegreeToMidi(degree, 0);
+        const int sixth = key_.DegreeToMidi(degree + 5, 0) - key_.DegreeToMidi(degree, 0);
+        int root = h.bassRoot + 12;
+        while (root < st_.chordLow) root += 12;
+        const float mute = bright < 0.8f ? 0.7f : 1.0f;
+        for (int beat = 0; beat * 4 < steps_; ++beat) {
+          const int upper = root + (beat % 2 == 0 ? fifth : sixth);
+          for (int s : {beat * 4, beat * 4 + 3}) {
+            const bool onBeat = s % 4 == 0;
+            const double len = onBeat ? 2.2 * mute : 0.9;
+            const float v = velocity * (onBeat ? 0.95f : 0.7f);
+            for (int n : {root, upper}) Add(Part::Chords, Time(bar, s) + Jitter(), len * step, static_cast<float>(n), v, bright);
+          }
+        }
+        break;
+      }
+      case ChordRhythm::Stride:  // the bass takes beats one and three, the chord two and four
+        for (int s = 4; s < steps_; s += 8) hit(Part::Chords, s, 2.0, velocity * 0.85f);
         break;
       case ChordRhythm::Pulse8:
-        for (int s = 0; s < 16; s += 2) hit(Part::Chords, s, 1.5, velocity * (s % 4 == 0 ? 0.9f : 0.7f));
+        for (int s = 0; s < steps_; s += 2) hit(Part::Chords, s, 1.5, velocity * (s % 4 == 0 ? 0.9f : 0.7f));
         break;
       case ChordRhythm::Strum: {
         for (std::size_t i = 0; i < h.voicing.size(); ++i)
@@ -262,7 +304,7 @@ class Composer {
         std::vector<int> notes = h.voicing;
         notes.push_back(h.voicing.front() + 12);
         notes.push_back(h.voicing[1] + 12);
-        for (int s = 0; s < 16; ++s) {
+        for (int s = 0; s < steps_; ++s) {
           int idx = kOrder[s % 8] % static_cast<int>(notes.size());
           Add(Part::Chords, Time(bar, s), step * 0.9, static_cast<float>(notes[static_cast<std::size_t>(idx)]),
               velocity * (s % 4 == 0 ? 0.9f : 0.7f), bright);
@@ -273,7 +315,7 @@ class Composer {
         int root = h.bassRoot + 12;
         while (root < st_.chordLow) root += 12;
         float mute = bright < 0.8f ? 0.6f : 1.7f;  // palm-muted in verses, ringing in choruses
-        for (int s = 0; s < 16; s += 2) {
+        for (int s = 0; s < steps_; s += 2) {
           float v = velocity * (s % 4 == 0 ? 0.95f : 0.8f);
           for (int n : {root, root + 7, root + 12}) Add(Part::Chords, Time(bar, s) + Jitter(), mute * step, static_cast<float>(n), v, bright);
         }
@@ -286,7 +328,7 @@ class Composer {
     const BarHarmony& h = bars_[static_cast<std::size_t>(bar)];
     std::vector<int> notes = h.voicing;
     for (int n : h.voicing) notes.push_back(n + 12);
-    for (int s = 0; s < 16; ++s) {
+    for (int s = 0; s < steps_; ++s) {
       int idx = (s * 3 / 2 + s / 8) % static_cast<int>(notes.size());
       Add(Part::Arp, Time(bar, s), score_.stepSeconds * 0.8, static_cast<float>(notes[static_cast<std::size_t>(idx)]),
           velocity * (s % 4 == 0 ? 1.0f : 0.75f), bright);
@@ -299,7 +341,7 @@ class Composer {
     for (std::size_t i = 0; i < index; ++i) drops += score_.sections[i].kind == K::Drop;
     bool lastDrop = true;
     for (std::size_t i = index + 1; i < score_.sections.size(); ++i) lastDrop &= score_.sections[i].kind != K::Drop;
-    bool hasSnare = std::string_view(st_.snare).find('x') != std::string_view::npos;
+    const bool hasSnare = HasSnare();
     const char* kickVerse = st_.verseKick;
     const double step = score_.stepSeconds;
 
@@ -337,11 +379,11 @@ class Composer {
         case K::Build: {
           float bright = 0.4f + 0.6f * progress;
           ChordBar(bar, b, ChordRhythm::Sustained, 0.75f, bright);
-          if (b == 0) Add(Part::Riser, sec.start, sec.end - sec.start, 60.0f, 0.8f, 1.0f);
+          if (b == 0 && st_.riser) Add(Part::Riser, sec.start, sec.end - sec.start, 60.0f, 0.8f, 1.0f);
           int every = progress < 0.5f ? 4 : progress < 0.75f ? 2 : 1;
           Part roll = hasSnare ? Part::Snare : Part::Clap;
-          for (int s = 0; s < 16; s += every) {
-            float v = 0.3f + 0.65f * (progress + static_cast<float>(s) / 16.0f / static_cast<float>(sec.bars));
+          for (int s = 0; s < steps_; s += every) {
+            float v = 0.3f + 0.65f * (progress + static_cast<float>(s) / static_cast<float>(steps_) / static_cast<float>(sec.bars));
             Add(roll, Time(bar, s), step, 60.0f, v, 0.5f + 0.5f * progress);
           }
           if (st_.introKick && progress < 0.5f) DrumBar(bar, st_.kick, Part::Kick, 0.85f, 1.0f);
@@ -412,6 +454,7 @@ class Composer {
   Rng rng_;
   Rng humanRng_{0};
   Rng drumRng_{0};
+  const int steps_;  // 16ths per bar: 16 in 4/4, 12 in 3/4
   Score score_;
   std::vector<BarHarmony> bars_;
   std::vector<Motif> hook_, verse_;

@@ -1,94 +1,13 @@
 #include "Style.h"
 
+#include "StyleFamilies.h"
+#include "StylePatches.h"
+
 namespace vt::composer {
 
 namespace {
 
 using K = SectionKind;
-
-SynthPatch SubBass(float cutoff) {
-  SynthPatch p;
-  p.wave = Wave::Saw;
-  p.sub = 0.8f;
-  p.cutoff = cutoff;
-  p.envOctaves = 1.5f;
-  p.filterDecay = 0.12f;
-  p.resonance = 0.25f;
-  p.keyTrack = 0.3f;
-  p.attack = 0.003f;
-  p.decay = 0.25f;
-  p.sustain = 0.75f;
-  p.release = 0.06f;
-  return p;
-}
-
-SynthPatch Pad(float cutoff) {
-  SynthPatch p;
-  p.wave = Wave::Saw;
-  p.unison = 3;
-  p.detuneCents = 14.0f;
-  p.cutoff = cutoff;
-  p.resonance = 0.1f;
-  p.keyTrack = 0.2f;
-  p.attack = 0.35f;
-  p.decay = 0.8f;
-  p.sustain = 0.8f;
-  p.release = 0.9f;
-  p.level = 0.5f;
-  return p;
-}
-
-SynthPatch Lead(Wave wave, float cutoff) {
-  SynthPatch p;
-  p.wave = wave;
-  p.wave2 = Wave::Saw;
-  p.mix2 = 0.5f;
-  p.interval2 = 0.08f;
-  p.cutoff = cutoff;
-  p.envOctaves = 1.0f;
-  p.filterDecay = 0.25f;
-  p.resonance = 0.15f;
-  p.attack = 0.01f;
-  p.decay = 0.3f;
-  p.sustain = 0.7f;
-  p.release = 0.18f;
-  p.vibratoCents = 14.0f;
-  p.vibratoRate = 5.2f;
-  p.level = 0.55f;
-  return p;
-}
-
-SynthPatch Pluck(float cutoff) {
-  SynthPatch p;
-  p.wave = Wave::Saw;
-  p.unison = 2;
-  p.detuneCents = 10.0f;
-  p.cutoff = cutoff;
-  p.envOctaves = 3.0f;
-  p.filterDecay = 0.12f;
-  p.resonance = 0.2f;
-  p.attack = 0.002f;
-  p.decay = 0.25f;
-  p.sustain = 0.0f;
-  p.release = 0.12f;
-  p.level = 0.5f;
-  return p;
-}
-
-SynthPatch ElectricPiano() {
-  SynthPatch p;
-  p.wave = Wave::Sine;
-  p.fm = 1.6f;
-  p.fmDecay = 0.5f;
-  p.cutoff = 5000.0f;
-  p.attack = 0.002f;
-  p.decay = 1.6f;
-  p.sustain = 0.25f;
-  p.release = 0.35f;
-  p.tremolo = 0.15f;
-  p.level = 0.55f;
-  return p;
-}
 
 Style Synthwave() {
   Style s{};
@@ -477,18 +396,7 @@ Style Rock() {
   s.bassPatch = SubBass(900.0f);
   s.bassPatch.sub = 0.3f;
   s.bassPatch.drive = 0.3f;
-  s.chordPatch.wave = Wave::Saw;
-  s.chordPatch.unison = 2;
-  s.chordPatch.detuneCents = 9.0f;
-  s.chordPatch.drive = 0.85f;
-  s.chordPatch.cutoff = 3200.0f;
-  s.chordPatch.resonance = 0.2f;
-  s.chordPatch.keyTrack = 0.0f;
-  s.chordPatch.attack = 0.003f;
-  s.chordPatch.decay = 0.3f;
-  s.chordPatch.sustain = 0.7f;
-  s.chordPatch.release = 0.08f;
-  s.chordPatch.level = 0.45f;
+  s.chordPatch = DistortedGuitar(0.85f);
   s.padPatch = Pad(1500.0f);
   s.leadPatch = Lead(Wave::Saw, 3000.0f);
   s.leadPatch.drive = 0.6f;
@@ -507,8 +415,12 @@ Style Rock() {
 }  // namespace
 
 const std::vector<Style>& AllStyles() {
-  static const std::vector<Style> styles = {Synthwave(), House(), DrumAndBass(), LoFi(),
-                                            Trance(), ElectroPop(), Chiptune(), Rock()};
+  static const std::vector<Style> styles = [] {
+    std::vector<Style> all = {Synthwave(), House(), DrumAndBass(), LoFi(), Trance(), ElectroPop(), Chiptune(), Rock()};
+    for (auto family : {TraditionalStyles, PianoStyles, BandStyles})
+      for (Style& s : family()) all.push_back(std::move(s));
+    return all;
+  }();
   return styles;
 }
 

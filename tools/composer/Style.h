@@ -16,9 +16,9 @@ struct SectionPlan {
   int bars;
 };
 
-enum class ChordRhythm { Sustained, Offbeat, Pulse8, Strum, Arpeggio, PowerChords };
+enum class ChordRhythm { Sustained, Offbeat, Pulse8, Strum, Arpeggio, PowerChords, Waltz, Stride, Shuffle };
 
-// 16-step patterns. Drums: 'x' hit, 'g' ghost, '.' rest. Bass: 'R' root,
+// Patterns have one character per 16th of the bar (16 in 4/4, 12 in 3/4). Drums: 'x' hit, 'g' ghost, '.' rest. Bass: 'R' root,
 // 'O' octave up, 'F' fifth, 'L' octave down... '-' tie the previous note, '.' rest.
 struct Style {
   std::string_view name;
@@ -29,7 +29,7 @@ struct Style {
   const char* openHat;
   const char* bass;
   const char* verseKick;  // sparser verse groove, may equal kick
-  float swing;            // fraction of a 16th the off-16ths are late
+  float swing;            // fraction of a 16th the off-16ths are late (early when negative: a shuffle)
   int barsPerChord;
   ChordRhythm verseChords;
   ChordRhythm dropChords;
@@ -52,6 +52,9 @@ struct Style {
   float masterDb;
   float lowMidDb = -3.0f;  // master tone, see MasterEq
   float airDb = 3.0f;
+  int stepsPerBar = 16;     // 12 for a waltz
+  bool pentatonic = false;  // the melody leaves out the scale's fourth and seventh
+  bool riser = true;        // a noise sweep up into each drop; acoustic styles go without
   std::vector<SectionPlan> form;
 };
 

@@ -187,6 +187,9 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   info->imgAvata->shape = ImageShape::Circle;
   info->txtName = Caption(bar, "Name", {0, 0.5f}, {100, -14}, {210, 34}, PlayerInfo::kDefaultName, 26, st::kText,
                           TextAlign::Left, true);
+  // A long name (up to 16 wide letters) shrinks to its place beside the gold.
+  info->txtName->bestFit = true;
+  info->txtName->minFontSize = 12;
   Translate(Caption(bar, "Level", {0, 0.5f}, {100, 18}, {210, 24}, "NEON PILOT", 15, st::kCyan)->gameObject(),
             "MENU_LEVEL_TITLE");
 
@@ -444,6 +447,11 @@ void BuildHomeScene(Scene&, GameSession& session) {
   listView->padding = 6;
   list->songsScroller = listView;
   list->songCellView = [](GameObject* parent) { return BuildSongCell(parent); };
+  GameObject* emptyTab = Fill("EmptyTab", listObj, 80, 160, 80, 160)->gameObject();
+  Label(emptyTab, StringDictionary::Get("VT_YOUR_TAB_IS_EMPTY"), 26, st::kTextMuted, TextAlign::Center)->wrap = true;
+  Translate(emptyTab, "VT_YOUR_TAB_IS_EMPTY");
+  emptyTab->SetActive(false);
+  list->goEmptyTab = emptyTab;
   list->goOwnMusic = BuildOwnMusicView(listObj, list);
   map->SetActive(false);
 
@@ -501,12 +509,15 @@ void BuildHomeScene(Scene&, GameSession& session) {
   // first song; settings can start it again.
   ui_prefabs::Converse(canvas);
   auto* guide = manager->AddComponent<TutorialGuide>();
-  guide->onFinished = [startPlay] {
+  guide->onFinished = [startPlay, main] {
     PlayerPrefs::SetInt(PrefsKey::TUTORIAL_SEEN, 1);
     PlayerPrefs::Save();
-    DataManager* data = DataManager::GetInstance();
-    const std::vector<SongItemInfo*> songs = data ? data->GetListSong() : std::vector<SongItemInfo*>{};
-    if (!songs.empty()) startPlay(PlayRequest::Teaching(songs.front()->id));
+    // The first start asks the player's name between the dialogue and the play.
+    main->AskFirstNameThen([startPlay] {
+      DataManager* data = DataManager::GetInstance();
+      const std::vector<SongItemInfo*> songs = data ? data->GetListSong() : std::vector<SongItemInfo*>{};
+      if (!songs.empty()) startPlay(PlayRequest::Teaching(songs.front()->id));
+    });
   };
   main->beginTutorial = [guide] { guide->Begin(); };
 

@@ -4,7 +4,9 @@
 
 #include "app/scenes/HomeWidgets.h"
 #include "core/GameExtend.h"
+#include "core/StringDictionary.h"
 #include "ingame/GameManager.h"
+#include "ui/DictionaryText.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
@@ -202,6 +204,14 @@ GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list) {
     grow(index);
     return BuildLocalSongRow(parent, index);
   };
+  // With no own songs yet, how to add them stands where the rows would be.
+  GameObject* empty = Fill("EmptyHint", own, 70, 110, 70, 40)->gameObject();
+  UiText* howTo = Label(empty, StringDictionary::Get("VT_YOUR_SONGS_HOWTO"), 24, st::kText, TextAlign::Center);
+  howTo->wrap = true;
+  howTo->bestFit = true;
+  howTo->minFontSize = 14;
+  empty->AddComponent<DictionaryText>("VT_YOUR_SONGS_HOWTO");
+  list->goOwnEmpty = empty;
   own->SetActive(false);
   return own;
 }

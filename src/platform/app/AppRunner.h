@@ -33,6 +33,9 @@ struct FrameContext {
   double runSeconds = 0;               // real time since the loop started
   std::uint64_t frameIndex = 0;
   bool quitRequested = false;          // set by the callback to end the loop
+  // Set by the callback while a text field wants typing: the platform's text
+  // input (and any input method) runs only then.
+  bool textInputWanted = false;
 };
 
 using FrameCallback = std::function<void(FrameContext&)>;

@@ -10,6 +10,7 @@ Vibrator* gVibrator = nullptr;
 
 void Vibrate::SetVibrator(Vibrator* vibrator) { gVibrator = vibrator; }
 Vibrator* Vibrate::CurrentVibrator() { return gVibrator; }
+bool Vibrate::CanRumble() { return gVibrator && gVibrator->CanRumble(); }
 
 bool Vibrate::AndroidVibrate(std::int64_t milliseconds) {
   if (milliseconds <= 0 || !gVibrator || !gVibrator->Connected()) return false;

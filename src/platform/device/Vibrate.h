@@ -11,6 +11,9 @@ class Vibrator {
  public:
   virtual ~Vibrator() = default;
   virtual bool Connected() const = 0;
+  // Whether a connected device has motors (a pad without them is connected
+  // but cannot rumble).
+  virtual bool CanRumble() const { return Connected(); }
   // Rumbles every connected pad for `milliseconds`; false when none rumbled.
   virtual bool Rumble(int milliseconds) = 0;
 };
@@ -20,6 +23,9 @@ class Vibrate {
   // The backend in use, or nullptr; the caller keeps it alive while installed.
   static void SetVibrator(Vibrator* vibrator);
   static Vibrator* CurrentVibrator();
+  // Whether the vibrator in use can rumble now: what the settings' vibration
+  // switch is shown for. False with none installed.
+  static bool CanRumble();
 
   // True when a vibrator took the vibration.
   static bool AndroidVibrate(std::int64_t milliseconds);

@@ -37,6 +37,7 @@ void InputState::BeginFrame() {
   drops_.clear();
   windowEvents_.clear();
   wheel_ = {};
+  textWanted_ = false;
 
   applying_.swap(queued_);
   for (InputEvent& e : applying_) {
@@ -179,6 +180,10 @@ bool Input::GetKey(Key k) { return Read().GetKey(k); }
 bool Input::GetKeyDown(Key k) { return Read().GetKeyDown(k); }
 bool Input::GetKeyUp(Key k) { return Read().GetKeyUp(k); }
 const std::string& Input::text() { return Read().text(); }
+void Input::WantTextInput() {
+  if (InputState* s = Live()) s->WantTextInput();
+}
+bool Input::textInputWanted() { return Read().textInputWanted(); }
 const std::vector<std::string>& Input::droppedFiles() { return Read().droppedFiles(); }
 Vec2 Input::wheelDelta() { return Read().wheelDelta(); }
 Vec2 Input::wheelPosition() { return Read().wheelPosition(); }

@@ -75,6 +75,9 @@ class InputState {
   bool quitRequested() const { return quit_; }
   bool hasFocus() const { return focus_; }
   Vec2 screenSize() const { return screenSize_; }
+  // A text field that is focused asks for typed text each frame.
+  void WantTextInput() { textWanted_ = true; }
+  bool textInputWanted() const { return textWanted_; }
 
  private:
   Finger* Find(int id);
@@ -92,6 +95,7 @@ class InputState {
   float steer_ = 0;
   bool quit_ = false;
   bool focus_ = true;
+  bool textWanted_ = false;
   Vec2 screenSize_{1080, 1920};
 };
 
@@ -122,6 +126,10 @@ class Input {
   static float steer();
   static bool quitRequested();
   static Vec2 screenSize();
+  // Asked this frame by a focused text field; the window turns the
+  // platform's text input on and off by it.
+  static void WantTextInput();
+  static bool textInputWanted();
 };
 
 }  // namespace vt

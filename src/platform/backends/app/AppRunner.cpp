@@ -93,6 +93,10 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
   double last = start;
   std::uint64_t frame = 0;
   bool quit = false;
+  // SDL starts its text input with the video; the game asks for it only while
+  // a text field is focused, so an input method never takes the game's keys.
+  bool textInput = false;
+  SDL_StopTextInput();
 
   while (!quit) {
     translator.SetWindowSize(window->SizeInPoints(), window->SizeInPixels());
@@ -116,6 +120,13 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
     last = now;
     onFrame(context);
     events.clear();
+    if (context.textInputWanted != textInput) {
+      textInput = context.textInputWanted;
+      if (textInput)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
+    }
     if (context.quitRequested) quit = true;
     bool timeUp = options.quitAfterSeconds > 0 && context.runSeconds >= options.quitAfterSeconds;
 

@@ -20,31 +20,34 @@ SdlGamepads::SdlGamepads() {
 }
 
 SdlGamepads::~SdlGamepads() {
-  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  for (const Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlGamepads::Open(int deviceIndex) {
   if (!subsystem_ || !SDL_IsGameController(deviceIndex)) return;
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-  for (SDL_GameController* pad : pads_)
-    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id) return;
+  for (const Pad& pad : pads_)
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.controller)) == id) return;
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (!pad) {
     LogError(std::string("A gamepad could not be opened: ") + SDL_GetError());
     return;
   }
-  pads_.push_back(pad);
+  const bool rumbles = SDL_GameControllerHasRumble(pad) == SDL_TRUE;
+  pads_.push_back({pad, rumbles});
+  if (rumbles) ++rumblers_;
   const char* name = SDL_GameControllerName(pad);
-  LogInfo(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+  LogInfo(std::string("Gamepad connected: ") + (name ? name : "unnamed") + (rumbles ? "" : " (no rumble)"));
 }
 
 void SdlGamepads::Close(int instanceId) {
-  auto it = std::find_if(pads_.begin(), pads_.end(), [instanceId](SDL_GameController* pad) {
-    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == instanceId;
+  auto it = std::find_if(pads_.begin(), pads_.end(), [instanceId](const Pad& pad) {
+    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.controller)) == instanceId;
   });
   if (it == pads_.end()) return;
-  SDL_GameControllerClose(*it);
+  if (it->rumbles) --rumblers_;
+  SDL_GameControllerClose(it->controller);
   pads_.erase(it);
   LogInfo("Gamepad disconnected");
 }
@@ -56,9 +59,9 @@ void SdlGamepads::OnEvent(const SDL_Event& event) {
 
 bool SdlGamepads::Rumble(int milliseconds) {
   bool any = false;
-  for (SDL_GameController* pad : pads_) {
+  for (const Pad& pad : pads_) {
     // Full strength on both motors; a pad without motors answers -1.
-    if (SDL_GameControllerRumble(pad, 0xFFFF, 0xFFFF, static_cast<Uint32>(milliseconds)) == 0) any = true;
+    if (SDL_GameControllerRumble(pad.controller, 0xFFFF, 0xFFFF, static_cast<Uint32>(milliseconds)) == 0) any = true;
   }
   return any;
 }

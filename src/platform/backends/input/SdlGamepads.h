@@ -24,6 +24,8 @@ class SdlGamepads : public Vibrator {
   void OnEvent(const SDL_Event& event);
 
   bool Connected() const override { return !pads_.empty(); }
+  // Asked of the pads this holds, so it follows every plug and pull.
+  bool CanRumble() const override { return rumblers_ > 0; }
   bool Rumble(int milliseconds) override;
 
  private:
@@ -31,7 +33,12 @@ class SdlGamepads : public Vibrator {
   void Close(int instanceId);
 
   bool subsystem_ = false;
-  std::vector<_SDL_GameController*> pads_;
+  struct Pad {
+    _SDL_GameController* controller;
+    bool rumbles;
+  };
+  std::vector<Pad> pads_;
+  int rumblers_ = 0;
 };
 
 }  // namespace vt
