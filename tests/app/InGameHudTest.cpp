@@ -16,6 +16,7 @@
 #include "rewards/EndGameUI.h"
 #include "rewards/ReviveUI.h"
 #include "ui/GameUI.h"
+#include "ui/UiRoot.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -143,6 +144,37 @@ TEST_F(InGameHudTest, ReplayFromTheEndPanelPlaysTheSameOwnSongAfresh) {
   EXPECT_EQ(gm->comboStreak, 0);
   EXPECT_EQ(session_->CurrentPlay().clip, clip);
   EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// The end panel by keys alone: the arrows move between REPLAY and HOME (the
+// HUD keeps them for steering only while no panel is open).
+TEST_F(InGameHudTest, TheEndPanelsButtonsAreReachedByArrows) {
+  Run(3.0);
+  GameEventManager::OnPlayerDie.Invoke();
+  EndGameUI* end = nullptr;
+  engine().ForEachObject([&end](GameObject& obj) {
+    if (auto* c = obj.GetComponent<EndGameUI>()) end = c;
+  });
+  ASSERT_NE(end, nullptr);
+  for (int i = 0; i < 60 * 20 && !end->buttonsShown(); ++i) engine().Tick(kDt);
+  ASSERT_TRUE(end->buttonsShown());
+  Run(1.0);
+  auto focused = [] {
+    for (UiRoot* root : UiRoot::ActiveRoots())
+      if (auto* c = dynamic_cast<Component*>(root->focused()); c && root->showsFocus()) return c->gameObject()->name;
+    return std::string();
+  };
+  auto press = [this](Key key) {
+    Input::InjectKeyDown(key);
+    engine().Tick(kDt);
+    Input::InjectKeyUp(key);
+    engine().Tick(kDt);
+  };
+  press(Key::Right);  // the first key shows the ring on REPLAY
+  press(Key::Right);
+  EXPECT_EQ(focused(), "Home");
+  press(Key::Left);
+  EXPECT_EQ(focused(), "Replay");
 }
 
 }  // namespace
