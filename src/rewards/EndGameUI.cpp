@@ -89,7 +89,9 @@ void EndGameUI::OnEnable() {
 }
 
 std::string EndGameUI::BestText(const PlayResult& result) {
-  // A first play with points beats the empty best too, so it is a new best.
+  // A first play with points beats the empty best too, so it is a new best;
+  // there is no old best to name then.
+  if (result.points > result.previousBest && result.previousBest <= 0) return StringDictionary::Get("VT_NEW_BEST");
   if (result.points > result.previousBest)
     return StringDictionary::Get("VT_NEW_BEST") + "  " + StringDictionary::Get("VT_OLD_BEST") +
            GameExtend::ToMoney(result.previousBest);

@@ -121,7 +121,7 @@ TEST_F(EndGameUITest, NewBestNamesTheOldBestAndTheGoldLinesShowEvenWhenZero) {
   const Case cases[] = {
       {500, 1234, 7, "NEW BEST!  old best 500", 1234},
       {2000, 1234, 0, "BEST 2,000", 2000},
-      {0, 40, 0, "NEW BEST!  old best 0", 40},
+      {0, 40, 0, "NEW BEST!", 40},
       {0, 0, 0, "BEST 0", 0},
   };
   for (const Case& c : cases) {

@@ -135,7 +135,8 @@ class GenalTabFade : public Component {
     for (RectTransform* tab : bar_->tfs) {
       const float x = std::fabs(bar_->tfContent->anchoredPosition.x + tab->anchoredPosition.x);
       const float alpha = std::clamp(1.0f - (x - 360.0f) / 150.0f, 0.0f, 1.0f);
-      if (auto* label = tab->gameObject()->GetComponent<UiText>()) label->alpha = alpha;
+      if (GameObject* caption = tab->gameObject()->FindChild("Caption"))
+        if (auto* label = caption->GetComponent<UiText>()) label->alpha = alpha;
     }
   }
 
@@ -252,8 +253,10 @@ AutoSelectGenal* BuildGenalBar(GameObject* map) {
     UiButton* button = Button(tab->gameObject(), [genal, p] { genal->OnClickGenal(p); });
     button->navigable = [genal, p] { return genal->ShownTab() == p; };
     button->moveKeys = [genal](int dx, int) { return genal->OnTabMoveKey(dx); };
-    Label(tab->gameObject(), kGenalCaptions[p], 21, st::kText, TextAlign::Center, true);
-    Translate(tab->gameObject(), kGenalCaptionKeys[p]);
+    // Inset, so that a long name keeps clear of the marker's rounded ends.
+    Caption(tab->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {136, 54}, kGenalCaptions[p], 21, st::kText,
+            TextAlign::Center, true);
+    Translate(tab->gameObject(), kGenalCaptionKeys[p], "Caption");
     genal->tfs.push_back(tab);
   }
   bar->AddComponent<GenalTabFade>(genal);
