@@ -255,6 +255,29 @@ TEST_F(AimTest, ThroughTheCanvasTheRayMeetsTheLaneUnderTheCrossHair) {
   EXPECT_TRUE(elsewhere->inPlay());
 }
 
+// The aircraft's height and depth under the aim stay where they are laid out
+// for a 1280-pixel-wide screen: a small window must not push it down and
+// towards the camera, past the bottom edge.
+TEST_F(AimTest, TheAircraftKeepsItsWorldHeightAndDepthAtEveryWindowWidth) {
+  GameObject* canvasObject = GameObject::Create("canvas");
+  auto* canvas = canvasObject->AddComponent<CrossHairCanvas>();
+  canvas->reachHalfWidth = 4;
+  ship->SetParent(canvasObject, false);
+  ship->transform().SetLocalPosition({0, -60, -30});
+  canvas->keepWorldSize = {ship};
+  const float reference = CrossHairCanvas::UnitsToWorld(CrossHairCanvas::kReferenceWidth, 4);
+  for (int width : {800, 1280, 1920, 3840}) {
+    SCOPED_TRACE(width);
+    Input::InjectWindowEvent({WindowEventKind::Resized, width, width * 9 / 16});
+    engine.Step(1, 0.02);
+    canvas->SetGoalDepth(5);
+    const Vec3 offset = ship->transform().position() - canvasObject->transform().position();
+    EXPECT_NEAR(offset.y, -60 * reference, 1e-4);
+    EXPECT_NEAR(offset.z, -30 * reference, 1e-4);
+    EXPECT_NEAR(ship->transform().lossyScale().x, 1.0f, 1e-4);
+  }
+}
+
 TEST_F(ShootingTest, MuzzlePlays80MsAfterTheShotEvenPausedAndAGamepadRumblesOnlyWithVibrationOn) {
   struct Case {
     bool gamepad;    // a vibrator installed and connected

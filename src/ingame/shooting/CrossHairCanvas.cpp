@@ -31,8 +31,21 @@ void CrossHairCanvas::Place() {
   const float s = UnitsToWorld(Input::screenSize().x, reachHalfWidth);
   transform().SetLocalScale({s, s, s});
   if (s <= 0) return;
-  for (GameObject* child : keepWorldSize)
-    if (child) child->transform().SetLocalScale({1 / s, 1 / s, 1 / s});
+  const float toScreen = UnitsToWorld(kReferenceWidth, reachHalfWidth) / s;
+  for (GameObject* child : keepWorldSize) {
+    if (!child) continue;
+    child->transform().SetLocalScale({1 / s, 1 / s, 1 / s});
+    const Layout& layout = LayoutOf(child);
+    const Vec3 at = child->transform().localPosition();
+    child->transform().SetLocalPosition({at.x, layout.height * toScreen, layout.depth * toScreen});
+  }
+}
+
+const CrossHairCanvas::Layout& CrossHairCanvas::LayoutOf(GameObject* object) {
+  for (const Layout& l : layouts_)
+    if (l.object == object) return l;
+  const Vec3 at = object->transform().localPosition();
+  return layouts_.emplace_back(Layout{object, at.y, at.z});
 }
 
 }  // namespace vt

@@ -11,8 +11,10 @@
 // one place that mapping lives.
 // The aircraft's local x is set in the same units (0.66 × the cross-hair's),
 // so it belongs under this canvas too; objects listed in `keepWorldSize` get
-// the inverse scale, so they keep their world size while their placement
-// follows the canvas units.
+// the inverse scale, so they keep their world size while their sideways
+// placement follows the canvas units. Their height and depth under the canvas
+// are laid out for a 1280-pixel-wide screen and kept in world units, so a small
+// window does not push the aircraft down past the bottom edge.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -24,6 +26,7 @@ class GameObject;
 class CrossHairCanvas : public Component {
  public:
   static constexpr float kEdgeShare = 0.31f;
+  static constexpr float kReferenceWidth = 1280.0f;  // the width the kept objects' height and depth are laid out for
 
   // World units per cross-hair unit for a screen of `screenWidth` pixels.
   static float UnitsToWorld(float screenWidth, float reachHalfWidth);
@@ -39,6 +42,14 @@ class CrossHairCanvas : public Component {
   float reachHalfWidth = 4.0f;
   float goalDepth = 0;
   std::vector<GameObject*> keepWorldSize;
+
+ private:
+  struct Layout {
+    GameObject* object;
+    float height, depth;  // local, in canvas units at the reference width
+  };
+  const Layout& LayoutOf(GameObject* object);
+  std::vector<Layout> layouts_;
 };
 
 }  // namespace vt
