@@ -92,7 +92,7 @@ TourStep Switched(const std::string& shot, GameObject* object, std::function<voi
 // menu prefix, else its caption (the genre names that read the same everywhere).
 std::string TabName(RectTransform* tab, int position) {
   GameObject* object = tab->gameObject();
-  if (auto* key = object->GetComponent<DictionaryText>(); key && !key->key.empty()) {
+  if (auto* key = object->GetComponentInChildren<DictionaryText>(true); key && !key->key.empty()) {
     std::string name = key->key;
     if (name.rfind("MENU_", 0) == 0) name = name.substr(5);
     return name;
