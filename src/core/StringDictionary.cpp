@@ -99,6 +99,10 @@ std::string StringDictionary::Get(std::string_view key, std::string_view languag
 }
 
 std::string StringDictionary::Format(std::string_view key, std::initializer_list<std::string_view> values) {
+  return Format(key, std::vector<std::string>(values.begin(), values.end()));
+}
+
+std::string StringDictionary::Format(std::string_view key, const std::vector<std::string>& values) {
   const std::string text = Get(key);
   std::string out;
   out.reserve(text.size());
@@ -107,7 +111,7 @@ std::string StringDictionary::Format(std::string_view key, std::initializer_list
     if (text[i] == '{' && close < text.size() && text[close] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9') {
       const auto index = static_cast<std::size_t>(text[i + 1] - '0');
       if (index < values.size()) {
-        out += *(values.begin() + index);
+        out += values[index];
         i = close;
         continue;
       }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace vt {
@@ -78,6 +79,7 @@ class StringDictionary {
   // by the values, so each language puts the amounts and names where its
   // sentence needs them. A mark without a value stays as it is.
   static std::string Format(std::string_view key, std::initializer_list<std::string_view> values);
+  static std::string Format(std::string_view key, const std::vector<std::string>& values);
 
   // Every stored key, in key order (for tools and tests).
   static std::span<const MessageTexts> Entries();

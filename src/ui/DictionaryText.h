@@ -4,6 +4,7 @@
 // ChangeLanguageEvent, with optional fixed texts before and after it (an
 // icon, an amount).
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 
@@ -15,6 +16,9 @@ class DictionaryText : public Component {
   std::string key;
   std::string suffix;
   std::string prefix;
+  // Keys whose texts fill the text's {0}, {1}… marks (the captions of the
+  // buttons a sentence names), trimmed of blanks.
+  std::vector<std::string> fills;
 
   void Refresh();
   void OnEnable() override;

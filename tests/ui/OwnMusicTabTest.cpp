@@ -24,6 +24,7 @@
 #include "ingame/GameManager.h"
 #include "music/SongFiles.h"
 #include "platform/DataDir.h"
+#include "platform/Localization.h"
 #include "platform/engine/Input.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/FileBrowserPanel.h"
@@ -130,6 +131,19 @@ TEST_F(OwnMusicTabTest, WithNoOwnSongsTheTabSaysHowToAddThemUntilOneIsAdded) {
   // Every way in: the pay buttons, the file types, a drop, the command.
   for (const char* part : {"VIDEO", "GOLD", "mp3", "wav", "flac", "ogg", "opus", "drop", "vantorel import"})
     EXPECT_NE(howTo.find(part), std::string::npos) << part << " in [" << howTo << "]";
+  {
+    // It names the buttons as they read in the player's language.
+    Localization& localization = Localization::GetInstance();
+    const std::string before = localization.CurrentLanguage();
+    ASSERT_TRUE(localization.SetCurrentLanguage("German"));
+    GameEventManager::ChangeLanguageEvent.Invoke();
+    const std::string german = list->goOwnEmpty->GetComponent<UiText>()->text;
+    localization.SetCurrentLanguage(before);
+    GameEventManager::ChangeLanguageEvent.Invoke();
+    for (const char* part : {"ANSEHEN", "GOLDMÜNZEN", "vantorel import"})
+      EXPECT_NE(german.find(part), std::string::npos) << part << " in [" << german << "]";
+    EXPECT_EQ(german.find('{'), std::string::npos) << german;
+  }
 
   testing::SongFiles files;
   Input::InjectDroppedFile(files.Wav("First Own.wav"));

@@ -206,11 +206,12 @@ GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list) {
   };
   // With no own songs yet, how to add them stands where the rows would be.
   GameObject* empty = Fill("EmptyHint", own, 70, 110, 70, 40)->gameObject();
-  UiText* howTo = Label(empty, StringDictionary::Get("VT_YOUR_SONGS_HOWTO"), 24, st::kText, TextAlign::Center);
+  // It names the two buttons above as they read.
+  UiText* howTo = Label(empty, "", 24, st::kText, TextAlign::Center);
   howTo->wrap = true;
   howTo->bestFit = true;
   howTo->minFontSize = 14;
-  empty->AddComponent<DictionaryText>("VT_YOUR_SONGS_HOWTO");
+  empty->AddComponent<DictionaryText>("VT_YOUR_SONGS_HOWTO")->fills = {"SHOP_VIDEO", "VT_GOLD_UNIT"};
   list->goOwnEmpty = empty;
   own->SetActive(false);
   return own;
