@@ -12,6 +12,7 @@
 #include "app/scenes/CalibrateScene.h"
 #include "app/scenes/HomeScene.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/SongItemInfo.h"
 #include "ingame/GameManager.h"
@@ -231,9 +232,7 @@ std::vector<TourStep> ScreenTour::HomeSteps() {
     if (child->GetComponent<ConverseUIPanel>()) continue;  // the tutorial's dialogue, above
     if (auto* alert = child->GetComponent<AlertUIPanel>()) {
       steps.push_back({"alert",
-                       [alert] {
-                         alert->ShowText("Please check your network connection.", nullptr, true);
-                       },
+                       [alert] { alert->ShowText(StringDictionary::STRING_113(), nullptr, true); },
                        nullptr, 0.9, 20, [alert] { alert->OnClickCancel(); }});
       steps.push_back({"quit-confirm", [] { AskToQuit(); }, nullptr, 0.9, 20, [alert] { alert->OnClickCancel(); }});
       continue;
@@ -321,7 +320,7 @@ void ScreenTour::BeforeFrame(FrameContext& frame) {
   if (bot_ && botPlaying_ && SceneIs(session_.engine(), GameManager::INGAME_SCENE)) bot_->Step(session_.engine());
   if (!running_) {
     if (next_ >= steps_.size()) return;
-    Begin(frame);
+    Begin();
     return;
   }
   TourStep& step = steps_[next_ - 1];
@@ -335,23 +334,23 @@ void ScreenTour::BeforeFrame(FrameContext& frame) {
         failed_.push_back(step.shot.empty() ? "step " + std::to_string(next_) : step.shot);
         LogError("screens: gave up waiting for " + failed_.back());
       }
-      Finish(false);
+      Finish();
       return;
     }
   }
   if (phase_ == Phase::Settling && phaseSeconds_ >= step.settleSeconds) {
     if (step.shown && !step.shown()) {
       if (!step.shot.empty()) hidden_.push_back(step.shot);
-      Finish(true);
+      Finish();
     } else if (step.shot.empty()) {
-      Finish(true);
+      Finish();
     } else {
       Capture();
     }
   }
 }
 
-void ScreenTour::Begin(FrameContext&) {
+void ScreenTour::Begin() {
   running_ = true;
   phase_ = Phase::Waiting;
   phaseSeconds_ = 0;
@@ -370,11 +369,11 @@ void ScreenTour::Capture() {
     if (alive.expired()) return;
     if (savedOk) saved_.push_back(path);
     else failed_.push_back(path);
-    Finish(savedOk);
+    Finish();
   });
 }
 
-void ScreenTour::Finish(bool) {
+void ScreenTour::Finish() {
   TourStep& step = steps_[next_ - 1];
   if (step.after) step.after();
   running_ = false;

@@ -47,9 +47,9 @@ class ScreenTour {
   const std::vector<std::string>& hidden() const { return hidden_; }
 
  private:
-  void Begin(FrameContext& frame);
+  void Begin();
   void Capture();
-  void Finish(bool savedOk);
+  void Finish();
   bool Wanted(const std::string& shot) const;
   bool WantedAny(const std::vector<std::string>& shots) const;
   void Insert(std::vector<TourStep> steps);  // right after the running step
