@@ -36,7 +36,6 @@ void SdlGamepads::Open(int deviceIndex) {
   }
   const bool rumbles = SDL_GameControllerHasRumble(pad) == SDL_TRUE;
   pads_.push_back({pad, rumbles});
-  if (rumbles) ++rumblers_;
   const char* name = SDL_GameControllerName(pad);
   LogInfo(std::string("Gamepad connected: ") + (name ? name : "unnamed") + (rumbles ? "" : " (no rumble)"));
 }
@@ -46,7 +45,6 @@ void SdlGamepads::Close(int instanceId) {
     return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.controller)) == instanceId;
   });
   if (it == pads_.end()) return;
-  if (it->rumbles) --rumblers_;
   SDL_GameControllerClose(it->controller);
   pads_.erase(it);
   LogInfo("Gamepad disconnected");
@@ -55,6 +53,10 @@ void SdlGamepads::Close(int instanceId) {
 void SdlGamepads::OnEvent(const SDL_Event& event) {
   if (event.type == SDL_CONTROLLERDEVICEADDED) Open(event.cdevice.which);
   if (event.type == SDL_CONTROLLERDEVICEREMOVED) Close(event.cdevice.which);
+}
+
+bool SdlGamepads::CanRumble() const {
+  return std::any_of(pads_.begin(), pads_.end(), [](const Pad& pad) { return pad.rumbles; });
 }
 
 bool SdlGamepads::Rumble(int milliseconds) {

@@ -25,7 +25,7 @@ class SdlGamepads : public Vibrator {
 
   bool Connected() const override { return !pads_.empty(); }
   // Asked of the pads this holds, so it follows every plug and pull.
-  bool CanRumble() const override { return rumblers_ > 0; }
+  bool CanRumble() const override;
   bool Rumble(int milliseconds) override;
 
  private:
@@ -38,7 +38,6 @@ class SdlGamepads : public Vibrator {
     bool rumbles;
   };
   std::vector<Pad> pads_;
-  int rumblers_ = 0;
 };
 
 }  // namespace vt
