@@ -43,22 +43,13 @@ void MainUI::OpenDailyReward() {
   ManagerUI* ui = ManagerUI::GetInstance();
   if (!gm || !ui || !gm->IsAvailableReward()) return;
   // The daily reward screen is optional in a scene: ask only when it is there.
-  for (PanelCore* panel : ui->Panels)
-    if (panel && panel->gameObject()->name == LOGIN_REWARD_POPUP) {
-      ui->PushPopupPanel(LOGIN_REWARD_POPUP);
-      break;
-    }
+  if (ui->FindPanel(LOGIN_REWARD_POPUP)) ui->PushPopupPanel(LOGIN_REWARD_POPUP);
 }
 
 void MainUI::AskFirstNameThen(std::function<void()> then) {
   ManagerUI* ui = ManagerUI::GetInstance();
-  InsertNameUI* entry = nullptr;
-  if (ui && FirstNameQuestionPending())
-    for (PanelCore* panel : ui->Panels)
-      if (panel && panel->gameObject()->name == InsertNameUI::PANEL_NAME) {
-        entry = panel->gameObject()->GetComponent<InsertNameUI>();
-        break;
-      }
+  PanelCore* panel = ui && FirstNameQuestionPending() ? ui->FindPanel(InsertNameUI::PANEL_NAME) : nullptr;
+  InsertNameUI* entry = panel ? panel->gameObject()->GetComponent<InsertNameUI>() : nullptr;
   if (!entry) {
     if (then) then();
     return;

@@ -18,11 +18,16 @@ void ManagerUI::Awake() {
 
 void ManagerUI::OnDestroy() { instance.Release(*this); }
 
-PanelCore* ManagerUI::GetPanelByName(const std::string& namePanel) const {
+PanelCore* ManagerUI::FindPanel(const std::string& namePanel) const {
   for (PanelCore* p : Panels)
     if (p && p->gameObject()->name == namePanel) return p;
-  LogInfo("Null panel name");
   return nullptr;
+}
+
+PanelCore* ManagerUI::GetPanelByName(const std::string& namePanel) const {
+  PanelCore* panel = FindPanel(namePanel);
+  if (!panel) LogInfo("Null panel name");
+  return panel;
 }
 
 void ManagerUI::PushPanel(const std::string& namePanel) {
