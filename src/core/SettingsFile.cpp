@@ -4,20 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/TrimBlanks.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 
 namespace vt {
-namespace {
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 SettingsFile SettingsFile::Load(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -36,14 +27,14 @@ SettingsFile SettingsFile::Parse(const std::string& text, const std::string& ori
   int number = 0;
   while (std::getline(lines, line)) {
     ++number;
-    const std::string trimmed = Trim(line);
+    const std::string trimmed = TrimBlanks(line);
     if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';') continue;
     const auto eq = trimmed.find('=');
     if (eq == std::string::npos) {
       LogWarning(origin + ":" + std::to_string(number) + ": not a key=value line, skipped");
       continue;
     }
-    settings.values_[Trim(trimmed.substr(0, eq))] = Trim(trimmed.substr(eq + 1));
+    settings.values_[TrimBlanks(trimmed.substr(0, eq))] = TrimBlanks(trimmed.substr(eq + 1));
   }
   return settings;
 }

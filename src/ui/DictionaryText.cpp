@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/StringDictionary.h"
+#include "core/TrimBlanks.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UiWidgets.h"
 
@@ -11,13 +12,15 @@ void DictionaryText::Refresh() {
   auto* text = gameObject()->GetComponent<UiText>();
   if (!text) return;
   std::vector<std::string> values;
-  for (const std::string& fill : fills) {
-    std::string value = StringDictionary::Get(fill);
-    const auto first = value.find_first_not_of(' ');
-    value = first == std::string::npos ? std::string() : value.substr(first, value.find_last_not_of(' ') - first + 1);
-    values.push_back(std::move(value));
-  }
+  for (const std::string& fill : fills) values.push_back(TrimBlanks(StringDictionary::Get(fill)));
   text->text = prefix + (fills.empty() ? StringDictionary::Get(key) : StringDictionary::Format(key, values)) + suffix;
+}
+
+UiText* TranslateText(UiText* text, const char* key, const std::string& prefix) {
+  if (!text || !key) return text;
+  text->text = prefix + StringDictionary::Get(key);
+  text->gameObject()->AddComponent<DictionaryText>(key)->prefix = prefix;
+  return text;
 }
 
 void DictionaryText::OnEnable() {

@@ -25,4 +25,10 @@ class DictionaryText : public Component {
   void OnDisable() override;
 };
 
+// The text follows the language: it shows the dictionary's text for `key`
+// after `prefix` (an icon, an amount) at once, and again on every change of
+// language. No key: the text stays as it is.
+class UiText;
+UiText* TranslateText(UiText* text, const char* key, const std::string& prefix = {});
+
 }  // namespace vt

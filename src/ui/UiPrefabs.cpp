@@ -80,9 +80,7 @@ constexpr Vec2 kSettingsBox{1180, 640};
 constexpr float kSettingsColumn = 620, kLanguageColumn = 480;
 
 // The label follows the language when it has a dictionary key.
-void Translated(UiText* text, const char* key) {
-  if (key) text->gameObject()->AddComponent<DictionaryText>(key);
-}
+void Translated(UiText* text, const char* key) { TranslateText(text, key); }
 void Translated(UiButton* button, const char* key) {
   Translated(button->gameObject()->GetChild(0)->GetComponent<UiText>(), key);
 }
@@ -386,7 +384,6 @@ InsertNameUI* InsertName(GameObject* canvas) {
   bg->outline = 1.5f;
   bg->glowColor = st::kCyan;
   auto* input = field->gameObject()->AddComponent<UiTextInput>();
-  input->placeholder = StringDictionary::Get("VT_YOUR_NAME_FIELD");
   input->characterLimit = kMaxPlayerNameChars;
   logic->txtName = input;
   UiButton* later = Button("BtnLater", b, "LATER", st::kPanelLight, {0.5f, 1}, {-130, -40}, {220, 60});

@@ -41,7 +41,6 @@
 #include "ui/AutoSelectGenal.h"
 #include "ui/AvatarSelectPanel.h"
 #include "ui/ChampionLeagueUI.h"
-#include "ui/DictionaryText.h"
 #include "ui/FindOpponentUI.h"
 #include "ui/RecordsUI.h"
 #include "ui/FileBrowserPanel.h"
@@ -85,12 +84,6 @@ const char* kGenalCaptions[kGenalTabCount] = {"MY MUSIC", "POPULAR", "ALL SONGS"
 // The captions' keys in the message dictionary; the genre names EDM and POP read the same everywhere.
 const char* kGenalCaptionKeys[kGenalTabCount] = {"MENU_MY_MUSIC", "MENU_POPULAR", "MENU_ALL_SONGS", nullptr,
                                                  nullptr,         "MENU_PIANO",   "MENU_ROCK",      "MENU_TRADITIONAL"};
-
-// The label on the object (or its child of that name) follows the language.
-void Translate(GameObject* obj, const char* key, const char* child = nullptr) {
-  if (child) obj = obj ? obj->FindChild(child) : nullptr;
-  if (obj && key) obj->AddComponent<DictionaryText>(key);
-}
 
 // The home music: decoded once per run off the main thread, then kept.
 class HomeMusicLoader : public Component {
@@ -191,8 +184,7 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   // A long name (up to 16 wide letters) shrinks to its place beside the gold.
   info->txtName->bestFit = true;
   info->txtName->minFontSize = 12;
-  Translate(Caption(bar, "Level", {0, 0.5f}, {100, 18}, {210, 24}, "NEON PILOT", 15, st::kCyan)->gameObject(),
-            "MENU_LEVEL_TITLE");
+  Keyed(Caption(bar, "Level", {0, 0.5f}, {100, 18}, {210, 24}, "NEON PILOT", 15, st::kCyan), "MENU_LEVEL_TITLE");
 
   // Gold and total points in glowing pills.
   RectTransform* gold = Rt("Gold", bar, {0, 0.5f}, {330, 0}, {170, 50});
@@ -223,7 +215,7 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   const std::pair<const char*, const char*> iconKeys[] = {
       {"Settings", "MENU_SETTINGS"}, {"Leaderboard", "MENU_RANKING"}, {"Shop", "MENU_SHOP"},
       {"Spin", "MENU_SPIN"},         {"Quest", "MENU_QUESTS"},        {"DailyGift", "MENU_DAILY"}};
-  for (const auto& [icon, key] : iconKeys) Translate(bar->FindChild(icon), key, "Caption");
+  for (const auto& [icon, key] : iconKeys) Keyed(bar->FindChild(icon)->GetComponent<UiButton>(), key);
   UiImage* dot = Panel(Rt("QuestDot", quest->gameObject(), {1, 0}, {-8, 8}, {18, 18})->gameObject(), st::kPink, 0, 6, st::kPink);
   dot->shape = ImageShape::Circle;
   info->animQuest = dot->gameObject();
@@ -254,9 +246,9 @@ AutoSelectGenal* BuildGenalBar(GameObject* map) {
     button->navigable = [genal, p] { return genal->ShownTab() == p; };
     button->moveKeys = [genal](int dx, int) { return genal->OnTabMoveKey(dx); };
     // Inset, so that a long name keeps clear of the marker's rounded ends.
-    Caption(tab->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {136, 54}, kGenalCaptions[p], 21, st::kText,
-            TextAlign::Center, true);
-    Translate(tab->gameObject(), kGenalCaptionKeys[p], "Caption");
+    Keyed(Caption(tab->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {136, 54}, kGenalCaptions[p], 21, st::kText,
+                  TextAlign::Center, true),
+          kGenalCaptionKeys[p]);
     genal->tfs.push_back(tab);
   }
   bar->AddComponent<GenalTabFade>(genal);
@@ -270,9 +262,9 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
   RectTransform* boxRt = Rt("Box", root, {0.5f, 0.5f}, {0, 20}, {760, 560});
   GameObject* box = boxRt->gameObject();
   Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
-  Translate(Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "CHOOSE YOUR MODE", 20, st::kCyan,
-                    TextAlign::Center, true)->gameObject(),
-            "MENU_CHOOSE_MODE");
+  Keyed(Caption(box, "Heading", {0.5f, 0}, {0, 30}, {560, 28}, "CHOOSE YOUR MODE", 20, st::kCyan,
+                TextAlign::Center, true),
+        "MENU_CHOOSE_MODE");
   selector->tmpTitle = Caption(box, "Title", {0.5f, 0}, {0, 68}, {580, 50}, "", 40, kWhite, TextAlign::Center, true);
   selector->tmpTitle->glowColor = st::kPink;
   selector->tmpArtist = Caption(box, "Artist", {0.5f, 0}, {0, 124}, {640, 30}, "", 22, st::kTextMuted, TextAlign::Center);
@@ -301,7 +293,7 @@ SongSelector* BuildSongSelector(GameObject* canvas) {
     UiButton* play = PillButton("Play", row, {1, 0.5f}, {-80, 0}, {130, 52}, "PLAY", rowGlow[i], rowGlow[i],
                                 [option, i] { option->OnSelectThis(i); }, 24);
     play->gameObject()->FindChild("Caption")->GetComponent<UiText>()->color = {10, 6, 28, 255};
-    Translate(play->gameObject(), "MENU_PLAY", "Caption");
+    Keyed(play, "MENU_PLAY");
     option->goPlay = play->gameObject();
     PillButton("Versus", row, {1, 0.5f}, {-216, 0}, {80, 52}, "VS", st::kPanelLight, st::kPink,
                [option, i] { option->OnVersusThis(i); }, 22);
@@ -327,9 +319,8 @@ GameObject* BuildSpinner(GameObject* canvas, LoadingSpinner* spinner) {
   sweep->fillMethod = FillMethod::Radial360;
   UiImage* hole = Panel(Rt("Hole", root, {0.5f, 0.5f}, {0, -20}, {72, 72})->gameObject(), {14, 10, 36, 255}, 0, 0);
   hole->shape = ImageShape::Circle;
-  Translate(Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, StringDictionary::Get("VT_LOADING_SONG"), 26,
-                    st::kText, TextAlign::Center, true)->gameObject(),
-            "VT_LOADING_SONG");
+  Keyed(Caption(root, "Text", {0.5f, 0.5f}, {0, 60}, {500, 40}, "", 26, st::kText, TextAlign::Center, true),
+        "VT_LOADING_SONG");
   root->SetActive(false);
   return root;
 }
@@ -340,16 +331,15 @@ void BuildTitle(GameObject* panel, MainUI* main) {
   UiText* title = Caption(panel, "Logo", {0.5f, 0.5f}, {0, -140}, {1000, 150}, "VANTOREL", 128, kWhite,
                           TextAlign::Center, true);
   title->glowColor = st::kPink;
-  Translate(Caption(panel, "Tagline", {0.5f, 0.5f}, {0, -40}, {900, 40},
-                    "STEER \xC2\xB7 SHOOT \xC2\xB7 RIDE THE BEAT", 26, st::kCyan, TextAlign::Center, true)
-                ->gameObject(),
-            "MENU_TAGLINE");
+  Keyed(Caption(panel, "Tagline", {0.5f, 0.5f}, {0, -40}, {900, 40}, "STEER \xC2\xB7 SHOOT \xC2\xB7 RIDE THE BEAT",
+                26, st::kCyan, TextAlign::Center, true),
+        "MENU_TAGLINE");
   UiButton* play = PillButton("PlayButton", panel, {0.5f, 0.5f}, {0, 80}, {300, 84}, "PLAY", st::kPink, st::kPink,
                               [main] { main->OnClickPlay(); }, 40);
-  Translate(play->gameObject(), "MENU_PLAY", "Caption");
+  Keyed(play, "MENU_PLAY");
   UiButton* quit = PillButton("QuitButton", panel, {0.5f, 0.5f}, {0, 260}, {200, 56}, "QUIT", st::kPanelLight,
                               st::kCyan, [] { AskToQuit(); }, 26);
-  Translate(quit->gameObject(), "QUIT", "Caption");
+  Keyed(quit, "QUIT");
 }
 
 // The ways into the matches: a song mode's VERSUS button, the title's LEAGUE
@@ -393,7 +383,7 @@ void WireMatches(GameSession& session, const std::function<void(const PlayReques
                popup("ChampionsLeagueUIPnl2");
                league->Show();
              }, 28);
-  Translate(leagueButton->gameObject(), "VT_UI_LEAGUE_BUTTON", "Caption");
+  Keyed(leagueButton, "VT_UI_LEAGUE_BUTTON");
   info->showRecords = [records, popup] {
     popup("RecordsPanel");
     records->Show();
@@ -451,8 +441,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
   list->songsScroller = listView;
   list->songCellView = [](GameObject* parent) { return BuildSongCell(parent); };
   GameObject* emptyTab = Fill("EmptyTab", listObj, 80, 160, 80, 160)->gameObject();
-  Label(emptyTab, StringDictionary::Get("VT_YOUR_TAB_IS_EMPTY"), 26, st::kTextMuted, TextAlign::Center)->wrap = true;
-  Translate(emptyTab, "VT_YOUR_TAB_IS_EMPTY");
+  Keyed(Label(emptyTab, "", 26, st::kTextMuted, TextAlign::Center), "VT_YOUR_TAB_IS_EMPTY")->wrap = true;
   emptyTab->SetActive(false);
   list->goEmptyTab = emptyTab;
   list->goOwnMusic = BuildOwnMusicView(listObj, list);

@@ -1,6 +1,5 @@
 #include "app/scenes/HomeWidgets.h"
 
-#include "core/StringDictionary.h"
 #include "ui/DictionaryText.h"
 #include "ui/RectTransform.h"
 #include "ui/UiButton.h"
@@ -70,12 +69,7 @@ UiButton* PillButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 pos
   return b;
 }
 
-UiText* Keyed(UiText* text, const char* key, const std::string& prefix) {
-  if (!text || !key) return text;
-  text->text = prefix + StringDictionary::Get(key);
-  text->gameObject()->AddComponent<DictionaryText>(key)->prefix = prefix;
-  return text;
-}
+UiText* Keyed(UiText* text, const char* key, const std::string& prefix) { return TranslateText(text, key, prefix); }
 
 UiButton* Keyed(UiButton* button, const char* key, const std::string& prefix) {
   if (GameObject* caption = button ? button->gameObject()->FindChild("Caption") : nullptr)
