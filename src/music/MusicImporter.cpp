@@ -13,7 +13,7 @@
 #include "core/StringDictionary.h"
 #include "core/Wallet.h"
 #include "data/HandleJson.h"
-#include "music/Id3Title.h"
+#include "music/OwnSongTags.h"
 #include "music/SongDecoding.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
@@ -109,12 +109,14 @@ ImportResult MusicImporter::RecordSong(const std::string& path) {
   ImportResult result;
   result.location = LocationOf(path);
   const std::string fullPath = PathOfLocation(result.location);
-  result.title = GetTitleNArtist(fullPath);
-  if (result.title.empty() && fullPath.find('/') != std::string::npos) result.title = FileNameOfPath(fullPath);
-  // The title is for showing; the location keeps the path's bytes as they are.
-  result.title = ShowableUtf8(result.title);
+  // The tags are for showing; the location keeps the path's bytes as they are.
+  const OwnSongFacts facts = ReadOwnSongFacts(fullPath);
+  result.title = facts.title;
 
-  const LocalItemInfo record(result.title, result.location, 0, 0);
+  LocalItemInfo record(result.title, result.location, 0, 0);
+  record.artist = facts.artist;
+  record.album = facts.album;
+  record.lengthMs = facts.lengthMs;
   // Checked against the list as stored now, which other processes of the game may have changed.
   bool duplicate = false;
   const bool stored = HandleJson::Update([&](std::vector<LocalItemInfo>& list) {
