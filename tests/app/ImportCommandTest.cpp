@@ -36,7 +36,7 @@ TEST_F(ImportCommandTest, ImportsEachFileAndNamesEachFailure) {
   CommandRun run = Run({"import", a, b});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("added: \"Alpha\" (file://" + a + ")"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("added: \"b.wav\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("added: \"b\""), std::string::npos) << run.out;
 
   // The same file again is already in; a non-audio file and a title clash are not.
   const std::string text = files.Text("c.mp3", std::string(300, 'x'));
@@ -50,8 +50,10 @@ TEST_F(ImportCommandTest, ImportsEachFileAndNamesEachFailure) {
 
   // What the game will list: two records, in import order.
   run = Run({"prefs", "get", "localsongsdata"});
-  EXPECT_EQ(run.out, "[{\"title\":\"Alpha\",\"url\":\"file://" + a + "\",\"point\":0,\"star\":0},{\"title\":\"b.wav\",\"url\":\"file://" + b +
-                         "\",\"point\":0,\"star\":0}]\n");
+  // With what their tags say: the tagged one's artist, both lengths (0.1 s).
+  EXPECT_EQ(run.out, "[{\"title\":\"Alpha\",\"url\":\"file://" + a +
+                         "\",\"point\":0,\"star\":0,\"artist\":\"Artist\",\"length\":100},{\"title\":\"b\",\"url\":\"file://" +
+                         b + "\",\"point\":0,\"star\":0,\"length\":100}]\n");
 }
 
 TEST_F(ImportCommandTest, ImportsFromProcessesRunningAtOnceAreAllKept) {
