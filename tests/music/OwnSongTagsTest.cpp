@@ -78,6 +78,17 @@ std::string Id3v2(int version, const std::vector<Id3Frame>& frames) {
 
 void Prepend(const std::string& path, const std::string& bytes) { WriteAll(path, bytes + ReadAll(path)); }
 
+// Overwrites the first `from` in the file by `to`, of the same length (a tag
+// text made with clean bytes, then spoiled as a careless tagger would).
+void Spoil(const std::string& path, const std::string& from, const std::string& to) {
+  ASSERT_EQ(from.size(), to.size());
+  std::string bytes = ReadAll(path);
+  const auto at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  bytes.replace(at, from.size(), to);
+  WriteAll(path, bytes);
+}
+
 // An "id3 " chunk at the end of a wav's RIFF, its size mended.
 void AppendWavId3Chunk(const std::string& path, const std::string& tag) {
   std::string wav = ReadAll(path);
@@ -223,8 +234,12 @@ TEST_F(OwnSongTagsTest, EachFormatsTagsGiveTitleArtistAlbumAndLength) {
 TEST_F(OwnSongTagsTest, TextThatIsNotUtf8NeverReachesTheListAsRawBytes) {
   // Vorbis comments and ID3v2.4's UTF-8 frames must be UTF-8; taggers that
   // wrote Latin-1 bytes anyway. Such a field counts as missing.
-  const AudioFileTags tags{Bytes("Ni\xF1o \xFF\xFE"), Bytes("\xC3\x28 Artist"), "Fine Album"};
-  const OwnSongFacts flac = ReadOwnSongFacts(Song("latin.flac", AudioFileFormat::Flac, &tags));
+  // (libFLAC itself cannot be given such bytes to write: they are put in after.)
+  const AudioFileTags tags{"Ni#o @@", "Q( Artist", "Fine Album"};
+  const std::string flacPath = Song("latin.flac", AudioFileFormat::Flac, &tags);
+  Spoil(flacPath, "Ni#o @@", Bytes("Ni\xF1o \xFF\xFE"));
+  Spoil(flacPath, "Q( Artist", Bytes("\xC3\x28 Artist"));
+  const OwnSongFacts flac = ReadOwnSongFacts(flacPath);
   if (!CanWriteAudioFormat(AudioFileFormat::Mp3, 44100, 1)) GTEST_SKIP() << "this libsndfile cannot write mp3";
   const std::string mp3 = Song("v24 latin.mp3", AudioFileFormat::Mp3);
   Prepend(mp3, Id3v2(4, {{"TIT2", Utf8Text(Bytes("Ni\xF1o"))}, {"TPE1", Utf8Text(Bytes("\xFF Band"))}}));
