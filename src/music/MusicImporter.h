@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "music/OwnSongTags.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
@@ -35,6 +36,7 @@ struct ImportResult {
   std::string title;     // the record's title (Added, DuplicateTitle)
   std::string location;  // "file://" + full path
   std::string error;     // sentence for the player (NotAudio, NotEnoughCash, StoreFailed)
+  OwnSongFacts facts;    // what the file's tags say (title, artist, album, length)
   bool ok() const { return status == Status::Added; }
 };
 
@@ -66,6 +68,9 @@ class MusicImporter : public Component {
   // Checks that the file is audio, then records it; raises OnChangeLocalSongList
   // once something was recorded or found already listed. No payment here.
   static ImportResult SaveLocalSong(const std::string& path);
+  // The same for many files as one change of the store: the list is written
+  // once, however many are added. One result per path, in order.
+  static std::vector<ImportResult> SaveLocalSongs(const std::vector<std::string>& paths);
   // "file://" + the absolute, normalised form of `path`.
   static std::string LocationOf(const std::string& path);
 
@@ -89,6 +94,16 @@ class MusicImporter : public Component {
   };
 
   static ImportResult RecordSong(const std::string& path);
+  // Records results[i] (location and title set) for each i of `which`,
+  // setting its status, in one change of the store (part of the caller's
+  // change when it runs inside one).
+  static void RecordSongs(std::vector<ImportResult>& results, const std::vector<std::size_t>& which);
+  // Once the change is committed: logs what became of each recorded file and
+  // raises OnChangeLocalSongList.
+  static void Announce(const std::vector<ImportResult>& results);
+  // The title and the other facts of the file at result.location, from its tags.
+  static void ReadFacts(ImportResult& result);
+  static void MarkNotStored(ImportResult& result);
   void Alert(const std::string& content, std::function<void()> onClose = {});
   void SongGone(const std::string& location, const std::string& message);
   Task LoadTask(std::string location, std::string path, std::uint64_t request);
