@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include "app/CommandMessage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoplayBot.h"
+#include "app/CommandMessage.h"
 #include "app/HumanPlayerBot.h"
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
@@ -154,7 +157,7 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   sessionOptions.seed = options.seed;
   auto session = GameSession::Start(sessionOptions);
   if (!session) {
-    *error = "the game could not start (see the messages above)";
+    *error = "the game's catalogue could not be loaded (" + SeeTheLog() + ")";
     return false;
   }
   Engine& engine = session->engine();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/Autoplay.h"
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/PlayChoice.h"
 #include "platform/Log.h"
@@ -62,7 +63,10 @@ CommandRegistration reg{Command{
       sub.add_option("--record-hand-speed", *handSpeed,
                      "With --record-trace: keep the recorded aim to a hand moving at most this many cross-hair units a second")
           ->check(CLI::PositiveNumber);
-      sub.add_option("--trace", *tracePath, "Replay the finger's path in FILE (its song, mode and seed) instead of the bot");
+      CLI::Option* trace = sub.add_option("--trace", *tracePath,
+                                          "Replay the finger's path in FILE (its song, mode and seed) instead of the bot");
+      // The trace names its own song, mode and seed.
+      for (const char* kept : {"--song", "--mode", "--file", "--level", "--seed"}) trace->excludes(sub.get_option(kept));
       return [args, recordPath, tracePath, handSpeed]() {
         SetLogToStderr(false);
         AutoplayResult result;
@@ -70,15 +74,13 @@ CommandRegistration reg{Command{
         std::optional<InputTrace> replay;
         if (!tracePath->empty()) {
           replay = InputTrace::Load(*tracePath, &error);
-          if (!replay) {
-            std::fprintf(stderr, "vantorel autoplay: %s\n", error.c_str());
-            return 1;
-          }
+          if (!replay) return CommandFailure("autoplay", error, "record one with --record-trace FILE");
           args->choice.songId = replay->song;
           args->choice.mode = replay->mode;
           args->seed = replay->seed;
           args->replay = &*replay;
         }
+        if (const int refused = args->choice.RefuseUnknownSong("autoplay")) return refused;
         InputTrace record;
         if (!recordPath->empty()) {
           record.song = args->choice.songId.value_or(0);
@@ -90,14 +92,9 @@ CommandRegistration reg{Command{
         args->replay = nullptr;
         args->record = nullptr;
         if (ran && *handSpeed > 0) record = record.HandLimited(*handSpeed);
-        if (ran && !recordPath->empty() && !record.Save(*recordPath, &error)) {
-          std::fprintf(stderr, "vantorel autoplay: %s\n", error.c_str());
-          return 1;
-        }
-        if (!ran) {
-          std::fprintf(stderr, "vantorel autoplay: %s\n", error.c_str());
-          return 1;
-        }
+        if (ran && !recordPath->empty() && !record.Save(*recordPath, &error))
+          return CommandFailure("autoplay", error, "give --record-trace a file in a writable folder");
+        if (!ran) return CommandFailure("autoplay", error);
         std::printf("%s\n", result.ToJson().c_str());
         return 0;
       };

@@ -10,6 +10,18 @@
 
 namespace vt {
 
+namespace {
+const char* SpecialFileKind(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::fifo: return "a named pipe";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block: return "a device";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
 int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
 
 SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std::string& problem,
@@ -28,6 +40,10 @@ SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std
   if (ec) return refuse("Cannot read the song file " + path.string() + ": " + ec.message());
   if (!found) return refuse("Cannot find the song file " + path.string());
   if (std::filesystem::is_directory(path, ec)) return refuse(name + " is a folder, not an audio file");
+  // A pipe, socket or device has no size and may never end (or block the
+  // open for ever): named for what it is, not by the error reading it gives.
+  if (const char* kind = SpecialFileKind(std::filesystem::status(path, ec).type()))
+    return refuse(name + " is " + kind + ", not an audio file");
   const auto bytes = std::filesystem::file_size(path, ec);
   if (ec) return refuse("Cannot read the song file " + path.string() + ": " + ec.message());
   if (bytes == 0) return refuse(name + " is empty");

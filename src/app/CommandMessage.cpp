@@ -1,0 +1,31 @@
+#include "app/CommandMessage.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/DataDir.h"
+
+namespace vt {
+
+void PrintCommandError(std::string_view command, std::string_view what, std::string_view todo) {
+  std::string line = "vantorel";
+  if (!command.empty()) line.append(" ").append(command);
+  line.append(": ").append(what);
+  if (!todo.empty()) line.append(" — ").append(todo);
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::string SeeTheLog() { return "see " + (StateDir() / "vantorel.log").string(); }
+
+int UsageError(std::string_view command, std::string_view what, std::string_view todo) {
+  PrintCommandError(command, what, todo);
+  return kExitUsage;
+}
+
+int CommandFailure(std::string_view command, std::string_view what, std::string_view todo) {
+  PrintCommandError(command, what, todo);
+  return kExitFailure;
+}
+
+}  // namespace vt
