@@ -12,7 +12,7 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 // `command` is the command's name ("play", "prefs get"); empty for the game
-// itself. `todo` may be empty when there is nothing the player can do.
+// itself. Control bytes in the texts are shown as \xNN. `todo` may be empty when there is nothing the player can do.
 void PrintCommandError(std::string_view command, std::string_view what, std::string_view todo);
 
 // "see <the log file's path>", for a failure whose cause only the log holds.

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "data/HandleJson.h"
 #include "music/MusicImporter.h"
 #include "platform/Log.h"
+#include "platform/LogRedaction.h"
 #include "platform/PlayerPrefs.h"
 
 namespace vt {
@@ -44,11 +46,13 @@ int RunImport(const ImportOptions& options) {
     const ImportResult result = MusicImporter::SaveLocalSong(file);
     switch (result.status) {
       case ImportResult::Status::Added:
-        std::printf("added: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+        std::printf("added: \"%s\" (%s)\n", EscapeControlBytes(result.title).c_str(),
+                    EscapeControlBytes(result.location).c_str());
         break;
       case ImportResult::Status::DuplicateTitle: {
         if (LocationListed(result.location)) {
-          std::printf("already imported: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+          std::printf("already imported: \"%s\" (%s)\n", EscapeControlBytes(result.title).c_str(),
+                      EscapeControlBytes(result.location).c_str());
         } else {
           failures.push_back(file + ": the title \"" + result.title + "\" is already used by " +
                              ListedLocation(result.title));
@@ -61,7 +65,7 @@ int RunImport(const ImportOptions& options) {
     }
   }
   PlayerPrefs::Close();
-  for (const std::string& failure : failures) std::fprintf(stderr, "vantorel import: not imported: %s\n", failure.c_str());
+  for (const std::string& failure : failures) PrintCommandError("import", "not imported: " + failure, "");
   return failures.empty() ? 0 : 1;
 }
 

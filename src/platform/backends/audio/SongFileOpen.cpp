@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/backends/StderrToLog.h"
+
 namespace vt {
 
 namespace {
@@ -57,7 +59,8 @@ SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std
   ::close(fd);
 
   info = SF_INFO{};
-  SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+  SndfileHandle file;
+  StderrToLog("libsndfile", [&] { file.reset(sf_open(path.c_str(), SFM_READ, &info)); });
   if (!file) {
     switch (sf_error(nullptr)) {
       case SF_ERR_MALFORMED_FILE:
