@@ -3,7 +3,10 @@
 // bot dies (--revive none|gold|video, --offers refuse|take); prints the
 // result as one JSON object. --record-trace keeps the finger's path;
 // --trace replays a kept path in place of the bot, at --fps with an optional
-// 100-ms --hitch-every, so one hand can be tried at every frame rate.
+// 100-ms --hitch-every, so one hand can be tried at every frame rate. The
+// JSON's "stopped" says why the play ended: "passes" (--passes done), "died",
+// "seconds" (--seconds of song played) or "maxSeconds" (the game-time cap,
+// --max-seconds, also said on stderr).
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -52,6 +55,9 @@ CommandRegistration reg{Command{
               CLI::ignore_case));
       sub.add_option("--seconds", args->songSeconds, "Stop after this many seconds of the song")
           ->check(CLI::PositiveNumber);
+      sub.add_option("--max-seconds", args->maxSeconds,
+                     "Stop after this many seconds of game time, whatever is left to play (3600)")
+          ->check(CLI::PositiveNumber);
       sub.add_option("--fps", args->framesPerSecond, "Frames a second the play runs at (60)")
           ->check(CLI::Range(10.0, 1000.0));
       sub.add_option("--hitch-every", args->hitchEverySeconds, "A 100-ms frame every this many seconds of play")
@@ -96,6 +102,14 @@ CommandRegistration reg{Command{
           return CommandFailure("autoplay", error, "give --record-trace a file in a writable folder");
         if (!ran) return CommandFailure("autoplay", error);
         std::printf("%s\n", result.ToJson().c_str());
+        if (result.stopped == AutoplayStop::TimeCap) {
+          char cap[32];
+          std::snprintf(cap, sizeof cap, "%g", args->maxSeconds);
+          PrintCommandError("autoplay",
+                            std::string("stopped at the cap of ") + cap + " game-seconds after " +
+                                std::to_string(result.passes) + " of " + std::to_string(args->passes) + " passes",
+                            "give --max-seconds to play longer");
+        }
         return 0;
       };
     }}};
