@@ -8,6 +8,7 @@
 
 #include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
+#include "music/AnalysisCache.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 
@@ -182,11 +183,15 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (!ContentIsInstalled(command)) return kExitFailure;
 
-  if (!SetDataDir(global.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(global.dataDir)))
-    return kExitFailure;
+  const std::filesystem::path dataDir = global.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(global.dataDir);
+  if (dataDir.empty())
+    return CommandFailure(name, "no folder for the saved progress: " + NoDefaultDataDirReason(),
+                          "set HOME or give --data-dir DIR");
+  if (!SetDataDir(dataDir)) return kExitFailure;
   // The log's lines are the developers' (vantorel.log); stderr keeps to what
   // the player needs, unless there is no log file to hold them.
   if (OpenLogFile(StateDir().string())) SetLogToStderr(false);
+  AnalysisCache().RemoveStaleTempFiles();
 
   if (const auto action = actions.find(name); action != actions.end()) return action->second();
   return defaultAction ? defaultAction() : 0;
