@@ -85,7 +85,9 @@ TEST_F(ImportCommandTest, WhatImportPrintsIsShownNotObeyedAndWhatWouldNotPlayIsR
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const CommandRun run = Run({"import", coloured, garbage, fifo});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("added: \"\\x1b[31mred\\x07.wav\""), std::string::npos) << run.out;
+  // The title shows control bytes as blanks (dropped at its ends), the file name escaped.
+  EXPECT_NE(run.out.find("added: \"[31mred\" (file://"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("/\\x1b[31mred\\x07.wav)"), std::string::npos) << run.out;
   EXPECT_EQ((run.out + run.err).find('\x1b'), std::string::npos) << "a raw escape reached the terminal";
   EXPECT_NE(run.err.find("garbage.mp3 is damaged"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("pipe.mp3 is a named pipe"), std::string::npos) << run.err;
