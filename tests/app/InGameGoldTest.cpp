@@ -4,7 +4,7 @@
 
 #include "ingame/GameManager.h"
 #include "ingame/NodeGold.h"
-#include "ui/HomeFixture.h"
+#include "app/HomeFixture.h"
 
 namespace vt {
 namespace {
