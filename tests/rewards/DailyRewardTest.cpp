@@ -10,6 +10,7 @@
 #include "rewards/DailyReward.h"
 #include "rewards/LoginRewardUI.h"
 #include "ui/RectTransform.h"
+#include "ui/UiButton.h"
 #include "core/Wallet.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PlayerPrefs.h"
@@ -237,6 +238,30 @@ TEST_F(LoginRewardPopupTest, ASkippedVideoPaysNothingAndCollectingTwiceOnADatePa
   popup->OnClickCollectBonus();
   EXPECT_EQ(Gold(), 100);
   EXPECT_EQ(ads->showCount, 1);
+}
+
+// Collected today, the popup once kept COLLECT and x2 VIDEO looking ready to
+// press; they go, and the come-back line stays, until the next date.
+TEST_F(LoginRewardPopupTest, AfterCollectingTheCollectButtonsGoUntilTheNextDate) {
+  Build();
+  auto button = [&](const char* name) {
+    GameObject* obj = GameObject::Create(name, popup->gameObject());
+    obj->AddComponent<RectTransform>();
+    return obj->AddComponent<UiButton>();
+  };
+  popup->btnCollect = button("Collect");
+  popup->btnX2 = button("X2");
+  popup->goComeBack = GameObject::Create("ComeBack", popup->gameObject());
+  popup->gameObject()->SetActive(true);
+  for (UiButton* b : {popup->btnCollect, popup->btnX2}) EXPECT_TRUE(b->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->goComeBack->activeSelf());
+  popup->OnClickCollect();
+  popup->gameObject()->SetActive(true);
+  for (UiButton* b : {popup->btnCollect, popup->btnX2}) {
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->interactable);
+  }
+  EXPECT_TRUE(popup->goComeBack->activeSelf());
 }
 
 }  // namespace
