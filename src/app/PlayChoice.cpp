@@ -23,14 +23,14 @@ std::optional<int> LevelNumberOf(const std::string& name) {
   return std::nullopt;
 }
 
-bool PlayChoice::Start(GameSession& session, std::string* error) const {
+bool PlayChoice::Start(GameSession& session, std::string* error, ClipLoad load) const {
   if (!file.empty()) {
     auto number = LevelNumber();
     if (!number) {
       *error = "--level must be easy, normal, hard or legend";
       return false;
     }
-    return session.StartOwnMusicPlay(file, *number, error, practice);
+    return session.StartOwnMusicPlay(file, *number, error, practice, load);
   }
   int id = 0;
   if (songId) {
@@ -39,7 +39,7 @@ bool PlayChoice::Start(GameSession& session, std::string* error) const {
     const auto& songs = session.catalogue().ListSong;
     id = std::min_element(songs.begin(), songs.end(), [](auto& a, auto& b) { return a.id < b.id; })->id;
   }
-  return session.StartCataloguePlay(id, mode, error, practice);
+  return session.StartCataloguePlay(id, mode, error, practice, load);
 }
 
 }  // namespace vt

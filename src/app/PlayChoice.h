@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/PlayStart.h"
+
 namespace vt {
 
 class GameSession;
@@ -26,8 +28,9 @@ struct PlayChoice {
 
   void AddOptions(CLI::App& app);
   std::optional<int> LevelNumber() const { return LevelNumberOf(level); }
-  // Starts the chosen play in the session; false with a message on failure.
-  bool Start(GameSession& session, std::string* error) const;
+  // Starts the chosen play in the session, its clip loaded as `load` says;
+  // false with a message on failure.
+  bool Start(GameSession& session, std::string* error, ClipLoad load = ClipLoad::Now) const;
 };
 
 }  // namespace vt

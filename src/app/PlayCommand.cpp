@@ -54,7 +54,8 @@ int RunPlay(const PlayArgs& args) {
   if (!session) return 1;
   if (args.choice.songId || !args.choice.file.empty()) {
     std::string error;
-    if (!args.choice.Start(*session, &error)) {
+    // The song decodes while the play's start prompt shows.
+    if (!args.choice.Start(*session, &error, ClipLoad::InScene)) {
       std::fprintf(stderr, "vantorel: %s\n", error.c_str());
       return 1;
     }

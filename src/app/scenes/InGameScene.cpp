@@ -177,8 +177,15 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   auto* conductor = music->AddComponent<NoteController>();
   conductor->musicAnalyzer = analysis;
   conductor->listPosLane = lanes;
-  conductor->songClip = [clip = playing.clip] { return clip; };
+  // A song still decoding plays once its clip is there; the prompt shows meanwhile.
+  PendingClipPtr pending = playing.pendingClip;
+  conductor->songClip = [clip = playing.clip, pending] { return clip ? clip : pending ? pending->Poll() : nullptr; };
   conductor->localClip = conductor->songClip;
+  conductor->clipPending = [pending, headless = session.headlessAudio()] {
+    if (!pending) return false;
+    if (headless) pending->Wait();  // a headless pass starts on the same frame every run
+    return pending->IsDecoding();
+  };
   conductor->playingSong = playing.IsOwnFile() || !dm ? nullptr : dm->GetSongInfoByID(playing.songId);
   if (playing.HasLoop()) {
     // The practised section, over and over; its nodes alone reach the spawner.
