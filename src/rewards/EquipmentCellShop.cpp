@@ -5,10 +5,10 @@
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"
 #include "ingame/GameManager.h"
-#include "ingame/ItemLooks.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "rewards/ItemModel.h"
 #include "rewards/ShopRules.h"
 #include "services/AdsManager.h"
 #include "ui/AlertUIPanel.h"
@@ -57,19 +57,7 @@ void EquipmentCellShop::Init(EquipItemInfo* item, std::function<void()> updateSe
 }
 
 void EquipmentCellShop::ShowModel() {
-  if (!imgIcon) return;
-  imgIcon->model = nullptr;
-  if (model_) GameObject::Destroy(model_);
-  model_ = GameObject::Create("Model", imgIcon->gameObject());
-  Visual* visual = nullptr;
-  if (info->Kind() == ItemKind::AirCraft)
-    visual = AddAircraftVisual(*model_, static_cast<const AirCraftShopInfo*>(info));
-  else if (info->Kind() == ItemKind::NodeSkin)
-    visual = AddNodeVisual(*model_, static_cast<const NodeItemInfo*>(info));
-  if (!visual) return;
-  visual->SetEnabled(false);  // drawn by the picture only, never by a scene camera
-  imgIcon->model = visual;
-  imgIcon->alpha = info->IsUnlock() ? 1.0f : 0.55f;
+  if (imgIcon) model_.Show(*imgIcon, info, info && info->IsUnlock() ? 1.0f : 0.55f);
 }
 
 void EquipmentCellShop::OnSelect() {

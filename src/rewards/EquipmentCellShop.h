@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/engine/Component.h"
+#include "rewards/ItemModel.h"
 #include "rewards/VideoAnswer.h"
 
 namespace vt {
@@ -18,7 +19,6 @@ class GameObject;
 class UiButton;
 class UiModelView;
 class UiText;
-class Visual;
 
 // Shared by every cell of one shop: the time until clicks count again.
 struct ShopClickGate {
@@ -52,7 +52,7 @@ class EquipmentCellShop : public Component {
   void Unlock();
   void ShowModel();
   VideoAnswer video_;
-  GameObject* model_ = nullptr;
+  ItemModel model_;
 };
 
 }  // namespace vt
