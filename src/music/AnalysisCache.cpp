@@ -24,6 +24,9 @@ namespace {
 
 constexpr std::uintmax_t kMaxCacheFileBytes = 64u << 20;
 constexpr const char* kAnalysisCacheMb = SettingsKey::ANALYSIS_CACHE_MB;
+// What the name of a temporary file holds: its cache file's name (an
+// analysis or a file record), then ".tmp-" and random digits.
+constexpr const char* kTempMarks[] = {".bin.tmp-", ".id.tmp-"};
 
 std::string Hex(std::uint64_t value) {
   char text[17];
@@ -238,6 +241,30 @@ void AnalysisCache::Evict(const fs::path& keep) const {
     std::error_code removeError;
     if (fs::remove(entry.path, removeError)) total -= entry.bytes;
   }
+}
+
+int AnalysisCache::RemoveStaleTempFiles() const {
+  int removed = 0;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& entry : fs::directory_iterator(dir_, ec)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code fileEc;
+    const bool temporary = std::any_of(std::begin(kTempMarks), std::end(kTempMarks), [&name](const char* mark) {
+      return name.find(mark) != std::string::npos;
+    });
+    if (!temporary || !entry.is_regular_file(fileEc)) continue;
+    const auto written = entry.last_write_time(fileEc);
+    if (fileEc || now - written < TEMP_FILE_STALE_AFTER) continue;
+    if (fs::remove(entry.path(), fileEc)) {
+      ++removed;
+      LogInfo("Removed the unfinished analysis cache file " + entry.path().string());
+    } else if (fileEc) {
+      LogWarning("Cannot remove the unfinished analysis cache file " + entry.path().string() + ": " +
+                 fileEc.message());
+    }
+  }
+  return removed;
 }
 
 SongAnalysis CachedAnalyze(const AudioClip& clip, const fs::path& path, const AnalysisCache& cache,

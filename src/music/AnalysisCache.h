@@ -17,6 +17,7 @@
 // but the folder.
 // Older versions keyed files by a hand-written hash of the file or of the
 // decoded samples: such a file is found once, moved to its XXH3 key and used.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,13 @@ class AnalysisCache {
   // Removes the least recently used files until the folder is within the
   // cap; `keep` (the file just stored) stays whatever its size.
   void Evict(const std::filesystem::path& keep = {}) const;
+
+  // Removes the temporary files of stores that never finished (a process
+  // killed mid-write). A store writes its whole file at once, in far less
+  // than TEMP_FILE_STALE_AFTER, so only files untouched that long go: a
+  // temporary file another process is writing now stays. Returns how many went.
+  int RemoveStaleTempFiles() const;
+  static constexpr std::chrono::minutes TEMP_FILE_STALE_AFTER{10};
 
  private:
   std::optional<SongAnalysis> LoadFrom(const std::filesystem::path& file, std::uint64_t contentHash) const;

@@ -7,8 +7,10 @@
 #include "ingame/GameManager.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectHandle.h"
 #include "platform/engine/Time.h"
 #include "rewards/ItemModel.h"
+#include "rewards/RewardAlerts.h"
 #include "rewards/ShopRules.h"
 #include "services/AdsManager.h"
 #include "ui/AlertUIPanel.h"
@@ -53,6 +55,7 @@ void EquipmentCellShop::Init(EquipItemInfo* item, std::function<void()> updateSe
   }
   if (txtTitle) txtTitle->text = info->title;
   Show(goEquip, info->IsEquip());
+  Show(goEquipHint, owned && !info->IsEquip());
   ShowModel();
 }
 
@@ -77,9 +80,13 @@ void EquipmentCellShop::OnSelect() {
         Alert(StringDictionary::Get("VT_UI_NO_VIDEO"));
         return;
       }
-      if (gate) gate->CloseForAMoment();
-      video_.Listen(this, [this] { Unlock(); }, [] {});
-      ads->ShowVideoReward();
+      // Asked first, as a gold price is shown before it is paid.
+      const ObjectHandle cell = gameObject()->handle();
+      RewardUnlockAlert(StringDictionary::Format("SHOP_VIDEO_UNLOCK_ASK", {info->title}), info->icon,
+                        [this, cell](bool ok) {
+                          if (ok && cell.IsAlive()) WatchToUnlock();
+                        },
+                        true);
       return;
     }
     case UnlockType::Gold: {
@@ -100,10 +107,33 @@ void EquipmentCellShop::OnSelect() {
   }
 }
 
+void EquipmentCellShop::WatchToUnlock() {
+  AdsManager* ads = AdsManager::GetInstance();
+  if (!ads || !ads->CheckNLoadVideoReward()) {
+    Alert(StringDictionary::Get("VT_UI_NO_VIDEO"));
+    return;
+  }
+  if (gate) gate->CloseForAMoment();
+  video_.Listen(this, [this] { Unlock(); }, [] {});
+  ads->ShowVideoReward();
+}
+
 void EquipmentCellShop::Unlock() {
   DataManager* dm = DataManager::GetInstance();
   if (!dm || !info) return;
   dm->UnlockItemById(info->id);
+  if (!info->IsUnlock()) return;
+  // The new item named with its picture, and the offer to fly it now.
+  const int id = info->id;
+  const SpriteRef icon = info->icon;
+  const std::function<void()> refresh = update;
+  RewardUnlockAlert(StringDictionary::STRING_501() + info->title, icon, [id, icon, refresh](bool) {
+    RewardUnlockAlert(StringDictionary::STRING_502(), icon, [id, refresh](bool ok) {
+      if (!ok) return;
+      if (DataManager* catalogue = DataManager::GetInstance()) catalogue->EquipItemById(id);
+      if (refresh) refresh();
+    }, true);
+  });
   if (update) update();
 }
 
