@@ -71,6 +71,11 @@ std::string ReadIn(const MessageTexts& entry, std::string_view language) {
 
 }  // namespace
 
+bool StringDictionary::LanguageReadsRightToLeft() {
+  constexpr std::size_t kArabic = 2;
+  return SlotOf(Localization::GetInstance().CurrentLanguage()) == kArabic;
+}
+
 std::size_t StringDictionary::SlotOf(std::string_view language) {
   for (const auto& name : kSlots) {
     if (name.language == language) return name.slot;

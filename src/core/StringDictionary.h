@@ -65,6 +65,10 @@ class StringDictionary {
   // the money format + STRING_102 ("Not enough gold. You need 100 Gold").
   static std::string NotEnoughGold(int price);
 
+  // Ours: whether the current language reads right to left (Arabic), so its
+  // screens are laid out mirrored.
+  static bool LanguageReadsRightToLeft();
+
   // The slot a current-language name selects (exact, case-sensitive); 0 for
   // any name outside the table.
   static std::size_t SlotOf(std::string_view language);
