@@ -6,7 +6,10 @@
 // each file that is not.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/CommandRegistry.h"
@@ -22,36 +25,39 @@ struct ImportOptions {
   std::vector<std::string> files;
 };
 
-// The location of the listed record with `title`, empty when none.
-std::string ListedLocation(const std::string& title) {
-  for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
-    if (item.title == title) return item.url;
+// The listed records' locations by title and the listed locations, read once
+// for a whole import.
+struct ListedSongs {
+  std::unordered_map<std::string, std::string> locationOfTitle;
+  std::unordered_set<std::string> locations;
+  ListedSongs() {
+    for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
+      locationOfTitle.emplace(item.title, item.url);
+      locations.insert(item.url);
+    }
   }
-  return {};
-}
-
-bool LocationListed(const std::string& location) {
-  for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
-    if (item.url == location) return true;
-  }
-  return false;
-}
+};
 
 int RunImport(const ImportOptions& options) {
   SetLogToStderr(false);
   std::vector<std::string> failures;
-  for (const std::string& file : options.files) {
-    const ImportResult result = MusicImporter::SaveLocalSong(file);
+  std::optional<ListedSongs> listed;
+  // One change of the store for every file: the list is written once.
+  const std::vector<ImportResult> results = MusicImporter::SaveLocalSongs(options.files);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const std::string& file = options.files[i];
+    const ImportResult& result = results[i];
     switch (result.status) {
       case ImportResult::Status::Added:
         std::printf("added: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
         break;
       case ImportResult::Status::DuplicateTitle: {
-        if (LocationListed(result.location)) {
+        if (!listed) listed.emplace();
+        if (listed->locations.count(result.location)) {
           std::printf("already imported: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
         } else {
           failures.push_back(file + ": the title \"" + result.title + "\" is already used by " +
-                             ListedLocation(result.title));
+                             listed->locationOfTitle[result.title]);
         }
         break;
       }

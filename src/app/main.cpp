@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/CommandRegistry.h"
+#include "music/AnalysisCache.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 
@@ -30,8 +31,15 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
 
-  if (!vt::SetDataDir(global.dataDir.empty() ? vt::DefaultDataDir() : std::filesystem::path(global.dataDir))) return 1;
+  const std::filesystem::path dataDir = global.dataDir.empty() ? vt::DefaultDataDir() : std::filesystem::path(global.dataDir);
+  if (dataDir.empty()) {
+    std::fprintf(stderr, "vantorel: no folder for the saved progress: %s; set HOME or give --data-dir DIR\n",
+                 vt::NoDefaultDataDirReason().c_str());
+    return 1;
+  }
+  if (!vt::SetDataDir(dataDir)) return 1;
   vt::OpenLogFile(vt::StateDir().string());
+  vt::AnalysisCache().RemoveStaleTempFiles();
 
   for (const auto& [name, sub] : subs) {
     if (sub->parsed()) return actions[name]();

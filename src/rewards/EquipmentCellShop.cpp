@@ -5,10 +5,12 @@
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"
 #include "ingame/GameManager.h"
-#include "ingame/ItemLooks.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectHandle.h"
 #include "platform/engine/Time.h"
+#include "rewards/ItemModel.h"
+#include "rewards/RewardAlerts.h"
 #include "rewards/ShopRules.h"
 #include "services/AdsManager.h"
 #include "ui/AlertUIPanel.h"
@@ -53,23 +55,12 @@ void EquipmentCellShop::Init(EquipItemInfo* item, std::function<void()> updateSe
   }
   if (txtTitle) txtTitle->text = info->title;
   Show(goEquip, info->IsEquip());
+  Show(goEquipHint, owned && !info->IsEquip());
   ShowModel();
 }
 
 void EquipmentCellShop::ShowModel() {
-  if (!imgIcon) return;
-  imgIcon->model = nullptr;
-  if (model_) GameObject::Destroy(model_);
-  model_ = GameObject::Create("Model", imgIcon->gameObject());
-  Visual* visual = nullptr;
-  if (info->Kind() == ItemKind::AirCraft)
-    visual = AddAircraftVisual(*model_, static_cast<const AirCraftShopInfo*>(info));
-  else if (info->Kind() == ItemKind::NodeSkin)
-    visual = AddNodeVisual(*model_, static_cast<const NodeItemInfo*>(info));
-  if (!visual) return;
-  visual->SetEnabled(false);  // drawn by the picture only, never by a scene camera
-  imgIcon->model = visual;
-  imgIcon->alpha = info->IsUnlock() ? 1.0f : 0.55f;
+  if (imgIcon) model_.Show(*imgIcon, info, info && info->IsUnlock() ? 1.0f : 0.55f);
 }
 
 void EquipmentCellShop::OnSelect() {
@@ -89,9 +80,13 @@ void EquipmentCellShop::OnSelect() {
         Alert(StringDictionary::Get("VT_UI_NO_VIDEO"));
         return;
       }
-      if (gate) gate->CloseForAMoment();
-      video_.Listen(this, [this] { Unlock(); }, [] {});
-      ads->ShowVideoReward();
+      // Asked first, as a gold price is shown before it is paid.
+      const ObjectHandle cell = gameObject()->handle();
+      RewardUnlockAlert(StringDictionary::Format("SHOP_VIDEO_UNLOCK_ASK", {info->title}), info->icon,
+                        [this, cell](bool ok) {
+                          if (ok && cell.IsAlive()) WatchToUnlock();
+                        },
+                        true);
       return;
     }
     case UnlockType::Gold: {
@@ -112,10 +107,33 @@ void EquipmentCellShop::OnSelect() {
   }
 }
 
+void EquipmentCellShop::WatchToUnlock() {
+  AdsManager* ads = AdsManager::GetInstance();
+  if (!ads || !ads->CheckNLoadVideoReward()) {
+    Alert(StringDictionary::Get("VT_UI_NO_VIDEO"));
+    return;
+  }
+  if (gate) gate->CloseForAMoment();
+  video_.Listen(this, [this] { Unlock(); }, [] {});
+  ads->ShowVideoReward();
+}
+
 void EquipmentCellShop::Unlock() {
   DataManager* dm = DataManager::GetInstance();
   if (!dm || !info) return;
   dm->UnlockItemById(info->id);
+  if (!info->IsUnlock()) return;
+  // The new item named with its picture, and the offer to fly it now.
+  const int id = info->id;
+  const SpriteRef icon = info->icon;
+  const std::function<void()> refresh = update;
+  RewardUnlockAlert(StringDictionary::STRING_501() + info->title, icon, [id, icon, refresh](bool) {
+    RewardUnlockAlert(StringDictionary::STRING_502(), icon, [id, refresh](bool ok) {
+      if (!ok) return;
+      if (DataManager* catalogue = DataManager::GetInstance()) catalogue->EquipItemById(id);
+      if (refresh) refresh();
+    }, true);
+  });
   if (update) update();
 }
 

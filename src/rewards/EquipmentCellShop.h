@@ -2,13 +2,15 @@
 // One item of a shop page: owned or locked background, the video-unlock mark
 // or the gold price of a locked item, the equipped mark, the item drawn as the
 // play draws it, and its title. Selecting it buys it (gold, in one step), asks
-// for a rewarded video (video items), or equips it when owned; items given
-// only by rewards do nothing. After any change the page rebuilds (`update`).
+// for a rewarded video (video items, once the player agrees; the unlocked
+// item is then named and offered to equip), or equips it when owned; items
+// given only by rewards do nothing. After any change the page rebuilds (`update`).
 // A purchase shuts the shop's clicks for a moment, so a double click buys once
 // and does not equip on its second press.
 #include <functional>
 
 #include "platform/engine/Component.h"
+#include "rewards/ItemModel.h"
 #include "rewards/VideoAnswer.h"
 
 namespace vt {
@@ -18,7 +20,6 @@ class GameObject;
 class UiButton;
 class UiModelView;
 class UiText;
-class Visual;
 
 // Shared by every cell of one shop: the time until clicks count again.
 struct ShopClickGate {
@@ -37,6 +38,7 @@ class EquipmentCellShop : public Component {
   GameObject* goBGNotBought = nullptr;
   GameObject* btnVideoUnlock = nullptr;
   GameObject* goEquip = nullptr;
+  GameObject* goEquipHint = nullptr;  // ours: "EQUIP" on an owned item not in use
   UiModelView* imgIcon = nullptr;  // the item's picture, drawn by the play's shapes
   UiText* tmpPrice = nullptr;
   EquipItemInfo* info = nullptr;
@@ -49,10 +51,11 @@ class EquipmentCellShop : public Component {
   ShopClickGate* gate = nullptr;
 
  private:
+  void WatchToUnlock();
   void Unlock();
   void ShowModel();
   VideoAnswer video_;
-  GameObject* model_ = nullptr;
+  ItemModel model_;
 };
 
 }  // namespace vt

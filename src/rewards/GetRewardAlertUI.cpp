@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Tween.h"
 #include "ui/RectTransform.h"
+#include "ui/UiModelView.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -16,7 +17,7 @@ void GetRewardAlertUI::Awake() {
 
 void GetRewardAlertUI::OpenAirCraft(std::function<void(bool)> action, AirCraftShopInfo* itemInfo) {
   actionAirCraft = std::move(action);
-  if (sprIcon2 && itemInfo) sprIcon2->sprite = itemInfo->icon;
+  ShowItem(sprIcon2, modelAirCraft, aircraftModel_, itemInfo);
   if (txtNameAirCraft) txtNameAirCraft->text = itemInfo ? itemInfo->title : std::string();
   gameObject()->SetActive(true);
   ShowObject(goAlertAirCraft, true);
@@ -27,12 +28,20 @@ void GetRewardAlertUI::OpenAirCraft(std::function<void(bool)> action, AirCraftSh
 void GetRewardAlertUI::OpenSkinNode(std::function<void(bool)> action, NodeItemInfo* itemInfo) {
   LogInfo("Alert SkinNode");
   actionNode = std::move(action);
-  if (sprIcon && itemInfo) sprIcon->sprite = itemInfo->icon;
+  ShowItem(sprIcon, modelNode, nodeModel_, itemInfo);
   if (txtNameNode) txtNameNode->text = itemInfo ? itemInfo->title : std::string();
   gameObject()->SetActive(true);
   ShowObject(goAlertNode, true);
   Arrange();
   StartCoroutine(ShowLoseButton(goLoseNode));
+}
+
+void GetRewardAlertUI::ShowItem(UiImage* icon, UiModelView* view, ItemModel& model, const EquipItemInfo* item) {
+  const bool modelShown = view && model.Show(*view, item);
+  if (icon && item) icon->sprite = item->icon;
+  if (icon) icon->alpha = modelShown ? 0.0f : 1.0f;
+  // The model's frame (the view's parent) shows with the model only.
+  if (GameObject* frame = view ? view->gameObject()->parent() : nullptr) frame->SetActive(modelShown);
 }
 
 Task GetRewardAlertUI::ShowLoseButton(GameObject* btn) {

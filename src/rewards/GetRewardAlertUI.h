@@ -10,13 +10,16 @@
 #include <functional>
 
 #include "platform/engine/Component.h"
+#include "rewards/ItemModel.h"
 
 namespace vt {
 
 class AirCraftShopInfo;
+class EquipItemInfo;
 class GameObject;
 class NodeItemInfo;
 class UiImage;
+class UiModelView;
 class UiText;
 
 class GetRewardAlertUI : public Component {
@@ -44,11 +47,18 @@ class GetRewardAlertUI : public Component {
   int delayLose = 2000;
   UiText* txtNameAirCraft = nullptr;  // ours
   UiText* txtNameNode = nullptr;      // ours
+  // Ours: the offered item as the shop and the play draw it; the boxes' icons
+  // stay for an item with no model.
+  UiModelView* modelAirCraft = nullptr;
+  UiModelView* modelNode = nullptr;
   float boxSpacing = 440;             // ours, reference units between two open boxes
 
  private:
   void Answer(std::function<void(bool)>& action, GameObject* box, bool take);
   void Arrange();
+  void ShowItem(UiImage* icon, UiModelView* view, ItemModel& model, const EquipItemInfo* item);
+  ItemModel aircraftModel_;
+  ItemModel nodeModel_;
 };
 
 }  // namespace vt

@@ -105,8 +105,13 @@ void LoginRewardUI::OnDestroy() { Clear(); }
 
 void LoginRewardUI::Init() {
   const bool available = IsAvailableBonus();
-  if (btnX2) btnX2->interactable = available;
-  if (btnCollect) btnCollect->interactable = available;
+  // Collected today: the buttons go and the come-back line says why; a
+  // disabled button's caption and glow still read as something to press.
+  for (UiButton* button : {btnX2, btnCollect}) {
+    if (!button) continue;
+    button->interactable = available;
+    button->gameObject()->SetActive(available);
+  }
   SetOn(goComeBack, !available);
   selectedItem = nullptr;
   std::vector<ItemLoginRewardInfo>* cycle = Cycle();

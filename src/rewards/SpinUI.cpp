@@ -32,14 +32,22 @@ void Analytics(const char* name) {
   if (GameManager* gm = GameManager::GetInstance()) gm->AnalyticsLog(name);
 }
 
-// Moves a card's rect from `from` to `to` in `seconds` after `delay`, with the flash ease.
-TweenRef Fly(GameObject* card, Vec2 from, Vec2 to, float seconds, float delay) {
+// Moves a card's rect from `from` to `to` in `seconds` after `delay`, once
+// across: a card that swung back and forth (the flash ease) ran through the
+// cards behind it. The card stays hidden until its flight starts, or the
+// cards queued behind it would pile up at the entrance.
+TweenRef Fly(GameObject* card, Vec2 from, Vec2 to, float seconds, float delay, Ease ease) {
   RectTransform* rt = card->GetComponent<RectTransform>();
   rt->anchoredPosition = from;
+  card->SetActive(delay <= 0);
   return Tween::Float(
              card, [] { return 0.0f; },
-             [rt, from, to](float t) { rt->anchoredPosition = from + (to - from) * t; }, 1.0f, seconds)
-      .SetEase(Ease::Flash)
+             [card, rt, from, to](float t) {
+               if (!card->activeSelf()) card->SetActive(true);
+               rt->anchoredPosition = from + (to - from) * t;
+             },
+             1.0f, seconds)
+      .SetEase(ease)
       .SetDelay(delay);
 }
 
@@ -64,17 +72,14 @@ std::string PrizeNameShown(const GiftSpinInfo& info) {
 
 }  // namespace
 
-void GiftSpinUI::Init(const GiftSpinInfo& info) {
+void GiftSpinUI::Init(const GiftSpinInfo& info, const EquipItemInfo* sample) {
   rewardInfo = &info;
-  if (imgIcon) imgIcon->sprite = info.Icon();
+  if (imgIcon) imgIcon->sprite = sample ? sample->icon : info.Icon();
   if (txtName) txtName->text = PrizeNameShown(info);
-  if (txtGold) txtGold->text = GameExtend::ToMoney(info.rewardCoin != 0 ? info.rewardCoin : info.rewardLife);
-}
-
-void GiftSpinUI::Init(const EquipItemInfo& info) {
-  if (imgIcon) imgIcon->sprite = info.icon;
-  if (txtName) txtName->text = "";
-  if (txtGold) txtGold->text = "x1";
+  if (txtGold)
+    txtGold->text = info.rewardCoin == 0 && !info.nameType.empty()
+                        ? "x1"
+                        : GameExtend::ToMoney(info.rewardCoin != 0 ? info.rewardCoin : info.rewardLife);
 }
 
 // ---- popup ----
@@ -95,9 +100,10 @@ void SpinUI::OnEnable() {
   spinItems = dm ? &dm->GetListItemSpin() : nullptr;
   countSpinAvaiable = PlayerPrefs::GetInt(PrefsKey::COUNT_SPIN, 0);
   if (txtGold && txtGold->gameObject()->parent()) txtGold->gameObject()->parent()->SetActive(false);
+  // At rest the card shows the rarest prize with one of its real items.
   if (showGift) {
     showGift->gameObject()->SetActive(true);
-    if (spinItems && !spinItems->empty()) showGift->Init(spinItems->back());
+    if (spinItems && !spinItems->empty()) showGift->Init(spinItems->back(), SampleItem(spinItems->back(), false));
   }
   SetButtonReward(CheckCountRewardSpinEachDay() && AdsManager::GetInstance() &&
                   AdsManager::GetInstance()->CheckNLoadVideoReward());
@@ -158,6 +164,15 @@ void SpinUI::OnVideoRewardSuccess() {
   SetButtonReward(CheckCountRewardSpinEachDay());
 }
 
+const EquipItemInfo* SpinUI::SampleItem(const GiftSpinInfo& prize, bool random) {
+  DataManager* dm = DataManager::GetInstance();
+  if (prize.nameType.empty() || !dm) return nullptr;
+  const std::vector<EquipItemInfo*> items = dm->GameData().ItemsOfKind(prize.nameType);
+  if (items.empty()) return nullptr;
+  // The cards flying past draw from the presentation's own draws, never the prize's.
+  return items[random ? static_cast<std::size_t>(cardLooks_.Range(0, static_cast<int>(items.size()))) : 0];
+}
+
 int SpinUI::RandomIndexBox() { return spinItems ? DrawSpinPrize(*spinItems, Random()) : 0; }
 
 void SpinUI::Spin(SpinPayment payment) {
@@ -191,16 +206,17 @@ void SpinUI::Spin(SpinPayment payment) {
     obj->SetActive(true);
     cards_.push_back(obj);
     if (i < cards - 1) {
-      card->Init((*spinItems)[Random().Range(0, static_cast<int>(spinItems->size()))]);
-      Fly(obj, startPos, endPos, d, d * i * 0.5f).OnComplete([this, obj] {
+      const GiftSpinInfo& shown = (*spinItems)[Random().Range(0, static_cast<int>(spinItems->size()))];
+      card->Init(shown, SampleItem(shown, true));
+      Fly(obj, startPos, endPos, d, d * i * 0.5f, Ease::Linear).OnComplete([this, obj] {
         std::erase(cards_, obj);
         GameObject::Destroy(obj);
       });
       continue;
     }
-    card->Init((*spinItems)[pending_->index]);
-    if (pending_->item) card->Init(*pending_->item);
-    Fly(obj, startPos, finishPos, d, d * (cards - 1) * 0.5f).OnComplete([this] { PayPrize(true); });
+    card->Init((*spinItems)[pending_->index], pending_->item);
+    // Half the way in the same time, slowing: it enters as fast as the card ahead.
+    Fly(obj, startPos, finishPos, d, d * (cards - 1) * 0.5f, Ease::OutQuad).OnComplete([this] { PayPrize(true); });
   }
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/RandomSource.h"
 #include "data/RewardInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -23,7 +24,6 @@ namespace vt {
 
 class EquipItemInfo;
 class GameObject;
-class RandomSource;
 class RectTransform;
 class UiButton;
 class UiImage;
@@ -36,8 +36,8 @@ class GiftSpinUI : public Component {
   UiText* txtGold = nullptr;
   const GiftSpinInfo* rewardInfo = nullptr;
 
-  void Init(const GiftSpinInfo& info);
-  void Init(const EquipItemInfo& info);
+  // A prize slice; an item kind shows `sample`, one of its real items, when given.
+  void Init(const GiftSpinInfo& info, const EquipItemInfo* sample = nullptr);
 };
 
 class SpinUI : public PanelCore, public UiDialogKeys {
@@ -93,6 +93,9 @@ class SpinUI : public PanelCore, public UiDialogKeys {
 
  private:
   RandomSource& Random();
+  // One item of an item prize's kind, to show on its card: the first, or any.
+  const EquipItemInfo* SampleItem(const GiftSpinInfo& prize, bool random);
+  SeededRandom cardLooks_;
   // Ends the spin once, showing the prize (stored at the spin's start): the
   // prize card's landing, or the popup going away.
   void PayPrize(bool showNotices);

@@ -97,6 +97,35 @@ TEST_F(ImportCommandTest, ImportsFromProcessesRunningAtOnceAreAllKept) {
   EXPECT_EQ(list->size(), static_cast<std::size_t>(kProcesses * kFilesEach));
 }
 
+// One import is one change of the store: killed at any sync it has listed
+// every file with the collection counting each, or none of them.
+TEST_F(ImportCommandTest, AnImportKilledAtAnySyncListsAllItsFilesOrNone) {
+  std::vector<std::string> args = {"import"};
+  for (int i = 0; i < 4; ++i) args.push_back(files.Wav("k" + std::to_string(i) + ".wav", 441));
+  int kills = 0;
+  for (int sync = 1; sync < 50; ++sync) {
+    SCOPED_TRACE("killed at sync " + std::to_string(sync));
+    const fs::path data = files.dir() / ("data-" + std::to_string(sync));
+    std::vector<std::string> argv = {"--data-dir", data.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const CommandRun run = test::RunApp(argv, {{"VANTOREL_STORE_FAULT", "kill-at-sync:" + std::to_string(sync)}});
+    const CommandRun listed = test::RunApp({"--data-dir", data.string(), "prefs", "get", "localsongsdata"});
+    const CommandRun counted = test::RunApp({"--data-dir", data.string(), "prefs", "get", "collectsong2"});
+    const auto list = ReadLocalSongs(listed.out.empty() ? "[]" : listed.out);
+    ASSERT_TRUE(list) << listed.out;
+    const std::size_t count = counted.exitCode == 0 ? std::stoul(counted.out) : 0;
+    EXPECT_TRUE(list->empty() || list->size() == 4u) << list->size() << " of 4 files listed";
+    EXPECT_EQ(count, list->size()) << "the collection counts what is listed";
+    if (run.exitCode != -1) {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EQ(list->size(), 4u);
+      break;
+    }
+    ++kills;
+  }
+  EXPECT_GT(kills, 0) << "the import never synced";
+}
+
 TEST_F(ImportCommandTest, RelativePathsAreRecordedInFull) {
   files.Wav("rel.wav");
   const fs::path before = fs::current_path();

@@ -10,6 +10,7 @@
 #include "rewards/DailyReward.h"
 #include "rewards/LoginRewardUI.h"
 #include "ui/RectTransform.h"
+#include "ui/UiButton.h"
 #include "core/Wallet.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PlayerPrefs.h"
@@ -94,6 +95,43 @@ TEST_F(DailyRewardTest, CollectingTakesTheNextRewardOncePerDate) {
   EXPECT_EQ(Gold(), 500);
   Today(20261226);
   EXPECT_EQ(NextLoginReward(Cycle())->Title(), "Day5");
+}
+
+// One collect with the clock ten years ahead: back on the right date that
+// day counts as taken today, and the next day has its reward again. A clock
+// a day ahead (another time zone) is not corrected.
+TEST_F(DailyRewardTest, ACollectWithTheClockFarAheadHoldsBackOnlyOneDay) {
+  struct Case {
+    const char* what;
+    int collectedOn;
+    int availableFrom;
+  };
+  const Case cases[] = {
+      {"ten years ahead", 20361225, 20261226},
+      {"two days ahead", 20261227, 20261226},
+      {"one day ahead", 20261226, 20261227},
+      {"no date at all", 99999999, 20261226},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerPrefs::OpenInMemory();
+    Today(c.collectedOn);
+    if (c.collectedOn == 99999999) {
+      PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN_DATE, c.collectedOn);
+    } else {
+      ASSERT_TRUE(CollectLoginReward(Cycle(), NextLoginReward(Cycle())->id, 1).collected);
+    }
+    Today(20261225);
+    EXPECT_FALSE(LoginRewardAvailable());
+    EXPECT_FALSE(CollectLoginReward(Cycle(), NextLoginReward(Cycle())->id, 1).collected);
+    for (int day = 20261226; day <= 20261228; ++day) {
+      Today(day);
+      EXPECT_EQ(LoginRewardAvailable(), day >= c.availableFrom) << day;
+    }
+    Today(c.availableFrom);
+    EXPECT_TRUE(CollectLoginReward(Cycle(), NextLoginReward(Cycle())->id, 1).collected);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN_DATE), c.availableFrom);
+  }
 }
 
 // The popup open in the window while a command line collects and spends:
@@ -237,6 +275,30 @@ TEST_F(LoginRewardPopupTest, ASkippedVideoPaysNothingAndCollectingTwiceOnADatePa
   popup->OnClickCollectBonus();
   EXPECT_EQ(Gold(), 100);
   EXPECT_EQ(ads->showCount, 1);
+}
+
+// Collected today, the popup once kept COLLECT and x2 VIDEO looking ready to
+// press; they go, and the come-back line stays, until the next date.
+TEST_F(LoginRewardPopupTest, AfterCollectingTheCollectButtonsGoUntilTheNextDate) {
+  Build();
+  auto button = [&](const char* name) {
+    GameObject* obj = GameObject::Create(name, popup->gameObject());
+    obj->AddComponent<RectTransform>();
+    return obj->AddComponent<UiButton>();
+  };
+  popup->btnCollect = button("Collect");
+  popup->btnX2 = button("X2");
+  popup->goComeBack = GameObject::Create("ComeBack", popup->gameObject());
+  popup->gameObject()->SetActive(true);
+  for (UiButton* b : {popup->btnCollect, popup->btnX2}) EXPECT_TRUE(b->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->goComeBack->activeSelf());
+  popup->OnClickCollect();
+  popup->gameObject()->SetActive(true);
+  for (UiButton* b : {popup->btnCollect, popup->btnX2}) {
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->interactable);
+  }
+  EXPECT_TRUE(popup->goComeBack->activeSelf());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // cards fly and pays each spin exactly once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RewardWorld.h"
 #include "support/ListRandom.h"
 #include "core/PrefsKey.h"
@@ -165,6 +167,30 @@ TEST_F(LuckySpinTest, ThreeVideoSpinsADayResetOnANewDate) {
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN), 25);
 }
 
+// The free spins used up with the clock ten years ahead: back on the right
+// date they stay used for that day only.
+TEST_F(LuckySpinTest, VideoSpinsUsedWithTheClockFarAheadComeBackTheNextDay) {
+  gm->localDate = [] { return 20361225; };
+  CheckSpinDay();
+  for (int i = 0; i < 3; ++i) CountVideoSpin();
+  gm->localDate = [] { return 20261225; };
+  CheckSpinDay();
+  EXPECT_FALSE(VideoSpinsLeft()) << "the far date counts as today";
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN_DATE), 20261225);
+  CheckSpinDay();
+  EXPECT_FALSE(VideoSpinsLeft());
+  gm->localDate = [] { return 20261226; };
+  CheckSpinDay();
+  EXPECT_TRUE(VideoSpinsLeft());
+
+  // A day ahead is another time zone, not a clock to correct.
+  for (int i = 0; i < 3; ++i) CountVideoSpin();
+  gm->localDate = [] { return 20261225; };
+  CheckSpinDay();
+  EXPECT_FALSE(VideoSpinsLeft());
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN_DATE), 20261226);
+}
+
 class SpinPopupTest : public LuckySpinTest {
  protected:
   void Build(std::vector<int> draws) {
@@ -182,6 +208,14 @@ class SpinPopupTest : public LuckySpinTest {
       card->AddComponent<RectTransform>();
       return card->AddComponent<GiftSpinUI>();
     };
+    spin->startPos = {325, 0};
+    spin->endPos = {-325, 0};
+    GameObject* rest = GameObject::Create("Resting", root);
+    rest->AddComponent<RectTransform>();
+    spin->showGift = rest->AddComponent<GiftSpinUI>();
+    spin->showGift->imgIcon = GameObject::Create("Icon", rest)->AddComponent<UiImage>();
+    spin->showGift->txtName = GameObject::Create("Name", rest)->AddComponent<UiText>();
+    spin->showGift->txtGold = GameObject::Create("Gold", rest)->AddComponent<UiText>();
     manager = canvas->AddComponent<ManagerUI>();
     manager->Panels = {spin};
     engine->EndBatch();
@@ -229,6 +263,43 @@ TEST_F(SpinPopupTest, TheGoldReadoutMovesWhenThePrizeLands) {
   TickUntil([&] { return !spin->isSpinning; }, 5);
   Tick();
   EXPECT_EQ(spin->txtWallet->text, "900");
+}
+
+// At rest the card once showed the item slice's own placeholder picture and
+// its life count ("Theme 1"); it shows one of the prize's real items.
+TEST_F(SpinPopupTest, TheRestingCardShowsARealItemOfTheRarestPrize) {
+  data->airCraftShips[0]->icon = {"item/200"};
+  Build({60});
+  const GiftSpinUI* rest = spin->showGift;
+  EXPECT_TRUE(rest->gameObject()->activeSelf());
+  EXPECT_EQ(rest->imgIcon->sprite.name, "item/200");
+  EXPECT_EQ(rest->txtGold->text, "x1");
+}
+
+// Cards waiting for their turn once sat stacked at the entrance while the
+// others flew: only cards in flight show, never two on top of each other.
+TEST_F(SpinPopupTest, TheFlyingCardsNeverOverlap) {
+  PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, 1000);
+  Build({60});
+  constexpr float kCardWidth = 170;
+  spin->OnClickSpinByGold();
+  ASSERT_TRUE(spin->isSpinning);
+  EXPECT_FALSE(spin->showGift->gameObject()->activeSelf());
+  int framesWithTwo = 0, frames = 0;
+  while (spin->isSpinning) {
+    std::vector<float> shown;
+    GameObject* cards = spin->tfParent->gameObject();
+    for (std::size_t i = 0; i < cards->childCount(); ++i)
+      if (cards->GetChild(i)->activeSelf())
+        shown.push_back(cards->GetChild(i)->GetComponent<RectTransform>()->anchoredPosition.x);
+    for (std::size_t a = 0; a < shown.size(); ++a)
+      for (std::size_t b = a + 1; b < shown.size(); ++b)
+        ASSERT_GE(std::abs(shown[a] - shown[b]), kCardWidth) << "cards at " << shown[a] << " and " << shown[b] << " frame " << frames;
+    framesWithTwo += shown.size() >= 2;
+    ASSERT_LT(++frames, 600);
+    Tick();
+  }
+  EXPECT_GT(framesWithTwo, 0) << "the cards follow each other closely";
 }
 
 TEST_F(SpinPopupTest, APopupTakenAwayMidSpinStillPaysOnce) {

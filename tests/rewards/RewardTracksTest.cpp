@@ -10,6 +10,7 @@
 #include "rewards/RewardItems.h"
 #include "rewards/StoreStarReward.h"
 #include "ui/UiButton.h"
+#include "ui/UiModelView.h"
 
 namespace vt::testing {
 namespace {
@@ -193,6 +194,32 @@ TEST_F(RewardTracksTest, FourthThreeStarSongOffersTheNodeSkin) {
   popup->ClickGetNode();  // no video service: given at once
   EXPECT_TRUE(data->nodesSkin[0]->IsUnlock());
   EXPECT_EQ(marks->Count(), 0);
+}
+
+// The offer shows the item itself, as the shop's cell and the play draw it,
+// in place of the generic icon picture.
+TEST_F(RewardTracksTest, TheOfferShowsTheOfferedItemsModel) {
+  Build();
+  auto view = [](GameObject* box, UiImage*& icon) {
+    icon = GameObject::Create("Icon", box)->AddComponent<UiImage>();
+    GameObject* frame = GameObject::Create("Model", box);
+    return GameObject::Create("Picture", frame)->AddComponent<UiModelView>();
+  };
+  popup->modelAirCraft = view(popup->goAlertAirCraft, popup->sprIcon2);
+  popup->modelNode = view(popup->goAlertNode, popup->sprIcon);
+  popup->OpenAirCraft([](bool) {}, static_cast<AirCraftShopInfo*>(data->airCraftShips[1].get()));
+  popup->OpenSkinNode([](bool) {}, data->nodesSkin[0].get());
+  const struct {
+    const char* what;
+    UiModelView* model;
+    UiImage* icon;
+  } offers[] = {{"aircraft", popup->modelAirCraft, popup->sprIcon2}, {"node skin", popup->modelNode, popup->sprIcon}};
+  for (const auto& o : offers) {
+    SCOPED_TRACE(o.what);
+    EXPECT_NE(o.model->model, nullptr);
+    EXPECT_TRUE(o.model->gameObject()->activeInHierarchy());
+    EXPECT_EQ(o.icon->alpha, 0.0f);
+  }
 }
 
 TEST_F(RewardTracksTest, NoNetworkKeepsTheStoreFullAndTheButtonForLater) {

@@ -187,26 +187,77 @@ TEST_F(ShopTest, AnUnlockThatDoesNotHoldGivesTheGoldBack) {
   EXPECT_EQ(Gold(), 200);
 }
 
-TEST_F(ShopTest, AVideoItemUnlocksOnlyWhenTheVideoIsWatched) {
+// A video item once unlocked the moment it was clicked, with no question
+// and no word after: the player is asked first, and told what they got.
+TEST_F(ShopTest, AVideoItemAsksFirstAndUnlocksOnlyWhenTheVideoIsWatched) {
   struct Case {
+    bool agreed;
     AdOutcome ad;
     bool unlocked;
-    bool alert;
+    bool alertAfter;
   };
-  for (const Case& c : {Case{AdOutcome::Watched, true, false}, Case{AdOutcome::Skipped, false, false},
-                        Case{AdOutcome::NotReady, false, true}}) {
-    SCOPED_TRACE(static_cast<int>(c.ad));
+  for (const Case& c : {Case{true, AdOutcome::Watched, true, true}, Case{true, AdOutcome::Skipped, false, false},
+                        Case{false, AdOutcome::Watched, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.agreed) + " " + std::to_string(static_cast<int>(c.ad)));
     TearDown();
     SetUp();
     UseAds({c.ad});
     Open();
     Cell(kComet)->OnSelect();
     Tick();
+    ASSERT_TRUE(AlertOpen()) << "the unlock is asked first";
+    EXPECT_NE(alert->txtContent->text.find("Comet"), std::string::npos) << alert->txtContent->text;
+    EXPECT_EQ(ads->showCount, 0);
+    if (c.agreed) alert->OnClickOK();
+    else alert->OnClickCancel();
+    Tick();
+    EXPECT_EQ(ads->showCount, c.agreed ? 1 : 0);
     EXPECT_EQ(Item(kComet).IsUnlock(), c.unlocked);
     EXPECT_FALSE(Item(kComet).IsEquip());
-    EXPECT_EQ(AlertOpen(), c.alert);
+    EXPECT_EQ(AlertOpen(), c.alertAfter);
+    if (c.unlocked) {
+      EXPECT_NE(alert->txtContent->text.find("Comet"), std::string::npos) << "the new item is named";
+      alert->OnClickOK();  // the offer to fly it now follows
+      Tick();
+      ASSERT_TRUE(AlertOpen());
+      alert->OnClickOK();
+      Tick();
+      EXPECT_TRUE(Item(kComet).IsEquip());
+      EXPECT_TRUE(Shown(Cell(kComet)->goEquip)) << "the page shows it in use";
+    }
     EXPECT_EQ(Gold(), 0);
   }
+}
+
+TEST_F(ShopTest, AVideoItemWithNoVideoToShowSaysSoAndAsksNothing) {
+  UseAds({AdOutcome::NotReady});
+  Open();
+  Cell(kComet)->OnSelect();
+  Tick();
+  ASSERT_TRUE(AlertOpen());
+  EXPECT_EQ(alert->txtContent->text.find("Comet"), std::string::npos) << alert->txtContent->text;
+  alert->OnClickOK();
+  Tick();
+  EXPECT_FALSE(AlertOpen());
+  EXPECT_FALSE(Item(kComet).IsUnlock());
+  EXPECT_EQ(ads->showCount, 0);
+}
+
+// An owned item not in use once showed nothing at its foot: it says EQUIP.
+TEST_F(ShopTest, AnOwnedItemNotInUseSaysEquip) {
+  SetGold(1000);
+  Open();
+  EXPECT_FALSE(Shown(Cell(kFalcon)->goEquipHint)) << "in use";
+  EXPECT_FALSE(Shown(Cell(kNova)->goEquipHint)) << "locked";
+  Cell(kNova)->OnSelect();  // bought
+  Tick();
+  EXPECT_TRUE(Shown(Cell(kNova)->goEquipHint));
+  EXPECT_FALSE(Shown(Cell(kNova)->goEquip));
+  Tick(40);
+  Cell(kNova)->OnSelect();  // chosen
+  Tick();
+  EXPECT_FALSE(Shown(Cell(kNova)->goEquipHint));
+  EXPECT_TRUE(Shown(Cell(kFalcon)->goEquipHint));
 }
 
 TEST_F(ShopTest, ARewardOnlyItemDoesNothing) {

@@ -25,6 +25,7 @@
 #include "ui/RectTransform.h"
 #include "ui/TutorialGuide.h"
 #include "ui/UiButton.h"
+#include "ui/UiModelView.h"
 #include "ui/UiRoot.h"
 #include "ui/UiSlider.h"
 #include "ui/UiStyle.h"
@@ -137,13 +138,17 @@ GetRewardAlertUI* BuildOfferPopup(GameObject* canvas) {
   GameObject* popupObject = Full("RewardAlert", canvas);
   Box(popupObject, st::kDim, Color{0, 0, 0, 0}, 0);
   auto* popup = popupObject->AddComponent<GetRewardAlertUI>();
-  auto box = [&](const char* name, const std::string& title, UiImage*& icon, UiText*& itemName, GameObject*& lose,
-                 void (GetRewardAlertUI::*take)(), void (GetRewardAlertUI::*refuse)()) {
+  auto box = [&](const char* name, const std::string& title, UiImage*& icon, UiModelView*& model, UiText*& itemName,
+                 GameObject*& lose, void (GetRewardAlertUI::*take)(), void (GetRewardAlertUI::*refuse)()) {
     GameObject* b = Place(name, popupObject, kCenter, {0, 0}, {400, 440});
     Box(b, st::kPanel, st::kGold);
     // Top to bottom, each below the last: title, icon, the item's name, take, refuse.
     Label("Title", b, kTop, {0, 28}, {360, 44}, title, 28, st::kGold)->bestFit = true;
     icon = Circle("Icon", b, kTop, {0, 84}, 130, st::kCyan);
+    // The item itself in a frame as the shop's cell shows it, over the icon.
+    GameObject* frame = Place("Model", b, kTop, {0, 84}, {220, 130});
+    Box(frame, Color{26, 40, 80, 240}, st::kCyan, 18);
+    model = Place("Picture", frame, kCenter, {0, 0}, {200, 122})->AddComponent<UiModelView>();
     itemName = Label("Name", b, kTop, {0, 222}, {360, 40}, "", 26);
     itemName->bestFit = true;
     UiButton* get = Button("Take", b, kBottom, {0, -112}, {260, 56}, Text("VT_TAKE_IT"), st::kGold);
@@ -153,10 +158,10 @@ GetRewardAlertUI* BuildOfferPopup(GameObject* canvas) {
     lose = no->gameObject();
     return b;
   };
-  popup->goAlertAirCraft = box("AlertAirCraft", Text("VT_NEW_AIRCRAFT"), popup->sprIcon2, popup->txtNameAirCraft,
+  popup->goAlertAirCraft = box("AlertAirCraft", Text("VT_NEW_AIRCRAFT"), popup->sprIcon2, popup->modelAirCraft, popup->txtNameAirCraft,
                                popup->goLoseAirCraft, &GetRewardAlertUI::ClickGetAirCraft,
                                &GetRewardAlertUI::ClickLoseAirCraft);
-  popup->goAlertNode = box("AlertNode", Text("VT_NEW_NODE_SKIN"), popup->sprIcon, popup->txtNameNode,
+  popup->goAlertNode = box("AlertNode", Text("VT_NEW_NODE_SKIN"), popup->sprIcon, popup->modelNode, popup->txtNameNode,
                            popup->goLoseNode, &GetRewardAlertUI::ClickGetNode, &GetRewardAlertUI::ClickLoseNode);
   return popup;
 }

@@ -122,6 +122,12 @@ EquipmentCellShop* MakeShopCell(GameObject* page, Vec2 slot) {
   Message(equip->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {140, 28}, "SHOP_EQUIPPED", 18, kInk,
           TextAlign::Center, true);
   cell->goEquip = equip->gameObject();
+  // An owned item not in use: an outlined EQUIP, quieter than the one in use.
+  RectTransform* hint = Rt("EquipHint", obj, {0.5f, 1}, {0, -8}, {150, 32});
+  Panel(hint->gameObject(), {20, 30, 60, 230}, 16, 0, st::kCyan)->outline = 1.5f;
+  Message(hint->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {140, 28}, "SHOP_EQUIP", 18, st::kCyan,
+          TextAlign::Center, true);
+  cell->goEquipHint = hint->gameObject();
   cell->goLock = Padlock(obj, {1, 0}, {-14, 12});
   cell->goRewardOnly = Message(obj, "RewardOnly", {0.5f, 1}, {0, -10}, {160, 28}, "SHOP_REWARD_ONLY", 18,
                                st::kTextMuted)->gameObject();

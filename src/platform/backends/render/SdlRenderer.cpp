@@ -29,6 +29,12 @@ constexpr std::uint64_t kTextIdleFrames = 180;
 constexpr std::size_t kTextCacheSoftLimit = 64;
 constexpr std::size_t kTextCacheHardLimit = 1024;
 
+bool UvsInside(std::span<const Vertex2D> vertices) {
+  for (const Vertex2D& v : vertices)
+    if (v.uv.x < 0.0f || v.uv.x > 1.0f || v.uv.y < 0.0f || v.uv.y > 1.0f) return false;
+  return true;
+}
+
 SDL_BlendMode ToSdl(BlendMode blend) {
   return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -103,6 +109,8 @@ struct SdlRenderer::Impl {
   bool warnedNoFonts = false;
   std::unordered_map<std::string, CachedText> texts;
   std::uint64_t frame = 1;
+  std::vector<Vertex2D> clampedVertices;  // reused, so a clamped draw allocates once
+  bool warnedRefusedDraw = false;
 
   ~Impl() {
     texts.clear();
@@ -252,11 +260,27 @@ void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, ImageId imag
   } else {
     SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(blend));
   }
+  // SDL refuses a whole textured draw when one texture coordinate lies outside
+  // 0..1, and a picture clipped or scaled to a small size computes its edge as
+  // 1.0000001 often enough: such a coordinate is the image's edge.
+  if (texture != nullptr && !UvsInside(vertices)) {
+    std::vector<Vertex2D>& inside = impl_->clampedVertices;
+    inside.assign(vertices.begin(), vertices.end());
+    for (Vertex2D& v : inside) {
+      v.uv.x = std::clamp(v.uv.x, 0.0f, 1.0f);
+      v.uv.y = std::clamp(v.uv.y, 0.0f, 1.0f);
+    }
+    vertices = inside;
+  }
   const Vertex2D& first = vertices.front();
   constexpr int stride = sizeof(Vertex2D);
-  SDL_RenderGeometryRaw(impl_->renderer, texture, &first.position.x, stride,
-                        reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x,
-                        stride, static_cast<int>(vertices.size() / 3 * 3), nullptr, 0, 0);
+  if (SDL_RenderGeometryRaw(impl_->renderer, texture, &first.position.x, stride,
+                            reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                            static_cast<int>(vertices.size() / 3 * 3), nullptr, 0, 0) != 0 &&
+      !impl_->warnedRefusedDraw) {
+    impl_->warnedRefusedDraw = true;
+    LogWarning(std::string("A draw was refused: ") + SDL_GetError());
+  }
 }
 
 ImageId SdlRenderer::LoadImage(const std::string& path) {

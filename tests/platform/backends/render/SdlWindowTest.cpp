@@ -229,5 +229,47 @@ TEST_F(SdlWindowTest, DrawnImagesAreUploadedAndShown) {
   std::filesystem::remove_all(png.parent_path());
 }
 
+// A picture clipped or scaled to a small size works its texture's edge out as
+// a hair past 1 (or below 0); SDL refuses a whole draw for one such
+// coordinate, and the picture vanished at some window sizes.
+TEST_F(SdlWindowTest, ATextureCoordinateAHairPastTheEdgeStillDraws) {
+  auto window = SdlWindow::Create({"test", 320, 240, false, false, {}});
+  ASSERT_NE(window, nullptr);
+  auto renderer = SdlRenderer::Create(*window, false);
+  ASSERT_NE(renderer, nullptr);
+  std::vector<std::uint8_t> green(8 * 8 * 4);
+  for (std::size_t i = 0; i < green.size(); i += 4) {
+    green[i + 1] = 255;
+    green[i + 3] = 255;
+  }
+  ImageId image = renderer->CreateImage(8, 8, green);
+  ASSERT_TRUE(image);
+  const float past = 1.0f + 1e-6f, below = -1e-6f;
+  const struct {
+    const char* what;
+    float u0, v0, u1, v1;
+  } cases[] = {{"right edge past 1", 0, 0, past, 1},
+               {"bottom edge past 1", 0, 0, 1, past},
+               {"left edge below 0", below, 0, 1, 1},
+               {"top edge below 0", 0, below, 1, 1}};
+  auto png = TempPng("edge.png");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Color white{255, 255, 255, 255};
+    const Vertex2D tl{{40, 40}, white, {c.u0, c.v0}}, tr{{120, 40}, white, {c.u1, c.v0}};
+    const Vertex2D bl{{40, 120}, white, {c.u0, c.v1}}, br{{120, 120}, white, {c.u1, c.v1}};
+    const Vertex2D quad[6] = {tl, tr, br, tl, br, bl};
+    renderer->Clear({0, 0, 0, 255});
+    renderer->DrawTriangles(quad, image, BlendMode::Alpha);
+    ASSERT_TRUE(renderer->SaveScreenshot(png.string()));
+    renderer->Present();
+    Pixels shot = ReadPng(png);
+    ASSERT_EQ(shot.width, 320);
+    EXPECT_EQ(shot.At(80, 80), 0x00FF00u);
+    EXPECT_EQ(shot.At(200, 80), 0x000000u);
+  }
+  std::filesystem::remove_all(png.parent_path());
+}
+
 }  // namespace
 }  // namespace vt
