@@ -16,6 +16,8 @@ pkg_check_modules(VT_FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
 pkg_check_modules(VT_FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # SHA-256 of downloaded songs.
 pkg_check_modules(VT_CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+# XXH3 content hashes (the analysis cache's keys).
+pkg_check_modules(VT_XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 
 add_library(vt::sdl2 ALIAS PkgConfig::VT_SDL2)
 add_library(vt::sqlite3 ALIAS PkgConfig::VT_SQLITE3)
@@ -25,6 +27,7 @@ add_library(vt::mpg123 ALIAS PkgConfig::VT_MPG123)
 add_library(vt::samplerate ALIAS PkgConfig::VT_SAMPLERATE)
 add_library(vt::fftw3f ALIAS PkgConfig::VT_FFTW3F)
 add_library(vt::crypto ALIAS PkgConfig::VT_CRYPTO)
+add_library(vt::xxhash ALIAS PkgConfig::VT_XXHASH)
 add_library(vt::fribidi ALIAS PkgConfig::VT_FRIBIDI)
 
 # libqm-dsp (tempo and downbeat tracking) ships no pkg-config file; its headers
