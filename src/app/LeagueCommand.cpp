@@ -84,7 +84,8 @@ CommandRegistration reg{Command{
           AutoplayResult result;
           std::string error;
           if (!RunAutoplay(args->play, result, &error)) {
-            PrintCommandError("league", error, "");
+            PrintCommandError("league", error,
+                              error.rfind("not enough gold", 0) == 0 ? "earn gold in plays, or stake less" : "");
             return 1;
           }
           if (!result.played || !result.leagueRound) {

@@ -106,7 +106,8 @@ CommandRegistration reg{Command{
         for (const std::string& name : GameSoundItemNames()) std::printf("%s\n", name.c_str());
         return 0;
       };
-    }}};
+    },
+    false, false}};
 
 }  // namespace
 }  // namespace vt

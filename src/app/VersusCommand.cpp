@@ -61,7 +61,8 @@ CommandRegistration reg{Command{
         AutoplayResult result;
         std::string error;
         if (!RunAutoplay(args->play, result, &error)) {
-          PrintCommandError("versus", error, "");
+          PrintCommandError("versus", error,
+                            error.rfind("not enough gold", 0) == 0 ? "earn gold in plays, or stake less" : "");
           return 1;
         }
         if (!result.played) {
