@@ -14,6 +14,8 @@ pkg_check_modules(VT_SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(VT_FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
 # Song tags (title, artist, album, length) of the player's own files.
 pkg_check_modules(VT_TAGLIB REQUIRED IMPORTED_TARGET taglib)
+# The bidirectional layout of Arabic and Hebrew texts.
+pkg_check_modules(VT_FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # SHA-256 of downloaded songs.
 pkg_check_modules(VT_CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 # XXH3 content hashes (the analysis cache's keys).
@@ -29,6 +31,7 @@ add_library(vt::fftw3f ALIAS PkgConfig::VT_FFTW3F)
 add_library(vt::crypto ALIAS PkgConfig::VT_CRYPTO)
 add_library(vt::taglib ALIAS PkgConfig::VT_TAGLIB)
 add_library(vt::xxhash ALIAS PkgConfig::VT_XXHASH)
+add_library(vt::fribidi ALIAS PkgConfig::VT_FRIBIDI)
 
 # libqm-dsp (tempo and downbeat tracking) ships no pkg-config file; its headers
 # include each other from /usr/include/qm-dsp.
