@@ -51,7 +51,8 @@ TEST(SongLevelFigures, EachLevelHasAFigureRisingFromEasyToLegend) {
   }
   // The analysis is stored, for the play that follows.
   std::size_t stored = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(AnalysisCache().dir())) stored += entry.is_regular_file();
+  for (const auto& entry : std::filesystem::directory_iterator(AnalysisCache().dir()))
+    stored += entry.path().extension() == ".bin";
   EXPECT_EQ(stored, 1u);
 
   const auto notSong = dir.path() / "notes.wav";
