@@ -203,7 +203,7 @@ DownloadResult CopyLocalFile(const DownloadRequest& request, const Downloader::P
                   "the file is larger than the limit of " + std::to_string(request.maxBytes) + " bytes");
     }
     if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) != static_cast<std::size_t>(got)) {
-      return Fail(DownloadOutcome::Failed, url, "cannot write " + PartialFileFor(request.destination).string());
+      return Fail(DownloadOutcome::Failed, url, "cannot write the file it goes to");
     }
     copied += got;
     if (progress) progress({copied, std::max(total, copied)});
@@ -230,13 +230,12 @@ DownloadResult Finish(const DownloadRequest& request, const std::filesystem::pat
   return {DownloadOutcome::Succeeded, {}};
 }
 
-DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::ProgressFn& progress,
-                           std::atomic<bool>& cancel) {
+DownloadResult RunTransfer(const DownloadRequest& request, const std::filesystem::path& partial,
+                           const Downloader::ProgressFn& progress, std::atomic<bool>& cancel) {
   const std::string& url = request.url;
   if (const std::string status = DownloaderStatus(); status != DOWNLOADER_AVAILABLE) {
     return Fail(DownloadOutcome::Failed, url, status);
   }
-  const std::filesystem::path partial = PartialFileFor(request.destination);
   FilePtr file(std::fopen(partial.c_str(), "wb"));
   if (!file) return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
   if (IsFileUrl(url)) {
@@ -398,7 +397,10 @@ std::string FileUrl(const std::filesystem::path& path) {
 }
 
 std::filesystem::path PartialFileFor(const std::filesystem::path& destination) {
-  return destination.parent_path() / ("." + destination.filename().string() + ".part");
+  // Several processes may fetch the same song at once: each writes its own.
+  static std::atomic<unsigned> serial{0};
+  return destination.parent_path() / ("." + destination.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                       std::to_string(++serial) + ".part");
 }
 
 Downloader::Downloader() : workers_(EngineWorkersOr(ownWorkers_)) {}
@@ -418,10 +420,11 @@ void Downloader::Start(DownloadRequest request, ProgressFn progress, DoneFn done
   cancel_ = false;
   // The callbacks are the owner's; Join (and so the destructor) waits for the transfer before they go.
   transfer_ = Work<bool>(workers_, [this, request, progress = std::move(progress), done](std::stop_token) {
-    DownloadResult result = RunTransfer(request, progress, cancel_);
+    const std::filesystem::path partial = PartialFileFor(request.destination);
+    DownloadResult result = RunTransfer(request, partial, progress, cancel_);
     if (result.outcome != DownloadOutcome::Succeeded) {
       std::error_code ec;
-      std::filesystem::remove(PartialFileFor(request.destination), ec);
+      std::filesystem::remove(partial, ec);
     }
     if (done) done(result);
     return true;
