@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "support/LocalHttpServer.h"
 #include "support/RunCommand.h"
 
 namespace vt {
@@ -182,6 +183,23 @@ TEST_F(DownloaderFileTest, WhatIsNotARegularFileFailsAtOnce) {
   const Transfer missing = RunTransfer(FileUrl(Bucket() / "absent.mp3"), Destination());
   EXPECT_EQ(missing.result.outcome, DownloadOutcome::Failed);
   EXPECT_FALSE(fs::exists(Destination()));
+}
+
+// A response whose headers run to megabytes is refused with a reason a
+// player can read, never as the transfer library's "Out of memory".
+TEST(DownloaderHttpTest, HugeResponseHeadersAreRefusedAsSuch) {
+  test::ScopedTempDir dir("vt-downloader-http");
+  test::LocalHttpServer server("the song's bytes");
+  ASSERT_TRUE(server.ok());
+  for (test::HttpMode mode : {test::HttpMode::HugeHeaderLine, test::HttpMode::ManyHeaders}) {
+    SCOPED_TRACE(mode == test::HttpMode::HugeHeaderLine ? "one huge line" : "many lines");
+    server.SetMode(mode);
+    const Transfer t = RunTransfer(server.Url() + "/song.mp3", dir.path() / "song.mp3");
+    EXPECT_EQ(t.result.outcome, DownloadOutcome::Failed);
+    EXPECT_EQ(t.result.error.find("memory"), std::string::npos) << t.result.error;
+    EXPECT_NE(t.result.error.find("headers are too large"), std::string::npos) << t.result.error;
+    EXPECT_FALSE(fs::exists(dir.path() / "song.mp3"));
+  }
 }
 
 }  // namespace

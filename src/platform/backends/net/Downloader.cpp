@@ -72,7 +72,12 @@ struct Sink {
   bool chunked = false;
   // The server sent more than its Content-Length: the length was a lie.
   bool excess = false;
+  std::int64_t headerBytes = 0;
+  bool headersTooLarge = false;
 };
+
+// Far more than any bucket's headers; a response past it is not one of ours.
+constexpr std::int64_t kMaxHeaderBytes = 64 * 1024;
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
@@ -98,6 +103,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
   const std::string_view line(data, size * count);
+  sink->headerBytes += static_cast<std::int64_t>(line.size());
+  if (sink->headerBytes > kMaxHeaderBytes) {
+    sink->headersTooLarge = true;
+    return 0;
+  }
   if (StartsWithNoCase(line, "http/")) sink->chunked = false;
   if (StartsWithNoCase(line, "transfer-encoding:") && line.find("chunked") != std::string_view::npos) {
     sink->chunked = true;
@@ -320,6 +330,13 @@ DownloadResult RunTransfer(const DownloadRequest& request, const std::filesystem
   if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     return Fail(DownloadOutcome::Failed, url,
                 "the file is larger than the limit of " + std::to_string(request.maxBytes) + " bytes");
+  }
+  // The transfer library reports a single header line past its own limit as
+  // running out of memory.
+  if (sink.headersTooLarge || (code == CURLE_OUT_OF_MEMORY && sink.written == 0)) {
+    return Fail(DownloadOutcome::Failed, url,
+                "the server's response headers are too large (over " + std::to_string(kMaxHeaderBytes / 1024) +
+                    " kB); it is not a song bucket");
   }
   if (code != CURLE_OK) {
     const std::string problem = errorText[0] ? errorText : curl_easy_strerror(code);
