@@ -12,10 +12,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "data/HandleJson.h"
 #include "music/MusicImporter.h"
 #include "platform/Log.h"
+#include "platform/LogRedaction.h"
 #include "platform/PlayerPrefs.h"
 
 namespace vt {
@@ -49,12 +51,14 @@ int RunImport(const ImportOptions& options) {
     const ImportResult& result = results[i];
     switch (result.status) {
       case ImportResult::Status::Added:
-        std::printf("added: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+        std::printf("added: \"%s\" (%s)\n", EscapeControlBytes(result.title).c_str(),
+                    EscapeControlBytes(result.location).c_str());
         break;
       case ImportResult::Status::DuplicateTitle: {
         if (!listed) listed.emplace();
         if (listed->locations.count(result.location)) {
-          std::printf("already imported: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+          std::printf("already imported: \"%s\" (%s)\n", EscapeControlBytes(result.title).c_str(),
+                      EscapeControlBytes(result.location).c_str());
         } else {
           failures.push_back(file + ": the title \"" + result.title + "\" is already used by " +
                              listed->locationOfTitle[result.title]);
@@ -67,7 +71,7 @@ int RunImport(const ImportOptions& options) {
     }
   }
   PlayerPrefs::Close();
-  for (const std::string& failure : failures) std::fprintf(stderr, "vantorel import: not imported: %s\n", failure.c_str());
+  for (const std::string& failure : failures) PrintCommandError("import", "not imported: " + failure, "");
   return failures.empty() ? 0 : 1;
 }
 

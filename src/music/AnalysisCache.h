@@ -22,7 +22,7 @@ namespace vt {
 
 // Raise whenever AnalyzeClip's results change, so older cached analyses are
 // no longer used.
-inline constexpr int kAnalysisVersion = 2;
+inline constexpr int kAnalysisVersion = 3;
 
 class AnalysisCache {
  public:

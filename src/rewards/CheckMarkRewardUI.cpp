@@ -22,7 +22,8 @@ void CheckMarkRewardUI::BankSongMark() {
   if (banked_) return;
   banked_ = true;
   GameManager* gm = RequireInstance<GameManager>("the check-mark reward needs the game manager's stars");
-  const int stars = gm && gm->starHandle ? gm->starHandle->StarCount() : 0;
+  const PlaySession* play = gm ? gm->Play() : nullptr;
+  const int stars = play ? play->Stars() : 0;
   if (stars >= 3) SetCount(Count() + 1);
 }
 
