@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "platform/device/UrlOpener.h"
-
-#include <filesystem>
-#include <fstream>
 #include "platform/device/Vibrate.h"
 #include "support/FakeVibrator.h"
 #include "support/RunCommand.h"
