@@ -169,6 +169,12 @@ TEST_F(CommandLineTest, HelpListsTheCommandsAndEachCommandsOptions) {
   EXPECT_NE(play.out.find("--song"), std::string::npos);
   EXPECT_EQ(Run({"play", "--help"}).out, play.out);
   EXPECT_EQ(Run({"--help", "play"}).out, play.out) << "--help before the command is the command's";
+  const test::CommandRun get = Run({"help", "prefs", "get"});
+  EXPECT_EQ(get.exitCode, 0) << get.err;
+  EXPECT_EQ(get.out, Run({"prefs", "get", "--help"}).out);
+  const test::CommandRun wrong = Run({"help", "prefs", "nosuch"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err, "vantorel help: there is no command \"prefs nosuch\" — `vantorel help prefs` lists the commands\n");
 }
 
 }  // namespace
