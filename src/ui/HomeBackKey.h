@@ -2,7 +2,7 @@
 // Escape (and the Android Back key) on the home screen: a dialog that is open
 // (the alert, the mode picker) answers it itself; otherwise the open popup
 // closes first, then the top panel of the stack goes back, down to the first
-// panel, where it asks whether to quit the game. Ours: with no popup open,
+// panel, where it asks whether to quit the game. With no popup open,
 // `consumesBack` (the song list's search) may take the press first.
 #include <functional>
 

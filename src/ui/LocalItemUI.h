@@ -5,7 +5,7 @@
 // shows the stored best score again. Play opens the difficulty picker, whose
 // choice hands `startPlay` the play's request (this record's file and title
 // at the chosen level); the play start loads the clip and the scene.
-// Ours: a second line with the artist and the length ("Queen · 5:54"), and a
+// A second line with the artist and the length ("Queen · 5:54"), and a
 // remove button that hands the record's location to `remove` (the list asks
 // first; the file stays where it is).
 #include <functional>
@@ -26,7 +26,7 @@ class LocalItemUI : public Component {
  public:
   UiText* title = nullptr;
   UiText* point = nullptr;
-  UiText* details = nullptr;  // ours: artist and length
+  UiText* details = nullptr;  // artist and length
   std::vector<GameObject*> stars;
   SelectorCustomLevel* selector = nullptr;
   LocalItemInfo info;

@@ -16,7 +16,7 @@
 // With no own songs the own-music view shows `goOwnEmpty` (how to add
 // songs) instead of an empty column; a catalogue tab with no songs shows
 // `goEmptyTab` instead of a blank list.
-// Ours: a search (SetSearch) filters the list shown by title and artist,
+// A search (SetSearch) filters the list shown by title and artist,
 // case- and accent-insensitive in every script (OwnSongOrder, TextFold); a
 // search that finds nothing shows `txtNoMatch`. The own songs sort by
 // `ownSort` (the stored setting PrefsKey::OWN_SONG_SORT); the catalogue tabs
@@ -64,7 +64,7 @@ class MusicListUI : public Component, public UiListDataSource {
   void OnChangeLocalSongList() { InitLocalMusic(); }
   void InitLocalMusic();
 
-  // Ours: search and sort.
+  // Search and sort.
   UiText* txtNoMatch = nullptr;
   DictionaryText* txtSort = nullptr;  // the sort button's caption, in the player's language
   GameObject* goSort = nullptr;  // the sort button, shown on MY MUSIC only
