@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include "app/CommandMessage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoplayBot.h"
+#include "app/CommandMessage.h"
 #include "app/HumanPlayerBot.h"
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
@@ -126,6 +129,17 @@ void SteerTowards(float aim, float& fingerX, float fingerY) {
 
 }  // namespace
 
+const char* AutoplayStopName(AutoplayStop stop) {
+  switch (stop) {
+    case AutoplayStop::Passes: return "passes";
+    case AutoplayStop::Died: return "died";
+    case AutoplayStop::SongSeconds: return "seconds";
+    case AutoplayStop::TimeCap: return "maxSeconds";
+    case AutoplayStop::MatchOver: return "matchOver";
+  }
+  return "maxSeconds";
+}
+
 std::string AutoplayResult::ToJson() const {
   nlohmann::ordered_json j;
   j["points"] = points;
@@ -138,6 +152,7 @@ std::string AutoplayResult::ToJson() const {
   j["passes"] = passes;
   j["hearts"] = hearts;
   j["died"] = died;
+  j["stopped"] = AutoplayStopName(stopped);
   j["seconds"] = std::round(seconds * 100) / 100;
   j["secondsAlive"] = std::round(secondsAlive * 100) / 100;
   j["goldBefore"] = goldBefore;
@@ -154,7 +169,7 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   sessionOptions.seed = options.seed;
   auto session = GameSession::Start(sessionOptions);
   if (!session) {
-    *error = "the game could not start (see the messages above)";
+    *error = "the game's catalogue could not be loaded (" + SeeTheLog() + ")";
     return false;
   }
   Engine& engine = session->engine();
@@ -205,6 +220,8 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   bool touched = false;
   bool answered = false;  // the open revive panel has had the bot's answer
   // Wait for the scene, then touch the start prompt once the clip is ready.
+  // Every way out of the loop but the time cap says why it stopped.
+  result.stopped = AutoplayStop::TimeCap;
   for (int frame = 0; seconds < options.maxSeconds; ++frame) {
     if (!touched && NoteController::GetInstance() && frame > 2) {
       bot->Touch();
@@ -227,7 +244,10 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
     }
     if (options.songSeconds > 0 && songStartedAt) {
       const double left = *songStartedAt + options.songSeconds - seconds;
-      if (left <= 1e-9) break;
+      if (left <= 1e-9) {
+        result.stopped = AutoplayStop::SongSeconds;
+        break;
+      }
       dt = std::min(dt, left);
     }
     engine.Tick(dt);
@@ -248,17 +268,26 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
     }
     if (!reviving) answered = false;
     // A match is over at the song's end or the player's last heart.
-    if (match && !gm->IsPlaying() && !reviving) break;
+    if (match && !gm->IsPlaying() && !reviving) {
+      result.stopped = AutoplayStop::MatchOver;
+      break;
+    }
     if (!finished) {
       lastBusy = seconds;
-      if (!reviving && gm->EndlessLevel >= options.passes) break;
+      if (!reviving && gm->EndlessLevel >= options.passes) {
+        result.stopped = AutoplayStop::Passes;
+        break;
+      }
       continue;
     }
     const bool offerOpen = AnswerOffers(screens, options.offers);
     const bool panelUp = screens.reward && screens.reward->isOpened();
     const bool buttonsUp = screens.end && screens.end->buttonsShown();
     if (offerOpen || !panelUp || !buttonsUp) lastBusy = seconds;
-    if (seconds - lastBusy >= kQuietSeconds) break;
+    if (seconds - lastBusy >= kQuietSeconds) {
+      result.stopped = AutoplayStop::Died;
+      break;
+    }
   }
   GameEventManager::FinishSong.RemoveListener(finishKey);
   GameEventManager::OnPlayerRevive.RemoveListener(reviveKey);

@@ -29,6 +29,11 @@ enum class AutoplayRevive { None, Gold, Video };
 enum class AutoplayOffers { Refuse, Take };
 // Random: the skill bot (AutoplayBot); Human: a hand's limits (HumanPlayerBot).
 enum class AutoplayPlayer { Random, Human };
+// Why a headless play stopped: the passes asked for were done, the last heart
+// went, the --seconds of song were played, the game-time cap was reached, or
+// a match ended.
+enum class AutoplayStop { Passes, Died, SongSeconds, TimeCap, MatchOver };
+const char* AutoplayStopName(AutoplayStop stop);
 
 struct AutoplayOptions {
   PlayChoice choice;
@@ -37,7 +42,7 @@ struct AutoplayOptions {
   HandLimits hand;          // the human bot's
   int passes = 1;           // stop once this many passes through the song are done
   std::uint64_t seed = 1;
-  double maxSeconds = 3600;  // of game time, a safety stop
+  double maxSeconds = 3600;  // of game time, a safety stop (--max-seconds)
   // Stop once this many seconds of the song have been played (0: no stop);
   // the last frame is cut short to end there exactly.
   double songSeconds = 0;
@@ -66,6 +71,7 @@ struct AutoplayResult {
   int passes = 0;
   int hearts = 0;
   bool died = false;   // the play ended with the last heart (no revive left or taken)
+  AutoplayStop stopped = AutoplayStop::TimeCap;
   double seconds = 0;  // game seconds played
   double secondsAlive = 0;  // until the last heart went (all of `seconds` when it did not)
   int goldBefore = 0;

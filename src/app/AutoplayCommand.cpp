@@ -3,13 +3,17 @@
 // bot dies (--revive none|gold|video, --offers refuse|take); prints the
 // result as one JSON object. --record-trace keeps the finger's path;
 // --trace replays a kept path in place of the bot, at --fps with an optional
-// 100-ms --hitch-every, so one hand can be tried at every frame rate.
+// 100-ms --hitch-every, so one hand can be tried at every frame rate. The
+// JSON's "stopped" says why the play ended: "passes" (--passes done), "died",
+// "seconds" (--seconds of song played) or "maxSeconds" (the game-time cap,
+// --max-seconds, also said on stderr).
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "app/Autoplay.h"
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/PlayChoice.h"
 #include "platform/Log.h"
@@ -51,6 +55,9 @@ CommandRegistration reg{Command{
               CLI::ignore_case));
       sub.add_option("--seconds", args->songSeconds, "Stop after this many seconds of the song")
           ->check(CLI::PositiveNumber);
+      sub.add_option("--max-seconds", args->maxSeconds,
+                     "Stop after this many seconds of game time, whatever is left to play (3600)")
+          ->check(CLI::PositiveNumber);
       sub.add_option("--fps", args->framesPerSecond, "Frames a second the play runs at (60)")
           ->check(CLI::Range(10.0, 1000.0));
       sub.add_option("--hitch-every", args->hitchEverySeconds, "A 100-ms frame every this many seconds of play")
@@ -62,7 +69,10 @@ CommandRegistration reg{Command{
       sub.add_option("--record-hand-speed", *handSpeed,
                      "With --record-trace: keep the recorded aim to a hand moving at most this many cross-hair units a second")
           ->check(CLI::PositiveNumber);
-      sub.add_option("--trace", *tracePath, "Replay the finger's path in FILE (its song, mode and seed) instead of the bot");
+      CLI::Option* trace = sub.add_option("--trace", *tracePath,
+                                          "Replay the finger's path in FILE (its song, mode and seed) instead of the bot");
+      // The trace names its own song, mode and seed.
+      for (const char* kept : {"--song", "--mode", "--file", "--level", "--seed"}) trace->excludes(sub.get_option(kept));
       return [args, recordPath, tracePath, handSpeed]() {
         SetLogToStderr(false);
         AutoplayResult result;
@@ -70,15 +80,13 @@ CommandRegistration reg{Command{
         std::optional<InputTrace> replay;
         if (!tracePath->empty()) {
           replay = InputTrace::Load(*tracePath, &error);
-          if (!replay) {
-            std::fprintf(stderr, "vantorel autoplay: %s\n", error.c_str());
-            return 1;
-          }
+          if (!replay) return CommandFailure("autoplay", error, "record one with --record-trace FILE");
           args->choice.songId = replay->song;
           args->choice.mode = replay->mode;
           args->seed = replay->seed;
           args->replay = &*replay;
         }
+        if (const int refused = args->choice.RefuseUnknownSong("autoplay")) return refused;
         InputTrace record;
         if (!recordPath->empty()) {
           record.song = args->choice.songId.value_or(0);
@@ -90,15 +98,18 @@ CommandRegistration reg{Command{
         args->replay = nullptr;
         args->record = nullptr;
         if (ran && *handSpeed > 0) record = record.HandLimited(*handSpeed);
-        if (ran && !recordPath->empty() && !record.Save(*recordPath, &error)) {
-          std::fprintf(stderr, "vantorel autoplay: %s\n", error.c_str());
-          return 1;
-        }
-        if (!ran) {
-          std::fprintf(stderr, "vantorel autoplay: %s\n", error.c_str());
-          return 1;
-        }
+        if (ran && !recordPath->empty() && !record.Save(*recordPath, &error))
+          return CommandFailure("autoplay", error, "give --record-trace a file in a writable folder");
+        if (!ran) return CommandFailure("autoplay", error);
         std::printf("%s\n", result.ToJson().c_str());
+        if (result.stopped == AutoplayStop::TimeCap) {
+          char cap[32];
+          std::snprintf(cap, sizeof cap, "%g", args->maxSeconds);
+          PrintCommandError("autoplay",
+                            std::string("stopped at the cap of ") + cap + " game-seconds after " +
+                                std::to_string(result.passes) + " of " + std::to_string(args->passes) + " passes",
+                            "give --max-seconds to play longer");
+        }
         return 0;
       };
     }}};

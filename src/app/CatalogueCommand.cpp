@@ -43,7 +43,8 @@ nlohmann::json CatalogueJson(GameDataScriptable& data) {
   for (auto& song : data.ListSong) {
     nlohmann::json modes = nlohmann::json::array();
     for (auto& mode : song.mode) {
-      modes.push_back({{"id", mode.id},
+      modes.push_back({{"mode", modes.size()},  // as `--mode` takes it
+                       {"id", mode.id},
                        {"difficulty", LevelName(mode.ModeDifficult)},
                        {"scaleSpeed", mode.scaleSpeed},
                        {"nodes", mode.GetNodeCount()},
@@ -71,8 +72,10 @@ void PrintTable(GameDataScriptable& data) {
   for (auto& song : data.ListSong) {
     std::printf("  %3d  %-24s %-20s %-6s %s\n", song.id, song.title.c_str(), song.singer.c_str(),
                 std::string(MusicGenalName(song.genal)).c_str(), song.HasBuiltInClip() ? "built in" : "download");
-    for (auto& mode : song.mode) {
-      std::printf("         mode %-5d %-7s speed %.2f  %4d nodes  best %d stars, %d points\n", mode.id,
+    // Numbered as `--mode` takes them (the catalogue's own mode ids are in --json).
+    for (std::size_t number = 0; number < song.mode.size(); ++number) {
+      auto& mode = song.mode[number];
+      std::printf("         --mode %zu  %-7s speed %.2f  %4d nodes  best %d stars, %d points\n", number,
                   LevelName(mode.ModeDifficult), mode.scaleSpeed, mode.GetNodeCount(), mode.Star(), mode.Point());
     }
   }

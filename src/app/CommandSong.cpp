@@ -1,7 +1,6 @@
 #include "app/CommandSong.h"
 
-#include <cstdio>
-
+#include "app/CommandMessage.h"
 #include "platform/audio/AudioDecoder.h"
 
 namespace vt {
@@ -9,7 +8,7 @@ namespace vt {
 AudioClipPtr LoadCommandSong(const std::string& file, const char* command) {
   std::string error;
   AudioClipPtr clip = LoadAudioClip(file, &error);
-  if (!clip) std::fprintf(stderr, "vantorel %s: %s\n", command, error.c_str());
+  if (!clip) PrintCommandError(command, error, "");
   return clip;
 }
 

@@ -14,12 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "core/GameEventManager.h"
 #include "data/Catalogue.h"
 #include "data/SongItemInfo.h"
 #include "music/SongDownloadManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 
 namespace vt {
@@ -91,23 +93,26 @@ int RunDownload(const DownloadOptions& options) {
   if (options.timeout > 0) settings.timeoutSeconds = options.timeout;
   settings.offline = options.offline;
   if (!DownloadSettings::IsSupportedBucket(settings.bucketUrl)) {
-    std::fprintf(stderr, "bucket \"%s\" is not an http://, https:// or file:// address\n", settings.bucketUrl.c_str());
-    return 1;
+    return CommandFailure("download", "the bucket \"" + settings.bucketUrl + "\" is not an http://, https:// or file:// address",
+                          "give --bucket or set bucket_url in settings.ini");
   }
 
   Engine engine;
   auto* manager = GameObject::Create("SongDownloadManager")->AddComponent<SongDownloadManager>(settings);
-  manager->alert = [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); };
+  manager->alert = [](const std::string& message) { PrintCommandError("download", message, ""); };
   engine.Step(1, 1.0 / 60);
 
-  std::vector<std::string> failures;
+  struct Failure {
+    std::string what, todo;
+  };
+  std::vector<Failure> failures;
   for (int id : options.ids) {
     const SongItemInfo* song = nullptr;
     for (const auto& s : data->ListSong) {
       if (s.id == id) song = &s;
     }
     if (!song) {
-      failures.push_back("song " + std::to_string(id) + ": not in the catalogue");
+      failures.push_back({"song " + std::to_string(id) + ": not in the catalogue", "`vantorel catalogue` lists the songs"});
       continue;
     }
     const std::string label = "song " + std::to_string(id) + " (" + song->title + ")";
@@ -123,23 +128,27 @@ int RunDownload(const DownloadOptions& options) {
         bar.End("already downloaded");
         continue;
       }
-      std::fprintf(stderr, "%s: the cached file does not play (%s); downloading it again\n", label.c_str(),
-                   problem.c_str());
+      PrintCommandError("download", label + ": the cached file does not play (" + problem + ")", "downloading it again");
       std::filesystem::remove(SongDownloadManager::CachePath(song->fileName), ec);
     }
     if (!manager->IsNetworkReachable()) {
       bar.End("failed");
-      failures.push_back(label + ": Please check your Network Connection.");
+      failures.push_back({label + ": Please check your Network Connection.", "try again when the network is back"});
       continue;
     }
+    // The manager logs why a transfer failed; the player reads it here.
+    ScopedLogCapture why;
     if (DownloadOne(engine, *manager, *song, bar)) {
       bar.End("downloaded to " + SongDownloadManager::CachePath(song->fileName).string());
     } else {
       bar.End("failed");
-      failures.push_back(label + ": download failed (see the log line above)");
+      std::string reason = "download failed";
+      for (const LogEntry& entry : why.Entries())
+        if (entry.level == LogLevel::Error) reason = entry.line;
+      failures.push_back({label + ": " + reason, "try again, or see vantorel.log"});
     }
   }
-  for (const auto& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
+  for (const Failure& f : failures) PrintCommandError("download", f.what, f.todo);
   return failures.empty() ? 0 : 1;
 }
 

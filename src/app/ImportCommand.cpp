@@ -6,13 +6,18 @@
 // each file that is not.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "data/HandleJson.h"
 #include "music/MusicImporter.h"
 #include "platform/Log.h"
+#include "platform/LogRedaction.h"
 #include "platform/PlayerPrefs.h"
 
 namespace vt {
@@ -22,36 +27,41 @@ struct ImportOptions {
   std::vector<std::string> files;
 };
 
-// The location of the listed record with `title`, empty when none.
-std::string ListedLocation(const std::string& title) {
-  for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
-    if (item.title == title) return item.url;
+// The listed records' locations by title and the listed locations, read once
+// for a whole import.
+struct ListedSongs {
+  std::unordered_map<std::string, std::string> locationOfTitle;
+  std::unordered_set<std::string> locations;
+  ListedSongs() {
+    for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
+      locationOfTitle.emplace(item.title, item.url);
+      locations.insert(item.url);
+    }
   }
-  return {};
-}
-
-bool LocationListed(const std::string& location) {
-  for (const LocalItemInfo& item : HandleJson::GetListLocalSong()) {
-    if (item.url == location) return true;
-  }
-  return false;
-}
+};
 
 int RunImport(const ImportOptions& options) {
   SetLogToStderr(false);
   std::vector<std::string> failures;
-  for (const std::string& file : options.files) {
-    const ImportResult result = MusicImporter::SaveLocalSong(file);
+  std::optional<ListedSongs> listed;
+  // One change of the store for every file: the list is written once.
+  const std::vector<ImportResult> results = MusicImporter::SaveLocalSongs(options.files);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const std::string& file = options.files[i];
+    const ImportResult& result = results[i];
     switch (result.status) {
       case ImportResult::Status::Added:
-        std::printf("added: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+        std::printf("added: \"%s\" (%s)\n", EscapeControlBytes(result.title).c_str(),
+                    EscapeControlBytes(result.location).c_str());
         break;
       case ImportResult::Status::DuplicateTitle: {
-        if (LocationListed(result.location)) {
-          std::printf("already imported: \"%s\" (%s)\n", result.title.c_str(), result.location.c_str());
+        if (!listed) listed.emplace();
+        if (listed->locations.count(result.location)) {
+          std::printf("already imported: \"%s\" (%s)\n", EscapeControlBytes(result.title).c_str(),
+                      EscapeControlBytes(result.location).c_str());
         } else {
           failures.push_back(file + ": the title \"" + result.title + "\" is already used by " +
-                             ListedLocation(result.title));
+                             listed->locationOfTitle[result.title]);
         }
         break;
       }
@@ -61,7 +71,7 @@ int RunImport(const ImportOptions& options) {
     }
   }
   PlayerPrefs::Close();
-  for (const std::string& failure : failures) std::fprintf(stderr, "vantorel import: not imported: %s\n", failure.c_str());
+  for (const std::string& failure : failures) PrintCommandError("import", "not imported: " + failure, "");
   return failures.empty() ? 0 : 1;
 }
 

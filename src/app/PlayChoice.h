@@ -26,6 +26,10 @@ struct PlayChoice {
 
   void AddOptions(CLI::App& app);
   std::optional<int> LevelNumber() const { return LevelNumberOf(level); }
+  // 0 when the chosen catalogue song and mode exist (or none is named);
+  // otherwise says which songs there are, as a usage error of `command`, and
+  // returns its exit code.
+  int RefuseUnknownSong(const char* command) const;
   // Starts the chosen play in the session; false with a message on failure.
   bool Start(GameSession& session, std::string* error) const;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/AutoplayBot.h"
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/DeviceStartup.h"
 #include "app/GameSession.h"
@@ -48,15 +49,16 @@ void ApplyStoredWindowShape(RunOptions& run, const std::function<bool()>& sizeGi
 }
 
 int RunPlay(const PlayArgs& args) {
+  if (const int refused = args.choice.RefuseUnknownSong("play")) return refused;
   GameSessionOptions options;
   options.seed = args.seed;
   auto session = GameSession::Start(options);
-  if (!session) return 1;
+  if (!session) return CommandFailure("play", "the game's catalogue could not be loaded", SeeTheLog());
   if (args.choice.songId || !args.choice.file.empty()) {
     std::string error;
     if (!args.choice.Start(*session, &error)) {
-      std::fprintf(stderr, "vantorel: %s\n", error.c_str());
-      return 1;
+      return CommandFailure("play", error,
+                            args.choice.file.empty() ? "" : "give --file an mp3, wav, flac, ogg or opus song");
     }
   } else {
     // The player's way in: the loading screen, then home.

@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "platform/KeyValueStore.h"
 #include "platform/PlayerPrefs.h"
@@ -82,8 +83,8 @@ struct PrefsOptions {
 // cannot see: saying "no value is stored" would be wrong.
 bool ReportUnopenedStore(const KeyValueStore& store) {
   if (store.IsPersistent() || store.IsReadOnly() || store.Path().empty()) return false;
-  std::fprintf(stderr, "the settings store %s cannot be opened (the log says why), so its values cannot be read\n",
-               store.Path().c_str());
+  PrintCommandError("prefs", "the settings store " + store.Path().string() + " cannot be opened, so its values cannot be read",
+                    "vantorel.log says why");
   return true;
 }
 
@@ -92,7 +93,8 @@ int RunGet(const PrefsOptions& options) {
   auto value = store.Get(options.key);
   if (!value) {
     if (!ReportUnopenedStore(store))
-      std::fprintf(stderr, "no value is stored under key \"%s\"\n", options.key.c_str());
+      PrintCommandError("prefs get", "no value is stored under key \"" + options.key + "\"",
+                        "`vantorel prefs dump` lists the stored keys");
     return 1;
   }
   // Written whole: a stored string may hold NUL bytes.
@@ -104,21 +106,19 @@ int RunGet(const PrefsOptions& options) {
 int RunSet(const PrefsOptions& options) {
   auto type = ParsePrefsType(options.type);
   if (!type) {
-    std::fprintf(stderr, "unknown type \"%s\": use int, float or string\n", options.type.c_str());
-    return 2;
+    return UsageError("prefs set", "unknown type \"" + options.type + "\"", "use int, float or string");
   }
   std::string error;
   auto value = ParseValue(*type, options.value, error);
   if (!value) {
-    std::fprintf(stderr, "cannot store key \"%s\" as %s: %s\n", options.key.c_str(), options.type.c_str(),
-                 error.c_str());
-    return 2;
+    return UsageError("prefs set", "cannot store key \"" + options.key + "\" as " + options.type + ": " + error,
+                      "give a value of that type");
   }
   KeyValueStore& store = PlayerPrefs::Store();
   store.Set(options.key, std::move(*value));
   if (!store.Save()) {
-    std::fprintf(stderr, "could not save the settings store %s\n", store.Path().c_str());
-    return 1;
+    return CommandFailure("prefs set", "could not save the settings store " + store.Path().string(),
+                          "check that the data folder is writable and has space");
   }
   return 0;
 }

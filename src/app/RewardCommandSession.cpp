@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/CommandMessage.h"
 #include "core/StringDictionary.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -14,15 +15,15 @@ std::unique_ptr<GameSession> StartRewardCommandSession(const char* command, std:
   options.headlessAudio = true;
   options.seed = seed;
   auto session = GameSession::Start(options);
-  if (!session) std::fprintf(stderr, "vantorel %s: the game could not start\n", command);
+  if (!session) PrintCommandError(command, "the game's catalogue could not be loaded", SeeTheLog());
   return session;
 }
 
 bool ProgressCanBeSaved(const char* command) {
   KeyValueStore& store = PlayerPrefs::Store();
   if (store.IsPersistent()) return true;
-  std::fprintf(stderr, "vantorel %s: %s (%s cannot be written)\n", command,
-               StringDictionary::Get("VT_PROGRESS_NOT_SAVED").c_str(), store.Path().string().c_str());
+  PrintCommandError(command, StringDictionary::Get("VT_PROGRESS_NOT_SAVED") + " (" + store.Path().string() + " cannot be written)",
+                    "check that the data folder is writable and has space");
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/RewardCommandSession.h"
 #include "core/GameExtend.h"
@@ -74,14 +75,15 @@ int RunSpin(const SpinArgs& args) {
   switch (refusal) {
     case SpinRefusal::None: break;
     case SpinRefusal::NotEnoughGold:
-      std::fprintf(stderr, "vantorel spin: %s\n", StringDictionary::Get("REWARD_NOT_ENOUGH_GOLD").c_str());
-      return 1;
+      return CommandFailure("spin", StringDictionary::Get("REWARD_NOT_ENOUGH_GOLD"),
+                            "a spin costs " + std::to_string(kSpinGoldCost) + " gold and you have " +
+                                GameExtend::ToMoney(gm->GetCurrGold()) + "; --video spins for free, " +
+                                std::to_string(kVideoSpinsPerDay) + " times a day");
     case SpinRefusal::NoFreeSpinLeft:
-      std::fprintf(stderr, "vantorel spin: no free spin left today\n");
-      return 1;
+      return CommandFailure("spin", "no free spin left today", "come back tomorrow, or spin with --gold");
     case SpinRefusal::NotStored:
-      std::fprintf(stderr, "vantorel spin: %s\n", StringDictionary::Get("VT_PROGRESS_NOT_SAVED").c_str());
-      return 1;
+      return CommandFailure("spin", StringDictionary::Get("VT_PROGRESS_NOT_SAVED"),
+                            "check that the data folder is writable and has space");
   }
   const SpinPrize prize = *spun;
   out["prize"] = table.empty() ? "" : table[prize.index].nameGift;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "core/PrefsKey.h"
 #include "core/StringDictionary.h"
@@ -43,12 +44,15 @@ int ListLanguages(const Localization& localization) {
   return 0;
 }
 
+int UnknownLanguage(const std::string& name) {
+  return UsageError("texts", "the game has no language \"" + name + "\"", "`vantorel texts --languages` lists them");
+}
+
 int Run(const TextsOptions& options) {
   Localization& localization = Localization::GetInstance();
   if (!options.setLanguage.empty()) {
     if (!localization.SetCurrentLanguage(options.setLanguage)) {
-      std::fprintf(stderr, "unknown language \"%s\"\n", options.setLanguage.c_str());
-      return 2;
+      return UnknownLanguage(options.setLanguage);
     }
     // A language chosen here is the player's choice: the first start keeps
     // it instead of taking the system's language over it.
@@ -63,8 +67,7 @@ int Run(const TextsOptions& options) {
   if (!options.language.empty()) {
     const auto found = localization.FindLanguage(options.language);
     if (!found) {
-      std::fprintf(stderr, "unknown language \"%s\"\n", options.language.c_str());
-      return 2;
+      return UnknownLanguage(options.language);
     }
     language = *found;
   }
@@ -75,8 +78,8 @@ int Run(const TextsOptions& options) {
         return 0;
       }
     }
-    std::fprintf(stderr, "unknown message key \"%s\"\n", options.key.c_str());
-    return 2;
+    return UsageError("texts", "there is no message key \"" + options.key + "\"",
+                      "`vantorel texts` prints every key with its text");
   }
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   out["STRING_051"] = std::string(StringDictionary::STRING_051);

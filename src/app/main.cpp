@@ -1,42 +1,5 @@
 // vantorel: the game, and its tools for players and content authors.
-// `vantorel` alone plays; every subcommand has --help.
-#include <CLI/CLI.hpp>
-#include <cstdio>
-#include <map>
+// `vantorel` alone plays; `vantorel help` lists the commands.
+#include "app/CommandLine.h"
 
-#include "app/CommandRegistry.h"
-#include "platform/DataDir.h"
-#include "platform/Log.h"
-
-int main(int argc, char** argv) {
-  CLI::App app{"Vantorel: a music game that flies your songs at you."};
-  app.set_version_flag("--version", std::string("vantorel ") + VT_VERSION);
-  vt::GlobalOptions global;
-  app.add_option("--data-dir", global.dataDir, "Folder of saved progress, settings and caches")
-      ->default_str(vt::DefaultDataDir().string());
-  app.require_subcommand(0, 1);
-  app.fallthrough();
-
-  std::map<std::string, std::function<int()>> actions;
-  std::map<std::string, CLI::App*> subs;
-  std::function<int()> defaultAction;
-  for (const auto& command : vt::RegisteredCommands()) {
-    CLI::App* sub = app.add_subcommand(command.name, command.description);
-    sub->fallthrough();
-    actions[command.name] = command.setup(*sub, global);
-    subs[command.name] = sub;
-    if (command.isDefault) defaultAction = command.setup(app, global);
-  }
-
-  CLI11_PARSE(app, argc, argv);
-
-  if (!vt::SetDataDir(global.dataDir.empty() ? vt::DefaultDataDir() : std::filesystem::path(global.dataDir))) return 1;
-  vt::OpenLogFile(vt::StateDir().string());
-
-  for (const auto& [name, sub] : subs) {
-    if (sub->parsed()) return actions[name]();
-  }
-  if (defaultAction) return defaultAction();
-  std::fputs(app.help().c_str(), stdout);
-  return 0;
-}
+int main(int argc, char** argv) { return vt::RunCommandLine(argc, argv); }

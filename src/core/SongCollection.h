@@ -10,5 +10,7 @@ namespace vt {
 // False (nothing counted, nothing raised) when song `id` was collected before.
 bool CollectCatalogueSong(int id);
 void CollectOwnSong();
+// `count` own songs added at once: one write of the count, one event each.
+void CollectOwnSongs(int count);
 
 }  // namespace vt

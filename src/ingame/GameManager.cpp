@@ -126,9 +126,23 @@ int GameManager::TodayDayOfMonth() const {
 // a later month is a new day, and a clock set back to (or before) the date of
 // the last reward gives nothing until that date has passed. A save from
 // before the date was kept has only the day number, which decides as it did.
+// A reward taken while the clock was far ahead counts as taken today, and
+// that date is stored in its place (the rule alone would find it taken every
+// day until the clock catches up).
 bool GameManager::IsAvailableReward() const {
   const int lastDate = PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN_DATE, 0);
-  if (lastDate > 0) return TodayDate() > lastDate;
+  if (lastDate > 0) {
+    const int today = TodayDate();
+    const int settled = DateNoLaterThanTomorrow(lastDate, today);
+    if (settled != lastDate) {
+      PlayerPrefs::Transact([&] {
+        PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN, today % 100);
+        PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN_DATE, today);
+        return true;
+      });
+    }
+    return today > settled;
+  }
   return PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN, 0) != TodayDayOfMonth();
 }
 

@@ -17,6 +17,8 @@ namespace vt {
 namespace {
 
 constexpr std::uintmax_t kMaxCacheFileBytes = 64u << 20;
+// What the name of a temporary file holds: its cache file's name, then ".tmp-" and random digits.
+constexpr const char* kTempMark = ".bin.tmp-";
 
 std::string Hex(std::uint64_t value) {
   char text[17];
@@ -95,6 +97,27 @@ bool AnalysisCache::Store(std::uint64_t contentHash, const SongAnalysis& analysi
     return false;
   }
   return true;
+}
+
+int AnalysisCache::RemoveStaleTempFiles() const {
+  int removed = 0;
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code fileEc;
+    if (name.find(kTempMark) == std::string::npos || !entry.is_regular_file(fileEc)) continue;
+    const auto written = entry.last_write_time(fileEc);
+    if (fileEc || now - written < TEMP_FILE_STALE_AFTER) continue;
+    if (std::filesystem::remove(entry.path(), fileEc)) {
+      ++removed;
+      LogInfo("Removed the unfinished analysis cache file " + entry.path().string());
+    } else if (fileEc) {
+      LogWarning("Cannot remove the unfinished analysis cache file " + entry.path().string() + ": " +
+                 fileEc.message());
+    }
+  }
+  return removed;
 }
 
 SongAnalysis CachedAnalyze(const AudioClip& clip, const std::filesystem::path& path, const AnalysisCache& cache,

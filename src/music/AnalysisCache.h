@@ -7,6 +7,7 @@
 // that fails validation is ignored (and replaced by the next store). Any
 // failure to read or write only costs a fresh analysis; it is logged, never
 // thrown. Safe to use from worker threads: nothing is shared but the folder.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,7 +22,7 @@ namespace vt {
 
 // Raise whenever AnalyzeClip's results change, so older cached analyses are
 // no longer used.
-inline constexpr int kAnalysisVersion = 2;
+inline constexpr int kAnalysisVersion = 3;
 
 class AnalysisCache {
  public:
@@ -35,6 +36,12 @@ class AnalysisCache {
   std::filesystem::path PathFor(std::uint64_t contentHash) const;
   std::optional<SongAnalysis> Load(std::uint64_t contentHash) const;
   bool Store(std::uint64_t contentHash, const SongAnalysis& analysis) const;
+  // Removes the temporary files of stores that never finished (a process
+  // killed mid-write). A store writes its whole file at once, in far less
+  // than TEMP_FILE_STALE_AFTER, so only files untouched that long go: a
+  // temporary file another process is writing now stays. Returns how many went.
+  int RemoveStaleTempFiles() const;
+  static constexpr std::chrono::minutes TEMP_FILE_STALE_AFTER{10};
 
  private:
   std::filesystem::path dir_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Utf8Text.h"
 
 namespace vt {
@@ -82,61 +84,122 @@ ImportResult MusicImporter::ImportSelectedFile(const std::string& path) {
     return refused;
   }
   GameServices* game = GameServices::Current();
-  if (game && game->IsUploadPaidWithGold()) {
-    if (!Wallet::Spend(game->UploadPrice())) {
-      refused.status = ImportResult::Status::NotEnoughCash;
-      refused.error = StringDictionary::NotEnoughGold(game->UploadPrice());
-      Alert(refused.error);
-      return refused;
+  ImportResult result;
+  bool shortOfGold = false;
+  // The price and the record are one change: a failed save neither takes
+  // the gold nor lists the song.
+  const bool stored = PlayerPrefs::Transact([&] {
+    if (game && game->IsUploadPaidWithGold() && !Wallet::Spend(game->UploadPrice())) {
+      shortOfGold = true;
+      return false;
     }
+    result = RecordSong(path);
+    return result.status != ImportResult::Status::StoreFailed;
+  });
+  if (shortOfGold) {
+    refused.status = ImportResult::Status::NotEnoughCash;
+    refused.error = StringDictionary::NotEnoughGold(game->UploadPrice());
+    Alert(refused.error);
+    return refused;
   }
-  ImportResult result = RecordSong(path);
+  if (!stored) MarkNotStored(result);
+  Announce({result});
   if (result.status == ImportResult::Status::StoreFailed) Alert(result.error);
   return result;
 }
 
-ImportResult MusicImporter::SaveLocalSong(const std::string& path) {
-  ImportResult refused;
-  refused.location = LocationOf(path);
-  if (!CheckAudioFile(path, &refused.error)) {
-    refused.status = ImportResult::Status::NotAudio;
-    return refused;
+ImportResult MusicImporter::SaveLocalSong(const std::string& path) { return SaveLocalSongs({path}).front(); }
+
+std::vector<ImportResult> MusicImporter::SaveLocalSongs(const std::vector<std::string>& paths) {
+  std::vector<ImportResult> results(paths.size());
+  std::vector<std::size_t> audio;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    ImportResult& result = results[i];
+    result.location = LocationOf(paths[i]);
+    if (!CheckAudioFile(paths[i], &result.error)) {
+      result.status = ImportResult::Status::NotAudio;
+      continue;
+    }
+    result.title = TitleOf(result.location);
+    audio.push_back(i);
   }
-  return RecordSong(path);
+  if (audio.empty()) return results;
+  RecordSongs(results, audio);
+  Announce(results);
+  return results;
+}
+
+std::string MusicImporter::TitleOf(const std::string& location) {
+  const std::string fullPath = PathOfLocation(location);
+  std::string title = GetTitleNArtist(fullPath);
+  if (title.empty() && fullPath.find('/') != std::string::npos) title = FileNameOfPath(fullPath);
+  // The title is for showing; the location keeps the path's bytes as they are.
+  return ShowableUtf8(title);
+}
+
+void MusicImporter::MarkNotStored(ImportResult& result) {
+  if (result.status == ImportResult::Status::DuplicateTitle) return;
+  result.status = ImportResult::Status::StoreFailed;
+  result.error = "The song list could not be saved; the song may be missing next time";
 }
 
 ImportResult MusicImporter::RecordSong(const std::string& path) {
-  ImportResult result;
-  result.location = LocationOf(path);
-  const std::string fullPath = PathOfLocation(result.location);
-  result.title = GetTitleNArtist(fullPath);
-  if (result.title.empty() && fullPath.find('/') != std::string::npos) result.title = FileNameOfPath(fullPath);
-  // The title is for showing; the location keeps the path's bytes as they are.
-  result.title = ShowableUtf8(result.title);
+  std::vector<ImportResult> results(1);
+  results[0].location = LocationOf(path);
+  results[0].title = TitleOf(results[0].location);
+  RecordSongs(results, {0});
+  return results[0];
+}
 
-  const LocalItemInfo record(result.title, result.location, 0, 0);
-  // Checked against the list as stored now, which other processes of the game may have changed.
-  bool duplicate = false;
-  const bool stored = HandleJson::Update([&](std::vector<LocalItemInfo>& list) {
-    duplicate = HandleJson::CheckDuplicate(list, record);
-    if (duplicate) return false;
-    list.push_back(record);
+void MusicImporter::RecordSongs(std::vector<ImportResult>& results, const std::vector<std::size_t>& which) {
+  for (std::size_t i : which) results[i].status = ImportResult::Status::StoreFailed;  // until it is stored
+  int added = 0;
+  // One change of the store for the whole batch: the list is written once
+  // and, with the collection's count, committed together. Duplicates are
+  // checked against the list as stored now, which other processes of the
+  // game may have changed, and against the batch's own earlier files.
+  const bool stored = PlayerPrefs::Transact([&] {
+    added = 0;
+    HandleJson::Update([&](std::vector<LocalItemInfo>& list) {
+      std::unordered_set<std::string> titles, locations;
+      titles.reserve(list.size() + which.size());
+      locations.reserve(list.size() + which.size());
+      for (const LocalItemInfo& item : list) {
+        titles.insert(item.title);
+        locations.insert(item.url);
+      }
+      for (std::size_t i : which) {
+        ImportResult& result = results[i];
+        if (titles.count(result.title) || locations.count(result.location)) {
+          result.status = ImportResult::Status::DuplicateTitle;
+          continue;
+        }
+        list.emplace_back(result.title, result.location, 0, 0);
+        titles.insert(result.title);
+        locations.insert(result.location);
+        result.status = ImportResult::Status::Added;
+        ++added;
+      }
+      return added > 0;
+    });
+    CollectOwnSongs(added);
     return true;
   });
-  if (duplicate) {
-    result.status = ImportResult::Status::DuplicateTitle;
-    LogInfo("Own song \"" + result.title + "\" is already listed; " + fullPath + " not added");
-  } else if (stored) {
-    result.status = ImportResult::Status::Added;
-    LogInfo("Own song \"" + result.title + "\" added from " + fullPath);
-    CollectOwnSong();
-  } else {
-    // The list in memory has the record; only writing the store failed.
-    result.status = ImportResult::Status::StoreFailed;
-    result.error = "The song list could not be saved; the song may be missing next time";
+  if (!stored) {
+    for (std::size_t i : which) MarkNotStored(results[i]);
+  }
+}
+
+void MusicImporter::Announce(const std::vector<ImportResult>& results) {
+  for (const ImportResult& result : results) {
+    const std::string fullPath = PathOfLocation(result.location);
+    if (result.status == ImportResult::Status::DuplicateTitle) {
+      LogInfo("Own song \"" + result.title + "\" is already listed; " + fullPath + " not added");
+    } else if (result.status == ImportResult::Status::Added) {
+      LogInfo("Own song \"" + result.title + "\" added from " + fullPath);
+    }
   }
   GameEventManager::OnChangeLocalSongList.Invoke();
-  return result;
 }
 
 void MusicImporter::OnPlayLocalSong(const std::string& location) {

@@ -66,6 +66,9 @@ class MusicImporter : public Component {
   // Checks that the file is audio, then records it; raises OnChangeLocalSongList
   // once something was recorded or found already listed. No payment here.
   static ImportResult SaveLocalSong(const std::string& path);
+  // The same for many files as one change of the store: the list is written
+  // once, however many are added. One result per path, in order.
+  static std::vector<ImportResult> SaveLocalSongs(const std::vector<std::string>& paths);
   // "file://" + the absolute, normalised form of `path`.
   static std::string LocationOf(const std::string& path);
 
@@ -89,6 +92,15 @@ class MusicImporter : public Component {
   };
 
   static ImportResult RecordSong(const std::string& path);
+  // Records results[i] (location and title set) for each i of `which`,
+  // setting its status, in one change of the store (part of the caller's
+  // change when it runs inside one).
+  static void RecordSongs(std::vector<ImportResult>& results, const std::vector<std::size_t>& which);
+  // Once the change is committed: logs what became of each recorded file and
+  // raises OnChangeLocalSongList.
+  static void Announce(const std::vector<ImportResult>& results);
+  static std::string TitleOf(const std::string& location);
+  static void MarkNotStored(ImportResult& result);
   void Alert(const std::string& content, std::function<void()> onClose = {});
   void SongGone(const std::string& location, const std::string& message);
   Task LoadTask(std::string location, std::string path, std::uint64_t request);

@@ -23,12 +23,16 @@ PlayerDirs& Current() {
   return dirs;
 }
 
-// $<variable>/vantorel when the variable is set (the XDG rule: an absolute
-// path), else ~/<fallback>/vantorel, else ./.vantorel.
+bool IsAbsolute(const char* path) { return path && *path == '/'; }
+
+// $<variable>/vantorel when the variable is an absolute path (the XDG rule:
+// a relative one is ignored), else $HOME/<fallback>/vantorel, else none.
 std::filesystem::path BaseDir(const char* variable, const char* fallback) {
-  if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return std::filesystem::path(xdg) / "vantorel";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallback / "vantorel";
-  return std::filesystem::current_path() / ".vantorel";
+  if (const char* xdg = std::getenv(variable); IsAbsolute(xdg)) return std::filesystem::path(xdg) / "vantorel";
+  if (const char* home = std::getenv("HOME"); IsAbsolute(home)) {
+    return std::filesystem::path(home) / fallback / "vantorel";
+  }
+  return {};
 }
 
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -61,12 +65,23 @@ std::filesystem::path DefaultDataDir() { return BaseDir("XDG_DATA_HOME", ".local
 std::filesystem::path DefaultCacheDir() { return BaseDir("XDG_CACHE_HOME", ".cache"); }
 std::filesystem::path DefaultStateDir() { return BaseDir("XDG_STATE_HOME", ".local/state"); }
 
+std::string NoDefaultDataDirReason() {
+  if (!DefaultDataDir().empty()) return {};
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? "HOME is not an absolute path" : "HOME is not set") +
+         " and XDG_DATA_HOME names no absolute path";
+}
+
 std::filesystem::path HomeFolder() {
   const char* home = std::getenv("HOME");
   return home && *home ? std::filesystem::path(home) : std::filesystem::path("/");
 }
 
 bool SetDataDir(const std::filesystem::path& dir) {
+  if (dir.empty()) {
+    LogError("no data dir: " + NoDefaultDataDirReason());
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
@@ -79,6 +94,10 @@ bool SetDataDir(const std::filesystem::path& dir) {
     dirs.cache = dirs.state = dirs.data;
   } else {
     auto make = [&dirs](std::filesystem::path& folder) {
+      if (folder.empty()) {  // no home: only XDG_DATA_HOME was given
+        folder = dirs.data;
+        return;
+      }
       std::error_code makeEc;
       std::filesystem::create_directories(folder, makeEc);
       if (!makeEc) return;

@@ -4,6 +4,10 @@
 //   data  (progress, settings)          $XDG_DATA_HOME/vantorel, else ~/.local/share/vantorel
 //   cache (analysis cache, downloads)   $XDG_CACHE_HOME/vantorel, else ~/.cache/vantorel
 //   state (the log)                     $XDG_STATE_HOME/vantorel, else ~/.local/state/vantorel
+// A relative XDG path is ignored, as the XDG rules say. With no absolute
+// HOME and no absolute XDG_DATA_HOME there is no default data dir (never the
+// current folder): the game then needs --data-dir. With only XDG_DATA_HOME,
+// the data dir holds the caches and the log too.
 // --data-dir names one folder that holds all three. The app sets them once at
 // start-up; everything that writes files asks here.
 #include <filesystem>
@@ -12,15 +16,18 @@
 
 namespace vt {
 
+// Empty when there is none (see above).
 std::filesystem::path DefaultDataDir();
 std::filesystem::path DefaultCacheDir();
 std::filesystem::path DefaultStateDir();
+// Why there is no default data dir, for the player; empty when there is one.
+std::string NoDefaultDataDirReason();
 
 // The player's home folder: $HOME, else "/".
 std::filesystem::path HomeFolder();
 
-// Sets the data dir and creates it. Returns false (and logs) when it cannot be
-// created. The default data dir brings the default cache and state dirs, and
+// Sets the data dir and creates it. Returns false (and logs) when it is
+// empty or cannot be created. The default data dir brings the default cache and state dirs, and
 // moves into them, once, what older versions kept in the data dir (the caches
 // and the log); any other folder holds the caches and the log itself.
 bool SetDataDir(const std::filesystem::path& dir);

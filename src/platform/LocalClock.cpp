@@ -1,6 +1,8 @@
 #include "platform/LocalClock.h"
 
+#include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace vt {
 namespace {
@@ -12,7 +14,23 @@ std::tm LocalNow() {
   return local;
 }
 
+// Days since 1970-01-01 of a LocalDate number; none when it names no date.
+std::optional<long> DayNumber(int date) {
+  using namespace std::chrono;
+  const year_month_day ymd{year{date / 10000}, month{static_cast<unsigned>(date / 100 % 100)},
+                           day{static_cast<unsigned>(date % 100)}};
+  if (date <= 0 || !ymd.ok()) return std::nullopt;
+  return static_cast<long>(sys_days{ymd}.time_since_epoch().count());
+}
+
 }  // namespace
+
+int DateNoLaterThanTomorrow(int date, int today) {
+  if (date <= today) return date;
+  const std::optional<long> stored = DayNumber(date), now = DayNumber(today);
+  if (stored && now && *stored - *now <= 1) return date;
+  return today;
+}
 
 int LocalDayOfMonth() { return LocalNow().tm_mday; }
 

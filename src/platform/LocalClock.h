@@ -10,4 +10,11 @@ int LocalDayOfMonth();
 // greater and the day of the month is the number modulo 100.
 int LocalDate();
 
+// The date a daily reset reads for a stored `date` on `today` (both as
+// LocalDate gives them): a date later than today by more than a day (a
+// clock that was set ahead, or a number that is no date) counts as today, so
+// a reward taken then does not hold the next one back until that date. A
+// date at most a day ahead (a change of time zone) stays as it is.
+int DateNoLaterThanTomorrow(int date, int today);
+
 }  // namespace vt

@@ -45,13 +45,14 @@ void RotateIfNeeded(LogState& s) {
 
 }  // namespace
 
-void Log(LogLevel level, std::string_view raw) {
+namespace {
+void Write(LogLevel level, std::string_view raw, bool toStderr) {
   const std::string safe = RedactLogLine(raw);
   const std::string_view line = safe;
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   for (auto* capture : s.captures) capture->push_back({level, std::string(line)});
-  if (s.toStderr) {
+  if (toStderr || s.toStderr) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
   }
   if (s.file.is_open()) {
@@ -61,6 +62,11 @@ void Log(LogLevel level, std::string_view raw) {
     RotateIfNeeded(s);
   }
 }
+}  // namespace
+
+void Log(LogLevel level, std::string_view line) { Write(level, line, false); }
+
+void LogForPlayer(LogLevel level, std::string_view line) { Write(level, line, true); }
 
 void SetLogToStderr(bool enabled) {
   std::lock_guard lock(State().mutex);

@@ -20,6 +20,10 @@ inline void LogError(std::string_view line) { Log(LogLevel::Error, line); }
 // log lines never go to stdout).
 void SetLogToStderr(bool enabled);
 
+// A line the player must read even while the log stays off stderr (their
+// saved progress was damaged and moved aside): logged, and always on stderr.
+void LogForPlayer(LogLevel level, std::string_view line);
+
 // Starts writing to <dir>/vantorel.log; when it exceeds maxBytes it is moved
 // to vantorel.log.1 (one old file kept). Returns false if the file cannot be opened.
 bool OpenLogFile(const std::string& dir, std::size_t maxBytes = 1 << 20);

@@ -1,6 +1,7 @@
 #include "platform/LogRedaction.h"
 
 #include <cctype>
+#include <string>
 
 namespace vt {
 namespace {
@@ -37,22 +38,31 @@ std::string HidePasswords(std::string_view line) {
 
 }  // namespace
 
-std::string RedactLogLine(std::string_view line) {
-  const std::string hidden = HidePasswords(line);
+std::string EscapeControlBytes(std::string_view text) {
   std::string out;
-  out.reserve(hidden.size());
+  out.reserve(text.size());
   static const char* hex = "0123456789abcdef";
-  for (const char c : hidden) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t') || byte == 0x7f) {
-      out += "\\x";
-      out += hex[byte >> 4];
-      out += hex[byte & 0xf];
+  auto escape = [&out](unsigned char byte) {
+    out += "\\x";
+    out += hex[byte >> 4];
+    out += hex[byte & 0xf];
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1 = byte == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[i + 1]) <= 0x9f;
+    if (c1) {
+      escape(byte);
+      escape(static_cast<unsigned char>(text[++i]));
+    } else if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
+      escape(byte);
     } else {
-      out += c;
+      out += text[i];
     }
   }
   return out;
 }
+
+std::string RedactLogLine(std::string_view line) { return EscapeControlBytes(HidePasswords(line)); }
 
 }  // namespace vt

@@ -10,4 +10,9 @@ namespace vt {
 
 std::string RedactLogLine(std::string_view line);
 
+// `text` with its control bytes (C0, DEL, and C1 as UTF-8 encodes them)
+// shown as \xNN, tabs kept: what the log does to every line, for any text
+// from outside (a file name) printed to a terminal.
+std::string EscapeControlBytes(std::string_view text);
+
 }  // namespace vt

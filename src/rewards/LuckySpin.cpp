@@ -102,12 +102,15 @@ void CheckSpinDay() {
     GameManager* gm = GameManager::GetInstance();
     const int today = gm ? gm->TodayDate() : LocalDate();
     const int lastDate = PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN_DATE, 0);
-    const bool newDay = lastDate > 0 ? today > lastDate
+    // A reset while the clock was far ahead counts as today's: today is stored
+    // in its place and the count stays, so tomorrow resets it.
+    const int settled = lastDate > 0 ? DateNoLaterThanTomorrow(lastDate, today) : 0;
+    const bool newDay = lastDate > 0 ? today > settled
                                      : PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN, 0) != today % 100;
-    if (!newDay) return false;
+    if (!newDay && settled == lastDate) return false;
     PlayerPrefs::SetInt(PrefsKey::LAST_LOGIN, today % 100);
     PlayerPrefs::SetInt(PrefsKey::LAST_LOGIN_DATE, today);
-    PlayerPrefs::SetInt(PrefsKey::SPIN_VIDEO_REWARD_COUNT_PER_DAY, 0);
+    if (newDay) PlayerPrefs::SetInt(PrefsKey::SPIN_VIDEO_REWARD_COUNT_PER_DAY, 0);
     return true;
   });
 }

@@ -132,6 +132,37 @@ TEST_F(AutoplayTest, NoReviveEndsAtTheFirstDeathAndRefusedOffersGoOnTheLoseList)
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COUNT_TAKE_FROM_STORE_STAR), 1);
 }
 
+TEST_F(AutoplayTest, TheCommandLineSaysWhyThePlayStopped) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* stopped;
+    bool saidOnStderr;  // only the cap cuts a play short of what was asked
+  } const cases[] = {
+      {{"--skill", "1", "--passes", "1"}, "passes", false},
+      {{"--skill", "0", "--passes", "5"}, "died", false},
+      {{"--skill", "1", "--passes", "3", "--seconds", "4"}, "seconds", false},
+      {{"--skill", "1", "--passes", "100", "--max-seconds", "20"}, "maxSeconds", true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--data-dir", (dir_ / "stops").string(), "autoplay", "--file", song_.string(),
+                                     "--level", "easy", "--seed", "5"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const test::CommandRun run = test::RunApp(args);
+    SCOPED_TRACE(c.stopped);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << run.out;
+    EXPECT_EQ(json["stopped"], c.stopped);
+    if (c.saidOnStderr) {
+      EXPECT_NE(run.err.find("stopped at the cap of 20 game-seconds"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("--max-seconds"), std::string::npos) << run.err;
+      EXPECT_LE(json["seconds"].get<double>(), 20.1);
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
 TEST_F(AutoplayTest, CommandLineAnswersTheRevivePanelWithVideosAndTakesTheOffers) {
   const std::vector<std::string> args = {"--data-dir", (dir_ / "cli").string(), "autoplay", "--file",
                                          song_.string(), "--level", "easy", "--skill", "0", "--passes", "9",

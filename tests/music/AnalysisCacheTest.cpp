@@ -263,6 +263,38 @@ TEST_F(AnalysisCacheTest, CancelledAnalysisIsNotStored) {
   EXPECT_FALSE(std::filesystem::exists(cache.PathFor(HashClip(*clip))));
 }
 
+// A process killed while it stored an analysis leaves its temporary file;
+// the next start removes those left long ago, never one being written now.
+TEST_F(AnalysisCacheTest, OnlyTemporaryFilesLeftLongAgoAreRemoved) {
+  namespace fs = std::filesystem;
+  const AudioClipPtr clip = ClickClip();
+  CachedAnalyze(*clip, {}, cache, Counted());
+  const fs::path stored = cache.PathFor(HashClip(*clip));
+  const auto now = fs::file_time_type::clock::now();
+  struct Case {
+    const char* name;
+    std::chrono::minutes age;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"0123456789abcdef-v2.bin.tmp-00aa11bb22cc33dd", std::chrono::hours(3), false},
+      {"0123456789abcdef-v1.bin.tmp-44ee", std::chrono::minutes(11), false},
+      {"fedcba9876543210-v2.bin.tmp-55ff", std::chrono::minutes(1), true},  // another process writes it now
+      {"notes.tmp-1", std::chrono::hours(3), true},                          // not one of ours
+      {"0123456789abcdef-v2.bin", std::chrono::hours(3), true},              // a finished analysis
+  };
+  for (const Case& c : cases) {
+    std::ofstream(cache.dir() / c.name) << "half";
+    fs::last_write_time(cache.dir() / c.name, now - c.age);
+  }
+  fs::last_write_time(stored, now - std::chrono::hours(5));
+
+  EXPECT_EQ(cache.RemoveStaleTempFiles(), 2);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(cache.dir() / c.name), c.stays) << c.name;
+  EXPECT_TRUE(fs::exists(stored));
+  EXPECT_EQ(AnalysisCache(files.dir() / "absent").RemoveStaleTempFiles(), 0);
+}
+
 TEST(ContentHashTest, DigestDoesNotDependOnHowTheBytesArrive) {
   std::string bytes(1000, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "SongFiles.h"
+#include "core/PrefsKey.h"
 #include "core/StringDictionary.h"
+#include "data/HandleJson.h"
+#include "platform/PlayerPrefs.h"
 #include "music/MusicImporter.h"
 #include "support/PlayWorld.h"
 
@@ -80,6 +83,19 @@ TEST_F(MusicImporterTest, SameFileTwiceIsListedOnceAndEachPaidImportCosts) {
   // Stored for the next run.
   HandleJson::Unload();
   EXPECT_EQ(Titles(), std::vector<std::string>{"First Song"});
+}
+
+// The price and the record are one change: a store that cannot be written
+// takes no gold for a song it could not list, and says so.
+TEST_F(MusicImporterTest, APaidImportThatCannotBeSavedCostsNothing) {
+  PlayerPrefs::Open("/proc/vt-no-such-folder/settings.db");  // works in memory only
+  PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, 1000);
+  Choose(files.TaggedWav("a.wav", "First Song"), true);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::PLAYER_GOLD), 1000);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("could not be saved"), std::string::npos) << alerts[0];
+  PlayerPrefs::OpenInMemory();
+  HandleJson::Unload();
 }
 
 TEST_F(MusicImporterTest, RecordTitlesByTagFileNameOrPath) {

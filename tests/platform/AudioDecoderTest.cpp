@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -170,6 +174,33 @@ TEST_F(AudioDecoderTest, BadFilesAreRefusedWithASentenceNotACrash) {
       EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
   }
+}
+
+TEST_F(AudioDecoderTest, APipeSocketOrDeviceIsNamedForWhatItIsWithoutWaiting) {
+  const fs::path fifo = dir_ / "pipe.mp3";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path socketPath = dir_ / "socket.mp3";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const struct {
+    fs::path path;
+    const char* kind;
+  } cases[] = {{fifo, "is a named pipe"}, {socketPath, "is a socket"}, {"/dev/zero", "is a device"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::string error;
+    // A pipe with no writer would block an open for ever: this returns at once.
+    EXPECT_EQ(LoadAudioClip(c.path, &error), nullptr);
+    EXPECT_NE(error.find(c.kind), std::string::npos) << error;
+    EXPECT_FALSE(CheckAudioFile(c.path, &error));
+    EXPECT_NE(error.find(c.kind), std::string::npos) << error;
+    EXPECT_EQ(error.find("not supported"), std::string::npos) << error;
+  }
+  ::close(listener);
 }
 
 // Moves the granule position of an Ogg file's last page `extra` samples on,

@@ -91,6 +91,52 @@ TEST_F(DataDirTest, DefaultsFollowTheXdgVariablesElseTheHomeFolder) {
   }
 }
 
+// Never the current folder: with no usable home, only absolute XDG paths
+// name a folder, and with no data folder at all the reason says why.
+TEST_F(DataDirTest, WithoutAnAbsoluteHomeOnlyAbsoluteXdgPathsNameAFolder) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> home, xdgData, xdgCache;
+    fs::path data, cache;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no home", std::nullopt, std::nullopt, std::nullopt, {}, {}, "HOME is not set"},
+      {"empty home", "", std::nullopt, std::nullopt, {}, {}, "HOME is not set"},
+      {"relative home", "me", "rel/data", std::nullopt, {}, {}, "HOME is not an absolute path"},
+      {"no home, absolute data", std::nullopt, "/x/data", "cache", "/x/data/vantorel", {}, ""},
+      {"no home, absolute cache", std::nullopt, std::nullopt, "/x/cache", {}, "/x/cache/vantorel", "HOME is not set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env_.Set("HOME", c.home);
+    env_.Set("XDG_DATA_HOME", c.xdgData);
+    env_.Set("XDG_CACHE_HOME", c.xdgCache);
+    EXPECT_EQ(DefaultDataDir(), c.data);
+    EXPECT_EQ(DefaultCacheDir(), c.cache);
+    EXPECT_TRUE(DefaultStateDir().empty());
+    EXPECT_EQ(NoDefaultDataDirReason().find(c.reason), 0u) << NoDefaultDataDirReason();
+    if (c.data.empty()) {
+      EXPECT_FALSE(SetDataDir(DefaultDataDir()));
+    } else {
+      EXPECT_TRUE(NoDefaultDataDirReason().empty());
+    }
+  }
+  EXPECT_FALSE(fs::exists(fs::current_path() / ".vantorel"));
+}
+
+// With only XDG_DATA_HOME, the data dir holds the caches and the log.
+TEST_F(DataDirTest, OnlyAnXdgDataHomeHoldsTheCachesAndTheLogToo) {
+  env_.Set("HOME", std::nullopt);
+  env_.Set("XDG_DATA_HOME", (home_.path() / "xdg").string());
+  ASSERT_TRUE(SetDataDir(DefaultDataDir()));
+  EXPECT_EQ(DataDir(), home_.path() / "xdg/vantorel");
+  EXPECT_EQ(CacheDir(), DataDir());
+  EXPECT_EQ(StateDir(), DataDir());
+  // Back to the throwaway home before TearDown puts the old folder back.
+  env_.Set("HOME", home_.path().string());
+}
+
 TEST_F(DataDirTest, TheDefaultDataDirBringsTheCacheAndStateDirsAnOtherFolderHoldsAll) {
   ASSERT_TRUE(SetDataDir(DefaultDataDir()));
   EXPECT_EQ(DataDir(), home_.path() / ".local/share/vantorel");

@@ -20,6 +20,7 @@ TEST(LogRedactionTest, PasswordsAndControlBytesNeverReachALogLine) {
       {"file \x1b[31mred\x07 name\tok", "file \\x1b[31mred\\x07 name\tok"},
       {"two\nlines", "two\\x0alines"},
       {"Zoë ünïcode stays", "Zoë ünïcode stays"},
+      {"C1 \xc2\x9b""31m in UTF-8", "C1 \\xc2\\x9b31m in UTF-8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -97,6 +97,43 @@ TEST_F(DailyRewardTest, CollectingTakesTheNextRewardOncePerDate) {
   EXPECT_EQ(NextLoginReward(Cycle())->Title(), "Day5");
 }
 
+// One collect with the clock ten years ahead: back on the right date that
+// day counts as taken today, and the next day has its reward again. A clock
+// a day ahead (another time zone) is not corrected.
+TEST_F(DailyRewardTest, ACollectWithTheClockFarAheadHoldsBackOnlyOneDay) {
+  struct Case {
+    const char* what;
+    int collectedOn;
+    int availableFrom;
+  };
+  const Case cases[] = {
+      {"ten years ahead", 20361225, 20261226},
+      {"two days ahead", 20261227, 20261226},
+      {"one day ahead", 20261226, 20261227},
+      {"no date at all", 99999999, 20261226},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerPrefs::OpenInMemory();
+    Today(c.collectedOn);
+    if (c.collectedOn == 99999999) {
+      PlayerPrefs::SetInt(PrefsKey::LAST_DAY_LOGIN_DATE, c.collectedOn);
+    } else {
+      ASSERT_TRUE(CollectLoginReward(Cycle(), NextLoginReward(Cycle())->id, 1).collected);
+    }
+    Today(20261225);
+    EXPECT_FALSE(LoginRewardAvailable());
+    EXPECT_FALSE(CollectLoginReward(Cycle(), NextLoginReward(Cycle())->id, 1).collected);
+    for (int day = 20261226; day <= 20261228; ++day) {
+      Today(day);
+      EXPECT_EQ(LoginRewardAvailable(), day >= c.availableFrom) << day;
+    }
+    Today(c.availableFrom);
+    EXPECT_TRUE(CollectLoginReward(Cycle(), NextLoginReward(Cycle())->id, 1).collected);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_DAY_LOGIN_DATE), c.availableFrom);
+  }
+}
+
 // The popup open in the window while a command line collects and spends:
 // the window's collect reads the store as it is then, so it takes nothing
 // and leaves the other process's gold alone.

@@ -167,6 +167,30 @@ TEST_F(LuckySpinTest, ThreeVideoSpinsADayResetOnANewDate) {
   EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN), 25);
 }
 
+// The free spins used up with the clock ten years ahead: back on the right
+// date they stay used for that day only.
+TEST_F(LuckySpinTest, VideoSpinsUsedWithTheClockFarAheadComeBackTheNextDay) {
+  gm->localDate = [] { return 20361225; };
+  CheckSpinDay();
+  for (int i = 0; i < 3; ++i) CountVideoSpin();
+  gm->localDate = [] { return 20261225; };
+  CheckSpinDay();
+  EXPECT_FALSE(VideoSpinsLeft()) << "the far date counts as today";
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN_DATE), 20261225);
+  CheckSpinDay();
+  EXPECT_FALSE(VideoSpinsLeft());
+  gm->localDate = [] { return 20261226; };
+  CheckSpinDay();
+  EXPECT_TRUE(VideoSpinsLeft());
+
+  // A day ahead is another time zone, not a clock to correct.
+  for (int i = 0; i < 3; ++i) CountVideoSpin();
+  gm->localDate = [] { return 20261225; };
+  CheckSpinDay();
+  EXPECT_FALSE(VideoSpinsLeft());
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::LAST_LOGIN_DATE), 20261226);
+}
+
 class SpinPopupTest : public LuckySpinTest {
  protected:
   void Build(std::vector<int> draws) {

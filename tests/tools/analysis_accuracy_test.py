@@ -52,7 +52,7 @@ class AnalysisAccuracy(unittest.TestCase):
             # true bpm; ours F50 (3 of 4 within 50 ms) F25 (2 of 4) found; aubio F50 F25 found;
             # grid F70 bpm class phase, bar F; aubiotrack F70 bpm class phase
             expected = ["120.0", "0.750", "0.500", "4", "0.667", "0.667", "2", "0.000", "120.0", "right", "off",
-                        "0.000", "0.667", "60.0", "half", "on"]
+                        "0.000", "0.000", "0.000", "0.00", "0.667", "60.0", "half", "on"]
             self.assertEqual(rows.get(("song", "44k")), expected)
             self.assertEqual(rows.get(("song", "22k")), expected)
             self.assertIn("beats at 44k, aubiotrack: F70 0.667; tempo half 1; off-beat 0", done.stdout)

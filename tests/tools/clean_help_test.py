@@ -29,6 +29,8 @@ class CleanHelpTest(unittest.TestCase):
             ("  --seed UINT                 Seed", "  --seed N                 Seed"),
             ("  --timeout FLOAT             Seconds", "  --timeout NUMBER             Seconds"),
             ("  --gold Excludes: --video    Pay 300 gold", "  --gold    Pay 300 gold"),
+            ("  --song INT Excludes: --file --level", "  --song N"),
+            ("  --level TEXT:{easy,hard} Needs: --file Excludes: --song --mode", "  --level easy|hard"),
             ("  --data-dir TEXT=/nonexistent-home/.local/share/vantorel", "  --data-dir TEXT=~/.local/share/vantorel"),
         ]
         for raw, expected in cases:

@@ -1,13 +1,20 @@
 """Event matching and tempo figures shared by the evaluation tools.
 
-match() pairs found events with true ones one to one within a tolerance,
-nearest pairs first (no event counts twice), the usual way onset and beat
-trackers are scored.
+The scores come from mir_eval (Debian's python3-mir-eval), so they compare
+with published ones: match() pairs found events with true ones one to one
+within a tolerance (mir_eval's maximum matching, no event counts twice);
+beat_measures() gives mir_eval's beat F-measure, CMLt, AMLt and information
+gain; segment_measures() its boundary F at 0.5 and 3 s and the pairwise F of
+the section labels.
 """
 
 import bisect
 import statistics
+import warnings
 from dataclasses import dataclass
+
+import mir_eval
+import numpy
 
 
 @dataclass
@@ -42,19 +49,51 @@ def read_times(path):
 
 def match(truth, found, tolerance):
     truth, found = sorted(truth), sorted(found)
-    pairs = []
-    for j, t in enumerate(found):
-        i = bisect.bisect_left(truth, t - tolerance)
-        while i < len(truth) and truth[i] <= t + tolerance:
-            pairs.append((abs(truth[i] - t), i, j))
-            i += 1
-    pairs.sort()
-    used_truth, used_found = set(), set()
-    for _, i, j in pairs:
-        if i not in used_truth and j not in used_found:
-            used_truth.add(i)
-            used_found.add(j)
-    return Score(len(used_truth), len(found), len(truth))
+    if not truth or not found:
+        return Score(0, len(found), len(truth))
+    pairs = mir_eval.util.match_events(numpy.array(truth), numpy.array(found), tolerance)
+    return Score(len(pairs), len(found), len(truth))
+
+
+BEAT_WINDOW = 0.070
+
+
+def beat_measures(truth, found):
+    """{'f', 'cmlt', 'amlt', 'info_gain'} of found beats against the true ones.
+    F at +-70 ms over the whole song; the continuity measures and information
+    gain over the beats from 5 s on, as mir_eval's evaluation trims them."""
+    none = {"f": 0.0, "cmlt": 0.0, "amlt": 0.0, "info_gain": 0.0}
+    if len(truth) < 2 or len(found) < 2:
+        return none
+    ref, est = numpy.array(sorted(truth)), numpy.array(sorted(found))
+    out = {"f": mir_eval.beat.f_measure(ref, est, f_measure_threshold=BEAT_WINDOW)}
+    ref5, est5 = mir_eval.beat.trim_beats(ref), mir_eval.beat.trim_beats(est)
+    if len(ref5) < 2 or len(est5) < 2:
+        return dict(none, f=out["f"])
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        _, out["cmlt"], _, out["amlt"] = mir_eval.beat.continuity(ref5, est5)
+        out["info_gain"] = mir_eval.beat.information_gain(ref5, est5)
+    return out
+
+
+def segment_measures(truth, found):
+    """{'f05', 'f3', 'pairwise'} of found sections against true ones; each a list
+    of (start, end, label) covering the song from 0 s. None when either is empty."""
+    if not truth or not found:
+        return None
+    ref = numpy.array([[a, b] for a, b, _ in truth])
+    est = numpy.array([[a, b] for a, b, _ in found])
+    # pairwise F needs both to span the same time
+    est[-1][1] = ref[-1][1] = max(ref[-1][1], est[-1][1])
+    ref_labels = [str(label) for _, _, label in truth]
+    est_labels = [str(label) for _, _, label in found]
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        _, _, f05 = mir_eval.segment.detection(ref, est, window=0.5, trim=True)
+        _, _, f3 = mir_eval.segment.detection(ref, est, window=3.0, trim=True)
+        _, _, pairwise = mir_eval.segment.pairwise(ref, ref_labels, est, est_labels)
+    return {"f05": f05, "f3": f3, "pairwise": pairwise}
 
 
 def share_near(times, grid, tolerance):

@@ -1,6 +1,6 @@
-"""A small Standard MIDI File reader for the evaluation set's ground truth.
+"""The evaluation set's ground truth from a Standard MIDI File, read with mido.
 
-read_midi(data) parses a format 0 or 1 file (ticks-per-quarter timing) and
+read_midi(data) reads a format 0 or 1 file (ticks-per-quarter timing) and
 returns a Truth: every note-on (velocity > 0, all channels, drums included) in
 seconds through the tempo map, the beat times and the bar (downbeat) times
 from the tempo and time-signature events, and the end of the last note.
@@ -10,8 +10,10 @@ compound metres (6/8, 9/8, 12/8, ...) where it is the dotted note that a
 listener taps. A file without a time signature is 4/4; without a tempo, 120 bpm.
 """
 
-import struct
+import io
 from dataclasses import dataclass, field
+
+import mido
 
 
 class MidiError(ValueError):
@@ -27,65 +29,19 @@ class Truth:
     tempi: list = field(default_factory=list)   # (seconds, bpm) at each tempo change
 
 
-def _var_len(data, pos):
-    value = 0
-    for _ in range(4):
-        if pos >= len(data):
-            raise MidiError("variable-length number runs past the track")
-        byte = data[pos]
-        pos += 1
-        value = (value << 7) | (byte & 0x7F)
-        if not byte & 0x80:
-            return value, pos
-    raise MidiError("variable-length number longer than four bytes")
-
-
-def _chunks(data):
-    pos = 0
-    while pos + 8 <= len(data):
-        kind, length = struct.unpack(">4sI", data[pos:pos + 8])
-        yield kind, data[pos + 8:pos + 8 + length]
-        pos += 8 + length
-
-
 def _track_events(track):
-    """Yields (tick, kind, payload) with kind 'on', 'off', 'tempo', 'meter'."""
-    pos, tick, status = 0, 0, None
-    while pos < len(track):
-        delta, pos = _var_len(track, pos)
-        tick += delta
-        if pos >= len(track):
-            raise MidiError("event missing after its delta time")
-        byte = track[pos]
-        if byte == 0xFF:
-            kind = track[pos + 1]
-            length, pos = _var_len(track, pos + 2)
-            body = track[pos:pos + length]
-            pos += length
-            if kind == 0x51 and length == 3:
-                yield tick, "tempo", (body[0] << 16) | (body[1] << 8) | body[2]
-            elif kind == 0x58 and length >= 2:
-                yield tick, "meter", (body[0], 1 << body[1])
-            elif kind == 0x2F:
-                return
-            continue
-        if byte in (0xF0, 0xF7):
-            length, pos = _var_len(track, pos + 1)
-            pos += length
-            continue
-        if byte & 0x80:
-            status = byte
-            pos += 1
-        elif status is None:
-            raise MidiError("running status before any status byte")
-        high = status & 0xF0
-        size = 1 if high in (0xC0, 0xD0) else 2
-        args = track[pos:pos + size]
-        pos += size
-        if high == 0x90 and len(args) == 2 and args[1] > 0:
-            yield tick, "on", args[0]
-        elif high == 0x80 or (high == 0x90 and len(args) == 2):
-            yield tick, "off", args[0]
+    """Yields (tick, kind, payload) with kind 'on', 'off', 'tempo', 'meter' from a mido track."""
+    tick = 0
+    for message in track:
+        tick += message.time
+        if message.type == "set_tempo":
+            yield tick, "tempo", message.tempo
+        elif message.type == "time_signature":
+            yield tick, "meter", (message.numerator, message.denominator)
+        elif message.type == "note_on" and message.velocity > 0:
+            yield tick, "on", message.note
+        elif message.type in ("note_on", "note_off"):
+            yield tick, "off", message.note
 
 
 class _TempoMap:
@@ -121,16 +77,18 @@ def _beat_ticks(numerator, denominator, division):
 
 
 def read_midi(data):
-    chunks = list(_chunks(data))
-    if not chunks or chunks[0][0] != b"MThd" or len(chunks[0][1]) < 6:
-        raise MidiError("not a Standard MIDI File")
-    _, _, division = struct.unpack(">HHH", chunks[0][1][:6])
-    if division & 0x8000 or division == 0:
+    try:
+        song = mido.MidiFile(file=io.BytesIO(data))
+    except (OSError, EOFError, ValueError, KeyError, IndexError) as error:
+        raise MidiError("not a readable Standard MIDI File: %s" % error) from error
+    if song.type == 2:
+        raise MidiError("format 2 (independent tracks) is not supported")
+    division = song.ticks_per_beat
+    if not division or division <= 0:
         raise MidiError("SMPTE time division is not supported")
     events = []
-    for kind, body in chunks[1:]:
-        if kind == b"MTrk":
-            events.extend(_track_events(body))
+    for track in song.tracks:
+        events.extend(_track_events(track))
     tempo_map = _TempoMap(division, [(t, v) for t, k, v in events if k == "tempo"])
     truth = Truth()
     truth.tempi = [(sec, 60e6 / tempo) for _, sec, tempo in tempo_map.points]

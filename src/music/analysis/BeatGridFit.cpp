@@ -107,6 +107,10 @@ float Confidence(const std::vector<double>& beats, const std::vector<Onset>& ons
 
 }  // namespace
 
+float BeatConfidence(const std::vector<double>& beats, const std::vector<Onset>& onsets) {
+  return Confidence(beats, onsets);
+}
+
 double TempoOfBeats(const std::vector<double>& beats) {
   if (beats.size() < 2) return 0.0;
   std::vector<double> gaps;

@@ -22,6 +22,9 @@ struct FittedBeats {
 FittedBeats FitBeatsToOnsets(const std::vector<double>& tracked, const std::vector<Onset>& onsets,
                              const std::vector<Onset>& low);
 
+// How much to trust `beats` against the All band's onsets (as FittedBeats::confidence).
+float BeatConfidence(const std::vector<double>& beats, const std::vector<Onset>& onsets);
+
 // Beats per minute of the median spacing of `beats`, 0 for fewer than two.
 double TempoOfBeats(const std::vector<double>& beats);
 

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "music/analysis/BeatGridFit.h"
+#include "music/analysis/BeatGridRefine.h"
 #include "platform/audio/BeatTracker.h"
 #include "platform/audio/FftPlan.h"
 #include "platform/Log.h"
@@ -42,7 +43,6 @@ constexpr double kFastestRetrackTempo = 200.0;
 constexpr double kProbeSeconds = 60.0;
 constexpr double kSlowestTempo = 40.0;
 constexpr double kFastestTempo = 240.0;
-constexpr int kBeatsPerBar = 4;
 
 constexpr int kSpectralBands = 3;  // Low, Mid, High; All is their sum
 constexpr float kBandShareOfTotal = 3.2e-4f;  // -35 dB
@@ -343,13 +343,18 @@ BeatGrid MakeGrid(const std::vector<float>& curve, double hopSeconds, const Song
       if (other.confidence > fitted.confidence) fitted = std::move(other);
     }
   }
+  // A refined grid is trusted as much as the pulse it came from: moved onto
+  // the kicks or off the swung notes, fewer of the strong onsets sit on it.
+  fitted.beats = RefineBeats(fitted.beats, analysis.Band(OnsetType::All), analysis.Band(OnsetType::Low));
+  fitted.confidence = std::max(fitted.confidence, BeatConfidence(fitted.beats, analysis.Band(OnsetType::All)));
   BeatGrid grid;
   const double tempo = TempoOfBeats(fitted.beats);
   if (fitted.confidence < kFewestGridConfidence || tempo < kSlowestTempo || tempo > kFastestTempo) return grid;
   grid.tempo = tempo;
   grid.confidence = fitted.confidence;
+  grid.beatsPerBar = BeatsPerBar(fitted.beats, analysis.Band(OnsetType::All), analysis.Band(OnsetType::Low));
   grid.downbeats = FindDownbeats([&mono](std::int64_t first, int count, float* out) { mono.Read(first, count, out); },
-                                 analysis.sampleRate, fitted.beats, kBeatsPerBar);
+                                 analysis.sampleRate, fitted.beats, grid.beatsPerBar);
   grid.beats = std::move(fitted.beats);
   return grid;
 }
@@ -478,7 +483,6 @@ static SongAnalysis AnalyzeUnguarded(const AudioClip& clip, AnalysisControl* con
   if (control && control->cancel.load(std::memory_order_relaxed)) return result;
   result.grid = MakeGrid(curves[static_cast<int>(OnsetType::All)], static_cast<double>(hop) / rate,
                          result, mono);
-  result.grid.beatsPerBar = kBeatsPerBar;
   if (control) control->progress.store(1.f, std::memory_order_relaxed);
   return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A quick check that a file is a song the game can decode, without decoding
-// it: opens it with the same decoder as LoadAudioClip and reads its first
-// block of sound. Used when a player imports a file, so a file that is not
+// it whole: opens it with the same decoder as LoadAudioClip and decodes its
+// first block of sound (an mp3's first seconds). Used when a player imports a file, so a file that is not
 // audio is refused with a clear sentence before anything is recorded. A file
 // that passes can still fail a full decode later (damage past the start).
 #include <filesystem>

@@ -316,8 +316,9 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path) {
     }
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-      LogError("settings store " + path.string() + " is damaged (" + problem + ") and cannot be moved aside (" +
-               ec.message() + "); settings will not be saved this session");
+      LogForPlayer(LogLevel::Error, "settings store " + path.string() + " is damaged (" + problem +
+                                        ") and cannot be moved aside (" + ec.message() +
+                                        "); settings will not be saved this session");
       return;
     }
     // The journal files belong to the damaged file: keep them beside it.
@@ -328,8 +329,8 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) : path_(path) {
       if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
     movedAsideTo_ = aside;
-    LogError("settings store " + path.string() + " is damaged (" + problem + "); moved it to " + aside.string() +
-             " and starting from default settings");
+    LogForPlayer(LogLevel::Error, "settings store " + path.string() + " is damaged (" + problem + "); moved it to " +
+                                      aside.string() + " and starting from default settings");
     database = std::make_unique<Database>();
     result = database->Open(path, values_);
   }

@@ -8,7 +8,9 @@
 // announced (no Content-Length, not chunked) is refused: a connection closed
 // halfway through it looks like its end. A transfer that receives nothing, or
 // less than `minBytesPerSecond`, for `stallTimeoutSeconds` fails as timed
-// out; one that grows past `maxBytes` fails at once. Progress and the result are reported on the worker thread: the
+// out; one that grows past `maxBytes` fails at once. A file:// URL must name
+// a regular file (a FIFO, socket or device fails at once, never waited on).
+// Progress and the result are reported on the worker thread: the
 // callbacks must only store values (atomics) for the main thread. Cancel()
 // asks the worker to stop and returns at once; the destructor cancels and
 // waits, so no transfer outlives its Downloader.

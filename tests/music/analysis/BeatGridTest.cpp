@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "music/analysis/BeatGridFit.h"
+#include "music/analysis/BeatGridRefine.h"
 #include "music/analysis/OnsetAnalyzer.h"
 #include "SynthSongs.h"
 
@@ -121,6 +122,78 @@ TEST(BeatGrid, BarsStartWhereTheChordsChange) {
     onBarStart += (nearest - truth.begin()) % 4 == 0;
   }
   EXPECT_GE(onBarStart, static_cast<int>(grid.downbeats.size() * 3 / 4));
+}
+
+// The grid beat nearest `at`, or a far time when there is none.
+double NearestBeat(const BeatGrid& grid, double at) {
+  double best = -1e9;
+  for (double b : grid.beats)
+    if (std::abs(b - at) < std::abs(best - at)) best = b;
+  return best;
+}
+
+// A steady song's grid is exact from its first beat to its last: a tempo a
+// fraction off, read from beats on the tracker's hops, would drift a beat's
+// worth over four minutes.
+TEST(BeatGrid, ASteadySongEndsOnItsBeatsAfterFourMinutes) {
+  for (const double bpm : {150.0, 143.0}) {
+    SCOPED_TRACE(bpm);
+    const std::vector<double> truth = Beats(bpm, 0.5, 240.5);
+    const BeatGrid grid = AnalyzeClip(DrumSong(44100, truth, {})).grid;
+    ASSERT_FALSE(grid.Empty());
+    EXPECT_NEAR(grid.tempo, bpm, 0.1);
+    for (std::size_t i = truth.size() - 16; i < truth.size(); ++i)
+      EXPECT_NEAR(NearestBeat(grid, truth[i]), truth[i], 0.020) << "true beat " << i;
+  }
+}
+
+// At 190 bpm the tracker settles at half speed; the kicks on 1 and 3 say
+// where the beat is, so every grid beat sits on a true one, none between.
+TEST(BeatGrid, AFastSongWithKicksOnOneAndThreeGetsThePhaseRight) {
+  const std::vector<double> truth = Beats(190, 0.5, 40.0);
+  const BeatGrid grid = AnalyzeClip(DrumSong(44100, truth, {})).grid;
+  ASSERT_FALSE(grid.Empty());
+  int onBeat = 0, counted = 0;
+  for (double b : grid.beats) {
+    if (b < 4.0 || b > truth.back()) continue;
+    ++counted;
+    const auto nearest = std::min_element(truth.begin(), truth.end(),
+                                          [&](double x, double y) { return std::abs(x - b) < std::abs(y - b); });
+    onBeat += std::abs(*nearest - b) <= 0.03;
+  }
+  ASSERT_GT(counted, 40);
+  EXPECT_GE(onBeat, counted * 95 / 100);
+  EXPECT_GE(BeatsFound(grid, truth, 4.0, truth.back() - 1.0), 0.45);  // the beats or every other one
+}
+
+// Bass and kick on the one, chords on two and three.
+AudioClip Waltz(const std::vector<double>& beats) {
+  AudioClip clip = Silence(44100, beats.back() + 2.0);
+  Noise noise;
+  static constexpr double kRoots[] = {98.0, 73.4, 82.4, 110.0};
+  for (std::size_t i = 0; i < beats.size(); ++i) {
+    const double period = i + 1 < beats.size() ? beats[i + 1] - beats[i] : beats[i] - beats[i - 1];
+    const double root = kRoots[(i / 3) % 4];
+    HiHat(clip, beats[i], noise, 0.06f);
+    if (i % 3 == 0) {
+      Kick(clip, beats[i]);
+      Bass(clip, beats[i], 3 * period, root);
+    } else {
+      GuitarChord(clip, beats[i], 0.5 * period, 2 * root, 0.12f);
+    }
+  }
+  return clip;
+}
+
+TEST(BeatGrid, AWaltzIsInThreeAndARockSongInFour) {
+  const std::vector<double> beats = Beats(138, 0.5, 40.0);
+  const BeatGrid waltz = AnalyzeClip(Waltz(beats)).grid;
+  ASSERT_FALSE(waltz.Empty());
+  EXPECT_EQ(waltz.beatsPerBar, 3);
+  EXPECT_NEAR(waltz.tempo, 138, 138 * 0.04);
+  const BeatGrid rock = AnalyzeClip(DrumSong(44100, beats, {})).grid;
+  ASSERT_FALSE(rock.Empty());
+  EXPECT_EQ(rock.beatsPerBar, 4);
 }
 
 TEST(BeatGrid, NoPulseGivesNoGrid) {
@@ -237,6 +310,54 @@ TEST(BeatGridFit, OnsetsOffTheGridGiveNoConfidence) {
   EXPECT_EQ(FitBeatsToOnsets({1.0, 1.5}, onsets, {}).confidence, 0.f) << "too few beats to judge";
   EXPECT_DOUBLE_EQ(TempoOfBeats({0.0, 0.5, 1.0, 1.6, 2.1}), 120.0);
   EXPECT_EQ(TempoOfBeats({3.0}), 0.0);
+}
+
+// Each refined beat's distance to the nearest true beat, the largest.
+double WorstMiss(const std::vector<double>& refined, const std::vector<double>& truth) {
+  double worst = 0;
+  for (double b : refined) {
+    double nearest = 1e9;
+    for (double t : truth) nearest = std::min(nearest, std::abs(t - b));
+    worst = std::max(worst, nearest);
+  }
+  return worst;
+}
+
+TEST(BeatGridRefine, MakesTheGridExactAndPutsItOnTheBeat) {
+  constexpr double kPeriod = 0.4012;
+  std::vector<double> truth;
+  for (int i = 0; i < 300; ++i) truth.push_back(1.0 + kPeriod * i);
+  auto onHops = [](std::vector<double> beats) {  // where the tracker's hops put them
+    for (double& b : beats) b = std::round(b * 60.0) / 60.0;
+    return beats;
+  };
+  struct Case {
+    const char* name;
+    double tracked;  // share of a beat the tracked beats lie after the true ones
+    double others;   // share of a beat after each beat of the second, weaker onset
+    bool kicksOnBeat;
+  };
+  const Case cases[] = {
+      {"tracked on the hops", 0.0, 0.5, true},
+      {"on the off-beats, kicks on the beat", 0.5, 0.5, true},
+      {"on the swung notes", 2.0 / 3.0, 2.0 / 3.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Onset> all, low;
+    for (double t : truth) {
+      all.push_back({0, 8.f, 1, t});
+      all.push_back({0, c.tracked > 0 ? 10.f : 6.f, 1, t + c.others * kPeriod});
+      if (c.kicksOnBeat) low.push_back({0, 5.f, 1, t});
+    }
+    std::sort(all.begin(), all.end(), [](const Onset& a, const Onset& b) { return a.time < b.time; });
+    std::vector<double> tracked = truth;
+    for (double& b : tracked) b += c.tracked * kPeriod;
+    tracked.pop_back();
+    const std::vector<double> refined = RefineBeats(onHops(tracked), all, low);
+    ASSERT_GE(refined.size(), 290u);
+    EXPECT_LT(WorstMiss(refined, truth), 0.002);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,28 @@ bool Refuse(std::string* error, const std::string& message) {
   return false;
 }
 
+// A stream of mp3 frames that do not decode (garbage, frames whose format
+// changes midway) opens and scans like a song: its first seconds are decoded
+// here so it is refused at import, not called damaged when it is played.
+constexpr double kProbeSeconds = 3.0;
+
+bool DecodesAtTheStart(MpegReader& reader, const std::string& name, std::string* error) {
+  constexpr std::int64_t kBlockFrames = 4096;
+  std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * static_cast<std::size_t>(reader.Channels()));
+  const auto wanted = std::min(reader.Frames(), static_cast<std::int64_t>(kProbeSeconds * reader.SampleRate()));
+  std::int64_t decoded = 0;
+  while (decoded < wanted) {
+    const std::int64_t got = reader.Read(block.data(), std::min(kBlockFrames, wanted - decoded));
+    if (got < 0) {
+      return Refuse(error, name + " is damaged or incomplete (" + reader.Error() + "); copy or download it again");
+    }
+    if (got == 0) break;
+    decoded += got;
+  }
+  if (decoded == 0) return Refuse(error, name + " contains no sound");
+  return true;
+}
+
 }  // namespace
 
 bool CheckAudioFile(const std::filesystem::path& path, std::string* error) {
@@ -42,7 +65,7 @@ bool CheckAudioFile(const std::filesystem::path& path, std::string* error) {
       return Refuse(error, name + " is longer than 30 minutes; choose a shorter song");
     }
     if (reader.Frames() == 0) return Refuse(error, name + " contains no sound");
-    return true;
+    return DecodesAtTheStart(reader, name, error);
   }
   const bool knownLength = HasKnownLength(info);
   if (knownLength && static_cast<double>(info.frames) > kMaxClipSeconds * info.samplerate) {

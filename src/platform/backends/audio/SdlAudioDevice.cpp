@@ -10,6 +10,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/Log.h"
+#include "platform/backends/audio/AlsaMessages.h"
 
 namespace vt {
 
@@ -98,6 +99,7 @@ class SdlAudioDevice final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice(const AudioDeviceOptions& options) {
+  RouteAlsaMessagesToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     auto device = std::make_unique<SdlAudioDevice>();
     if (device->Open(options, true)) return device;

@@ -8,7 +8,21 @@
 #include <string>
 #include <system_error>
 
+#include "platform/backends/StderrToLog.h"
+
 namespace vt {
+
+namespace {
+const char* SpecialFileKind(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::fifo: return "a named pipe";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block: return "a device";
+    default: return nullptr;
+  }
+}
+}  // namespace
 
 int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
 
@@ -28,6 +42,10 @@ SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std
   if (ec) return refuse("Cannot read the song file " + path.string() + ": " + ec.message());
   if (!found) return refuse("Cannot find the song file " + path.string());
   if (std::filesystem::is_directory(path, ec)) return refuse(name + " is a folder, not an audio file");
+  // A pipe, socket or device has no size and may never end (or block the
+  // open for ever): named for what it is, not by the error reading it gives.
+  if (const char* kind = SpecialFileKind(std::filesystem::status(path, ec).type()))
+    return refuse(name + " is " + kind + ", not an audio file");
   const auto bytes = std::filesystem::file_size(path, ec);
   if (ec) return refuse("Cannot read the song file " + path.string() + ": " + ec.message());
   if (bytes == 0) return refuse(name + " is empty");
@@ -41,7 +59,8 @@ SndfileHandle OpenSongFile(const std::filesystem::path& path, SF_INFO& info, std
   ::close(fd);
 
   info = SF_INFO{};
-  SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+  SndfileHandle file;
+  StderrToLog("libsndfile", [&] { file.reset(sf_open(path.c_str(), SFM_READ, &info)); });
   if (!file) {
     switch (sf_error(nullptr)) {
       case SF_ERR_MALFORMED_FILE:

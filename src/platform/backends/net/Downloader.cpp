@@ -1,16 +1,22 @@
 #include "platform/net/Downloader.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 
@@ -125,6 +131,105 @@ DownloadResult Fail(DownloadOutcome outcome, const std::string& url, const std::
   return {outcome, url + ": " + problem};
 }
 
+struct FdCloser {
+  int fd = -1;
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool IsFileUrl(std::string_view url) { return StartsWithNoCase(url, "file://"); }
+
+// The local path a file:// URL names (host empty or "localhost"), decoded;
+// empty when it names none.
+std::string PathOfFileUrl(const std::string& url) {
+  CURLU* parsed = curl_url();
+  if (!parsed) return {};
+  std::string path;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* host = nullptr;
+    const bool local = curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || !host || !*host ||
+                       std::string_view(host) == "localhost";
+    curl_free(host);
+    char* decoded = nullptr;
+    if (local && curl_url_get(parsed, CURLUPART_PATH, &decoded, CURLU_URLDECODE) == CURLUE_OK && decoded) {
+      path = decoded;
+    }
+    curl_free(decoded);
+  }
+  curl_url_cleanup(parsed);
+  return path;
+}
+
+// A song of a folder bucket is read by the game itself rather than by the
+// transfer library, which would open a FIFO or a device and wait on it for
+// ever: only a regular file is read, opened without blocking, in pieces that
+// each look at the cancel flag, so a quit never waits on it.
+DownloadResult CopyLocalFile(const DownloadRequest& request, const Downloader::ProgressFn& progress,
+                             std::atomic<bool>& cancel, std::FILE* out) {
+  const std::string& url = request.url;
+  const std::string path = PathOfFileUrl(url);
+  if (path.empty()) return Fail(DownloadOutcome::Failed, url, "not a file on this computer");
+  FdCloser in{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  struct stat st {};
+  if (in.fd < 0) {
+    const int error = errno;
+    // A socket does not open at all.
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      return Fail(DownloadOutcome::Failed, url, "not a regular file");
+    }
+    return Fail(DownloadOutcome::Failed, url, std::string("cannot open it: ") + std::strerror(error));
+  }
+  if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    return Fail(DownloadOutcome::Failed, url, "not a regular file");
+  }
+  const std::int64_t total = st.st_size;
+  if (request.maxBytes > 0 && total > request.maxBytes) {
+    return Fail(DownloadOutcome::Failed, url,
+                "the file is larger than the limit of " + std::to_string(request.maxBytes) + " bytes");
+  }
+  if (progress) progress({0, total});
+  std::vector<char> buffer(1 << 16);
+  std::int64_t copied = 0;
+  for (;;) {
+    if (cancel) return Fail(DownloadOutcome::Cancelled, url, "cancelled");
+    const ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Fail(DownloadOutcome::Failed, url, std::string("cannot read it: ") + std::strerror(errno));
+    if (got == 0) break;
+    // A file that grows while it is read is held to the same cap.
+    if (request.maxBytes > 0 && copied + got > request.maxBytes) {
+      return Fail(DownloadOutcome::Failed, url,
+                  "the file is larger than the limit of " + std::to_string(request.maxBytes) + " bytes");
+    }
+    if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) != static_cast<std::size_t>(got)) {
+      return Fail(DownloadOutcome::Failed, url, "cannot write " + PartialFileFor(request.destination).string());
+    }
+    copied += got;
+    if (progress) progress({copied, std::max(total, copied)});
+  }
+  if (copied != total) {
+    return Fail(DownloadOutcome::Failed, url,
+                "got " + std::to_string(copied) + " of " + std::to_string(total) + " bytes");
+  }
+  return {DownloadOutcome::Succeeded, {}};
+}
+
+// Moves a complete temporary file into place once the caller's check passes.
+DownloadResult Finish(const DownloadRequest& request, const std::filesystem::path& partial, FilePtr file) {
+  const std::string& url = request.url;
+  if (std::fflush(file.get()) != 0 || std::fclose(file.release()) != 0) {
+    return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
+  }
+  if (std::string problem; request.verify && !request.verify(partial, problem)) {
+    return Fail(DownloadOutcome::Failed, url, problem);
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, request.destination, ec);
+  if (ec) return Fail(DownloadOutcome::Failed, url, "cannot move the file into place: " + ec.message());
+  return {DownloadOutcome::Succeeded, {}};
+}
+
 DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::ProgressFn& progress,
                            std::atomic<bool>& cancel) {
   const std::string& url = request.url;
@@ -134,6 +239,11 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
   const std::filesystem::path partial = PartialFileFor(request.destination);
   FilePtr file(std::fopen(partial.c_str(), "wb"));
   if (!file) return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
+  if (IsFileUrl(url)) {
+    DownloadResult copied = CopyLocalFile(request, progress, cancel, file.get());
+    if (copied.outcome != DownloadOutcome::Succeeded) return copied;
+    return Finish(request, partial, std::move(file));
+  }
 
   EasyPtr easy(curl_easy_init());
   MultiPtr multi(curl_multi_init());
@@ -147,7 +257,7 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
   const std::string noProxy = NoProxyList();
   const double timeout = request.stallTimeoutSeconds > 0 ? request.stallTimeoutSeconds : 30;
   curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy.get(), CURLOPT_MAXREDIRS, 5L);
@@ -247,16 +357,7 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
     return Fail(DownloadOutcome::Failed, url,
                 "got " + std::to_string(sink.written) + " of " + std::to_string(expected) + " bytes");
   }
-  if (std::fflush(file.get()) != 0 || std::fclose(file.release()) != 0) {
-    return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
-  }
-  if (std::string problem; request.verify && !request.verify(partial, problem)) {
-    return Fail(DownloadOutcome::Failed, url, problem);
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, request.destination, ec);
-  if (ec) return Fail(DownloadOutcome::Failed, url, "cannot move the file into place: " + ec.message());
-  return {DownloadOutcome::Succeeded, {}};
+  return Finish(request, partial, std::move(file));
 }
 
 }  // namespace
