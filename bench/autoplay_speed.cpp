@@ -188,7 +188,7 @@ void BM_PlayLoop(benchmark::State& state) {
     SceneView view;
     double seconds = 0;
     const auto start = Clock::now();
-    while (gm->EndlessLevel < 1 && seconds < 3600) {
+    while (gm->EndlessLevel() < 1 && seconds < 3600) {
       bot.Step(engine);
       engine.Tick(kFrameSeconds);
       view.UpdateVisibility(engine, kScreen);

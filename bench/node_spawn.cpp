@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Song.h"
-#include "ingame/NodeSpawnRules.h"
+#include "ingame/rules/NodeSpawnRules.h"
 #include "platform/Log.h"
 
 namespace {

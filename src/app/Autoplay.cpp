@@ -181,7 +181,7 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   if (options.request) {
     auto request = options.request(*session, error);
     if (!request || !session->Play(*request, ClipLoad::Now, error)) return false;
-    if (request->gameType == ModePlay::PvP && gm->Bet != request->stake) {
+    if (request->gameType == ModePlay::PvP && (!gm->Play() || gm->Play()->Bet != request->stake)) {
       // Spent meanwhile by another process, or the stake could not be stored.
       const int gold = gm->GetCurrGold();
       *error = gold >= request->stake ? StringDictionary::Get("VT_PROGRESS_NOT_SAVED")
@@ -274,7 +274,7 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
     }
     if (!finished) {
       lastBusy = seconds;
-      if (!reviving && gm->EndlessLevel >= options.passes) {
+      if (!reviving && gm->EndlessLevel() >= options.passes) {
         result.stopped = AutoplayStop::Passes;
         break;
       }
@@ -291,15 +291,17 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   }
   GameEventManager::FinishSong.RemoveListener(finishKey);
   GameEventManager::OnPlayerRevive.RemoveListener(reviveKey);
-  result.goldPicked = gm->lastResult ? gm->lastResult->gold : gm->CurrentResult().gold;
+  const PlaySession* play = gm->Play();
+  const PlayStats stats = play ? play->stats : PlayStats{};
+  result.goldPicked = play && play->Result() ? play->Result()->gold : stats.numberGoldRewardSlice;
 
-  result.points = gm->GetPlayerPoint();
-  result.stars = gm->starHandle ? gm->starHandle->StarCount() : 0;
-  result.maxCombo = std::stoi(gm->GetmaxCombo());
-  result.misses = gm->countMiss;
-  result.hits = gm->countHit + gm->countGreat;  // plain nodes and trail beads, as `nodes` counts them
-  result.nodes = gm->totalNode;
-  result.passes = gm->EndlessLevel;
+  result.points = stats.Points();
+  result.stars = play ? play->Stars() : 0;
+  result.maxCombo = stats.MaxCombo();
+  result.misses = stats.countMiss;
+  result.hits = stats.countHit + stats.countGreat;  // plain nodes and trail beads, as `nodes` counts them
+  result.nodes = stats.totalNode;
+  result.passes = gm->EndlessLevel();
   if (!health)
     engine.ForEachObject([&health](GameObject& obj) {
       if (!health) health = obj.GetComponent<HealthController>();
@@ -311,9 +313,9 @@ bool RunAutoplay(const AutoplayOptions& options, AutoplayResult& result, std::st
   result.goldAfter = gm->GetCurrGold();
   result.revives = revives;
   ReadStored(result);
-  result.played = gm->lastResult;
-  result.leagueRound = gm->lastLeagueRound;
-  if (gm->lastResult && !gm->lastResultStored) {
+  result.played = play ? play->Result() : std::nullopt;
+  if (play) result.leagueRound = play->LeagueRound();
+  if (play && play->Result() && !play->ResultStored()) {
     *error = StringDictionary::Get("VT_PROGRESS_NOT_SAVED");
     return false;
   }

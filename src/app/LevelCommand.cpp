@@ -53,7 +53,8 @@ void PrintJson(const LevelOptions& options, const Level& level, const std::vecto
                         {"end", Round(s.end, 0.001)},
                         {"nodes_per_second", Round(s.nodesPerSecond, 0.001)},
                         {"loudness_db", Round(s.loudnessDb, 0.01)}});
-  out["figures"] = {{"nodes_per_second", Round(f.nodesPerSecond, 0.001)},
+  out["figures"] = {{"difficulty", Round(f.difficulty, 0.01)},
+                    {"nodes_per_second", Round(f.nodesPerSecond, 0.001)},
                     {"sections", std::move(sections)},
                     {"longest_rest", Round(f.longestRest, 0.001)},
                     {"on_beat_share", Round(f.onBeatShare, 0.001)},
@@ -84,7 +85,8 @@ void PrintText(const LevelOptions& options, const Level& level, const std::vecto
   std::printf("\n%8s %8s %10s %12s\n", "start", "end", "nodes/s", "loudness dB");
   for (const LevelSectionFigures& s : f.sections)
     std::printf("%8.2f %8.2f %10.2f %12.1f\n", s.start, s.end, s.nodesPerSecond, static_cast<double>(s.loudnessDb));
-  std::printf("\nnodes: %zu (%.2f a second)\nlongest rest: %.2f s\nshortest spacing: %.3f s\n", level.nodes.size(),
+  std::printf("\ndifficulty: %.1f\n", f.difficulty);
+  std::printf("nodes: %zu (%.2f a second)\nlongest rest: %.2f s\nshortest spacing: %.3f s\n", level.nodes.size(),
               f.nodesPerSecond, f.longestRest, f.shortestSpacing);
   std::printf("on a beat: %.0f%%\non a beat or half-beat: %.0f%%\nrepeated bars: %.0f%%\n", 100 * f.onBeatShare,
               100 * f.onEighthShare, 100 * f.repeatedBarShare);

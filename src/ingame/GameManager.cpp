@@ -55,6 +55,10 @@ void GameManager::OnEnable() {
     E::NodeCreateEvent.AddListener(this, &GameManager::OnNodeCreate);
     E::OnCustomLevelSelect.AddListener(this, &GameManager::OnSelectCustomLevel);
     E::ComboRewardEvent.AddListener(this, &GameManager::OnComboReward);
+    // Before the screens that answer them: the session knows the player is
+    // dying before the revive panel asks it.
+    E::OnPlayerDie.AddListener(this, &GameManager::OnPlayerDie);
+    E::OnPlayerRevive.AddListener(this, &GameManager::OnPlayerRevive);
   }
   E::PlayerMissNodeEvent.AddListener(this, &GameManager::OnPlayerMissNode);
   E::CollectDailyRewardEvent.AddListener(this, &GameManager::OnCollectDailyReward);
@@ -88,6 +92,8 @@ void GameManager::OnDestroy() {
   E::NodeCreateEvent.RemoveListener(this, &GameManager::OnNodeCreate);
   E::OnCustomLevelSelect.RemoveListener(this, &GameManager::OnSelectCustomLevel);
   E::ComboRewardEvent.RemoveListener(this, &GameManager::OnComboReward);
+  E::OnPlayerDie.RemoveListener(this, &GameManager::OnPlayerDie);
+  E::OnPlayerRevive.RemoveListener(this, &GameManager::OnPlayerRevive);
   instance.Release(*this);
 }
 
@@ -183,29 +189,37 @@ void GameManager::PreparePlay(const PlayRequest& request) {
     PreparePlayInOneChange(request);
     return true;
   });
-  if (!stored && Bet > 0) {
+  if (!stored && play_ && play_->Bet > 0) {
     LogError("The stake could not be stored; the match is played for nothing");
-    Bet = 0;
+    play_->Bet = 0;
   }
+}
+
+PlaySession::Context GameManager::SessionContext(const PlayRequest& request) {
+  PlaySession::Context context;
+  context.data = Data;
+  if (!request.IsOwnFile()) context.song = GetSongByID(request.songId);
+  if (SongItemInfo* song = context.song; song && request.mode >= 0 && request.mode < static_cast<int>(song->mode.size()))
+    context.chartNodes = song->mode[request.mode].GetNodeCount();
+  else if (!request.IsOwnFile())
+    LogWarning("No song mode " + std::to_string(request.mode) + " to count the chart's nodes");
+  context.previousBest = [this] { return GetHighScore(); };
+  context.progress = [this] { return PlayState(); };
+  context.analyticsLog = [this](const std::string& name) { AnalyticsLog(name); };
+  return context;
 }
 
 void GameManager::PreparePlayInOneChange(const PlayRequest& request) {
   gameType = request.gameType;
   idMode = request.mode;
-  teachingPlay = request.teaching && !request.IsOwnFile();
-  practicePlay = request.practice && !request.IsMatch();
-  lastResult.reset();
-  lastLeagueRound.reset();
-  playing_ = true;
-  opponent = request.opponent;
-  opponentSide = nullptr;
-  Bet = 0;
+  play_ = std::make_unique<PlaySession>(request, SessionContext(request));
   if (request.gameType == ModePlay::PvP) {
     // The stake is held for the match: taken now, paid back twice on a win.
-    Bet = std::max(request.stake, 0);
-    if (!Wallet::Spend(Bet)) {
-      LogError("A stake of " + std::to_string(Bet) + " gold is more than the player holds or was not stored; the match is played for nothing");
-      Bet = 0;
+    int& bet = play_->Bet;
+    bet = std::max(request.stake, 0);
+    if (!Wallet::Spend(bet)) {
+      LogError("A stake of " + std::to_string(bet) + " gold is more than the player holds or was not stored; the match is played for nothing");
+      bet = 0;
     }
   }
   EnemyAvatar = request.opponent ? SpriteRef{request.opponent->avatar} : SpriteRef{};
@@ -222,11 +236,9 @@ void GameManager::PreparePlayInOneChange(const PlayRequest& request) {
 }
 
 void GameManager::OnPlaySong(int idSong) {
-  if (!practicePlay) LastSongPlayID(idSong);
+  if (!play_ || !play_->practicePlay) LastSongPlayID(idSong);
   CreateDataIngame(idSong);
   CreateTheme();
-  CreatePointData();
-  ClearData();
 }
 
 // The play start loads the in-game scene once the play is prepared.
@@ -237,20 +249,11 @@ void GameManager::PlayGameLocalSong() {
   idMode = std::clamp(static_cast<int>(CustomLevel), 0, 3);
   CreateDataIngame(LOCAL_SONG_ID);
   CreateTheme();
-  ClearData();
-}
-
-void GameManager::SetupToPlay() {
-  CreateTheme();
-  CreatePointData();
-  ClearData();
 }
 
 void GameManager::CreateDataIngame(int idSong) {
   songInfo = GetSongByID(idSong);
   SetScaleGameSpeed();
-  CreatePointData();
-  CreateStarData(idSong);
 }
 
 void GameManager::SetScaleGameSpeed() {
@@ -258,7 +261,7 @@ void GameManager::SetScaleGameSpeed() {
     case ModePlay::Normal:
     case ModePlay::PvP:
     case ModePlay::Champion:
-      if (teachingPlay) {
+      if (play_ && play_->teachingPlay) {
         ScaleGameSpeed = kTeachingSpeed;
       } else if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size())) {
         ScaleGameSpeed = songInfo->mode[idMode].scaleSpeed;
@@ -280,18 +283,6 @@ void GameManager::SetScaleGameSpeed() {
   ScaleGameSpeed = 1.55f;
 }
 
-void GameManager::CreatePointData() { pointHandle = std::make_unique<PointCalculate>(); }
-
-void GameManager::CreateStarData(int idSong) {
-  if (idSong == LOCAL_SONG_ID) return;
-  int nodeCount = 0;
-  if (songInfo && idMode >= 0 && idMode < static_cast<int>(songInfo->mode.size()))
-    nodeCount = songInfo->mode[idMode].GetNodeCount();
-  else
-    LogWarning("No song mode " + std::to_string(idMode) + " to count the chart's nodes");
-  starHandle = std::make_unique<StarCalculate>(nodeCount, [this] { return PlayState(); });
-}
-
 void GameManager::CreateTheme() {
   if (GameObject* old = goTheme.Get()) GameObject::Destroy(old);
   goTheme = {};
@@ -307,101 +298,19 @@ void GameManager::CreateTheme() {
     goTheme = obj->handle();
 }
 
-void GameManager::ClearData() {
-  EndlessLevel = 0;
-  ResetCounters();
-}
-
-void GameManager::ResetCounters() {
-  lastSliceIndex = comboStreak = maxCombo = countMiss = 0;
-  countPerfect = countGreat = numberGoldRewardSlice = totalNode = countHit = 0;
-}
-
 SongItemInfo* GameManager::GetSongByID(int id) const {
   for (SongItemInfo& song : Data->ListSong)
     if (song.id == id) return &song;
   return nullptr;
 }
 
-// ---- result and endless continuation ----
-
-void GameManager::OnSongEnd() {
-  if (!playing_) return;
-  playing_ = false;
-  if (gameType == ModePlay::LocalFile) {
-    starHandle = std::make_unique<StarCalculate>(totalNode, [this] { return PlayState(); });
-    starHandle->AddCount(totalNode - countMiss);
-  }
-  if (practicePlay) {  // a practice keeps no records and pays nothing
-    lastResult = CurrentResult();
-    return;
-  }
-  if (gameType == ModePlay::Normal) PushAnalyticsEventFirstPlay();
-  // The play's record, its prize and its league round are one change of the
-  // store: a kill or a full disk leaves all of it or none.
-  lastResultStored = PlayerPrefs::Transact([&] {
-    lastResult = CurrentResult();
-    // A match's result card shows the player's avatar, equipping a first one
-    // for a player who never chose: stored with the result, not after it.
-    if (gameType == ModePlay::PvP || gameType == ModePlay::Champion)
-      if (DataManager* dm = DataManager::GetInstance()) dm->GetAvatar();
-    lastLeagueRound.reset();
-    PlayRecords::Store(*lastResult, *Data);
-    // The stake held at the start comes back twice on a win, stays lost otherwise.
-    if (gameType == ModePlay::PvP && lastResult->WonMatch()) Wallet::Add(2LL * lastResult->stake);
-    if (gameType == ModePlay::Champion) {
-      // The round's other matches are drawn from the opponent's seed, so a
-      // seeded league plays out alike every time.
-      SeededRandom coins(opponent ? opponent->seed * 2654435761u + 1 : 1);
-      lastLeagueRound = PlayRecords::StoreLeagueRound(*lastResult, coins);
-    }
-    return true;
-  });
-  if (!lastResultStored) {
-    LogError("The play's result could not be stored; its gold and records are not kept");
-    lastLeagueRound.reset();
-  }
-  if (gameType == ModePlay::PvP) Bet = 0;
-  if (gameType == ModePlay::LocalFile) GameEventManager::UpdatePointLocalSongEvent.Invoke(pathCurrMyMusicSong);
-}
-
-PlayResult GameManager::CurrentResult() const {
-  PlayResult result;
-  result.gameType = gameType;
-  result.mode = idMode;
-  result.points = GetPlayerPoint();
-  result.maxCombo = std::max(maxCombo, comboStreak);
-  result.misses = countMiss;
-  result.nodes = totalNode;
-  result.hits = countHit;
-  result.previousBest = GetHighScore();
-  result.perfect = countPerfect;
-  result.great = countGreat;
-  if (opponentSide) result.opponent = opponentSide();
-  result.stake = Bet;
-  result.gold = numberGoldRewardSlice;
-  if (gameType == ModePlay::LocalFile) {
-    result.location = pathCurrMyMusicSong;
-    result.title = TitleCurrMyMusicSong;
-    // Own music has no chart: its stars count the created nodes that were hit.
-    StarCalculate stars(totalNode, [this] { return PlayState(); });
-    stars.AddCount(totalNode - countMiss);
-    result.stars = stars.StarCount();
-    return result;
-  }
-  if (songInfo) {
-    result.songId = songInfo->id;
-    result.title = songInfo->title;
-  }
-  result.stars = starHandle ? starHandle->StarCount() : 0;
-  return result;
-}
+// ---- endless continuation ----
 
 void GameManager::OnFinishSong() {
   // A match is one pass through the song: its end ends the match (the
   // match's screens, answering the same event, find the result made).
-  if (gameType == ModePlay::PvP || gameType == ModePlay::Champion) {
-    OnSongEnd();
+  if (play_ && play_->IsMatch()) {
+    play_->OnPassEnded();
     return;
   }
   StartCoroutine(EndlessContinueTask());
@@ -415,7 +324,7 @@ Task GameManager::EndlessContinueTask() {
 
 void GameManager::EndlessContinue() {
   LogInfo("Replay");
-  ++EndlessLevel;
+  if (play_) ++play_->EndlessLevel;
   IMusicAnalyzer* music = MusicAnalyzer();
   if (!music) {
     LogWarning("No music to continue the endless play with");
@@ -423,7 +332,7 @@ void GameManager::EndlessContinue() {
   }
   music->Stop();
   music->Play();
-  if (!practicePlay) music->SetPitch(music->pitch() * 1.1f);  // a practice keeps its speed
+  if (!play_ || !play_->practicePlay) music->SetPitch(music->pitch() * 1.1f);  // a practice keeps its speed
   Time::AlignFixedSteps();
 }
 
@@ -435,7 +344,7 @@ IMusicAnalyzer* GameManager::MusicAnalyzer() const {
 StarPlayState GameManager::PlayState() const {
   StarPlayState state;
   state.normalMode = gameType == ModePlay::Normal;
-  state.endlessLevel = EndlessLevel;
+  state.endlessLevel = EndlessLevel();
   if (IMusicAnalyzer* music = MusicAnalyzer()) {
     state.currentFrame = music->currentFrame();
     state.totalFrames = music->totalFrames();
@@ -450,49 +359,34 @@ void GameManager::OnPlayerHitNormalNode(int index) { OnPlayerHitNode(index, true
 void GameManager::OnPlayerHitTrailLongNode(int index) { OnPlayerHitNode(index, false); }
 
 void GameManager::OnPlayerHitNode(int /*index*/, bool isNormalNode) {
-  if (isNormalNode) {
-    ++comboStreak;
-    ++countHit;
-    ++countPerfect;
-    if (gameType == ModePlay::Normal && starHandle) starHandle->AddCount(1);
-  }
-  // A normal node's hit is the perfect one (the point counter is told so
-  // too); a bead of a long node's trail is a great.
-  if (!isNormalNode) ++countGreat;
-  if (pointHandle) pointHandle->Combo(comboStreak, isNormalNode);
+  if (play_) play_->OnHit(isNormalNode);
 }
 
 void GameManager::OnPlayerMissNode() {
-  ++countMiss;
-  BreakCombo();
-  if (pointHandle) pointHandle->Miss();
+  if (play_) play_->OnMiss();
+}
+
+void GameManager::OnPlayerDie() {
+  if (play_) play_->OnPlayerDie();
+}
+
+void GameManager::OnPlayerRevive(bool isSuccess) {
+  if (play_) play_->OnPlayerRevive(isSuccess);
 }
 
 void GameManager::BreakCombo() {
-  GameEventManager::NewComboEvent.Invoke(comboStreak);
-  ResetCombo();
-}
-
-void GameManager::ResetCombo() {
-  if (comboStreak >= 21) {
-    if (SoundManager* sound = SoundManager::GetInstance())
-      sound->OnPlaySound("missCombo");
-    else
-      LogWarning("No sound service for missCombo");
-  }
-  maxCombo = std::max(maxCombo, comboStreak);
-  comboStreak = 0;
+  if (play_) play_->BreakCombo();
 }
 
 // ---- other handlers ----
 
 void GameManager::OnNodeCreate(int /*lane*/, int index) {
-  if (index == lastIdNode) return;
-  lastIdNode = index;
-  ++totalNode;
+  if (play_) play_->OnNodeCreated(index);
 }
 
-void GameManager::OnComboReward(int countCombo) { numberGoldRewardSlice += countCombo; }
+void GameManager::OnComboReward(int countCombo) {
+  if (play_) play_->OnGoldPicked(countCombo);
+}
 
 void GameManager::OnSelectCustomLevel(int level) {
   if (level == 1)
@@ -518,9 +412,9 @@ void GameManager::OnCollectDailyReward(int /*rate*/) {}
 
 // ---- services ----
 
-std::string GameManager::GetmaxCombo() const { return std::to_string(std::max(maxCombo, comboStreak)); }
+std::string GameManager::GetmaxCombo() const { return std::to_string(play_ ? play_->stats.MaxCombo() : 0); }
 
-int GameManager::GetPlayerPoint() const { return pointHandle ? pointHandle->Point() : 0; }
+int GameManager::GetPlayerPoint() const { return play_ ? play_->stats.Points() : 0; }
 
 int GameManager::GetHighScore() const {
   switch (gameType) {
@@ -535,15 +429,7 @@ int GameManager::GetHighScore() const {
   }
 }
 
-StarMeterReading GameManager::StarMeter() const {
-  if (gameType == ModePlay::Normal)
-    return starHandle ? StarCalculate::MeterForHits(starHandle->nodeCount(), starHandle->slideNodeCount())
-                      : StarMeterReading{};
-  // Every other play, own songs too, counts stars by how far into the song
-  // it got, as its stored result does.
-  const StarPlayState state = PlayState();
-  return StarCalculate::MeterForProgress(state.endlessLevel, state.currentFrame, state.totalFrames);
-}
+StarMeterReading GameManager::StarMeter() const { return play_ ? play_->StarMeter() : StarMeterReading{}; }
 
 int GameManager::GetCurrGold() const { return playerInfo ? playerInfo->Gold() : 0; }
 
@@ -561,10 +447,13 @@ PlayerPvPInfo GameManager::GetPvpInfo() const {
   if (DataManager* dm = DataManager::GetInstance())
     if (AvatarItemInfo* avatar = dm->GetAvatar()) info.avatar = avatar->icon;
   info.point = GetPlayerPoint();
-  info.maxCombo = std::max(maxCombo, comboStreak);
-  info.countPerfect = countPerfect;
-  info.countGreat = countGreat;
-  info.countMiss = countMiss;
+  if (play_) {
+    const PlayStats& stats = play_->stats;
+    info.maxCombo = stats.MaxCombo();
+    info.countPerfect = stats.countPerfect;
+    info.countGreat = stats.countGreat;
+    info.countMiss = stats.countMiss;
+  }
   return info;
 }
 
@@ -613,12 +502,6 @@ void GameManager::AnalyticsLog(const std::string& eventName) {
     return;
   }
   analytics->LogEvent(eventName, eventName, eventName);
-}
-
-void GameManager::PushAnalyticsEventFirstPlay() {
-  if (PlayerPrefs::GetInt(PrefsKey::FINISH_SONG_COUNT, 0) > 1) return;
-  const int stars = starHandle ? starHandle->StarCount() : 0;
-  AnalyticsLog(stars > 1 ? "FIRST_FINISH_PERFECT" : "FIRST_FINISH_FAIL");
 }
 
 void GameManager::UpdateLeaderBoard(int totalScore) {

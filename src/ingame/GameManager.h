@@ -1,15 +1,15 @@
 #pragma once
-// The single, persistent manager of the current play: mode, song and
-// difficulty, speed scale, combo and miss counters, the point and star
-// calculators and the theme object behind the lanes. The play start hands it
-// each play as a PlayRequest (PreparePlay); it answers the hub's hit and miss
-// events, and when the play ends (OnSongEnd, called once the last heart is
-// gone and no revive follows) it makes the PlayResult and has the play
-// records store it, once per play. After
-// every pass through the song (SongEndedEvent) starts the next one 1.5 s of
-// real time later at 1.1 times the pitch, so a play only ends with the
-// player's last heart. It also offers the screens gold, the current song's
-// high score, analytics, the storage-permission prompt and the leaderboard.
+// The single, persistent manager around the plays: the game type, song,
+// difficulty (idMode, CustomLevel) and speed scale of the play chosen, the
+// theme object behind the lanes, and the current PlaySession, which owns
+// what one play counts and decides its end. The play start hands it each
+// play as a PlayRequest (PreparePlay), which makes a new session; the
+// manager hands the hub's hit, miss, death and revive events to it. After
+// every pass through the song (SongEndedEvent) it starts the next one 1.5 s
+// of real time later at 1.1 times the pitch, so a play only ends with the
+// player's last heart (a match with its song). It also offers the screens
+// gold, the current song's high score, analytics, the storage-permission
+// prompt and the leaderboard.
 //
 // The first GameManager to wake registers as the instance and survives scene
 // loads; a later one destroys its own object. The outside services it talks to
@@ -30,8 +30,8 @@
 #include "core/PlayResult.h"
 #include "core/StoragePermission.h"
 #include "data/GameDataScriptable.h"
-#include "ingame/PointCalculate.h"
-#include "ingame/StarCalculate.h"
+#include "ingame/PlaySession.h"
+#include "ingame/rules/StarCalculate.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectHandle.h"
 #include "platform/engine/SingleInstance.h"
@@ -98,37 +98,38 @@ class GameManager : public Component, public GameServices {
 
   // Preparing a play: the one entry, from the play start. Takes the game
   // type, the difficulty (idMode; an own file's level is its CustomLevel
-  // too), the song or own file, then prepares as below.
+  // too), the song or own file, makes the play's session (replacing the
+  // last one), then prepares as below.
   void PreparePlay(const PlayRequest& request);
   void PreparePlayInOneChange(const PlayRequest& request);
   void OnPlaySong(int idSong);
   void PlayGameLocalSong();
-  void SetupToPlay();
   void CreateDataIngame(int idSong);
   void SetScaleGameSpeed();
-  void CreatePointData();
-  void CreateStarData(int idSong);
   void CreateTheme();
-  void ClearData();
   SongItemInfo* GetSongByID(int id) const;
 
-  // Result and endless continuation. OnSongEnd: the play has ended; makes
-  // its result, keeps it in lastResult and stores it (PlayRecords). A play
-  // ends once: later calls, until the next PreparePlay, do nothing.
-  void OnSongEnd();
-  // The result the play would have now (the end panel's fallback before an end).
-  PlayResult CurrentResult() const;
-  bool IsPlaying() const { return playing_; }
+  // The play being played or ended last; none before the first play and
+  // after the player left it (EndPlay).
+  PlaySession* Play() const { return play_.get(); }
+  // The play is over for the player (back home): its session goes.
+  void EndPlay() { play_.reset(); }
+  // A play runs: made and not yet ended.
+  bool IsPlaying() const { return play_ && play_->IsPlaying(); }
+
+  // Endless continuation.
   void OnFinishSong();
   void EndlessContinue();
+  int EndlessLevel() const { return play_ ? play_->EndlessLevel : 0; }
 
   // Combo and miss bookkeeping.
   void OnPlayerHitNormalNode(int index);
   void OnPlayerHitTrailLongNode(int index);
   void OnPlayerHitNode(int index, bool isNormalNode);
   void OnPlayerMissNode();
+  void OnPlayerDie();
+  void OnPlayerRevive(bool isSuccess);
   void BreakCombo();
-  void ResetCombo();
   void OnSliceBomb() { BreakCombo(); }
 
   // Other hub handlers.
@@ -143,11 +144,11 @@ class GameManager : public Component, public GameServices {
   void RateGamePopup() {}
 
   // Services for the screens.
-  int GetCurrComboCount() const { return comboStreak; }
+  int GetCurrComboCount() const { return play_ ? play_->stats.comboStreak : 0; }
   std::string GetmaxCombo() const;
   int GetPlayerPoint() const;
   int GetHighScore() const;
-  // Ours: the HUD's star meter for the play as it stands.
+  // The HUD's star meter for the play as it stands.
   StarMeterReading StarMeter() const;
   int GetCurrGold() const override;
   void AddGold(int gold) override;
@@ -162,60 +163,29 @@ class GameManager : public Component, public GameServices {
   bool HasPermission(const std::string& permission) const override;
   bool ShowAlert(const AlertRequest& alert) override;
   void UseAnalytics(std::shared_ptr<AnalyticsSink> sink) override { analytics = std::move(sink); }
-  void PushAnalyticsEventFirstPlay();
   void UpdateLeaderBoard(int totalScore);
   void LoadAsyncScene(const std::string& sceneName);
   std::vector<int> GetListId() const;
 
-  // The play's state.
+  // The play chosen; what it counts is its session's.
   std::shared_ptr<GameDataScriptable> Data;
   ObjectHandle themePlace;
   std::unique_ptr<PlayerInfo> playerInfo;
-  std::unique_ptr<StarCalculate> starHandle;
-  std::unique_ptr<PointCalculate> pointHandle;
   float ScaleGameSpeed = 2.0f;
   std::string pathCurrMyMusicSong;
   std::string TitleCurrMyMusicSong;
   ObjectHandle goTheme;
   int idMode = 0;
   SongItemInfo* songInfo = nullptr;
-  int lastSliceIndex = 0;
-  int comboStreak = 0;
-  int maxCombo = 0;
-  int countMiss = 0;
-  int countPerfect = 0;
-  int countGreat = 0;
-  int numberGoldRewardSlice = 0;
-  int totalNode = 0;
-  int countHit = 0;  // ours: normal nodes shot this play
-  // Ours: the play is the tutorial's teaching play (PlayRequest::teaching):
-  // its nodes fly at kTeachingSpeed and its hearts go slowly.
-  bool teachingPlay = false;
+  // The teaching play's nodes fly at this speed scale.
   static constexpr float kTeachingSpeed = 1.0f;
-  // Ours: the play is a practice (PlayRequest::practice): its passes keep
-  // their speed and its end stores and pays nothing.
-  bool practicePlay = false;
   static constexpr float kTeachingHeartImmunity = 3.0f;  // seconds after a lost heart
   ModePlay gameType = ModePlay::Normal;
   ::vt::CustomLevel CustomLevel = ::vt::CustomLevel::Easy;
   bool isUploadCash = false;
   int cashUpload = 200;
-  int EndlessLevel = 0;
   int idGenalList = 2;
   SpriteRef EnemyAvatar;
-  // The stake held for the versus match being played (0 otherwise).
-  int Bet = 0;
-  // Ours: the opponent of the match being played, and its side as it stands,
-  // given by the opponent's race once the play has one.
-  std::optional<MatchOpponent> opponent;
-  std::function<MatchSide()> opponentSide;
-  // Ours: what the league round that ended last changed; none otherwise.
-  std::optional<LeagueRoundOutcome> lastLeagueRound;
-  int lastIdNode = 0;
-  // Ours: the result of the play that ended last; none while a play runs.
-  std::optional<PlayResult> lastResult;
-  // Ours: false when that play's gold and records could not be stored.
-  bool lastResultStored = true;
 
   // Seams to the outside services.
   std::shared_ptr<AnalyticsSink> analytics = std::make_shared<DebugLogAnalytics>();
@@ -236,11 +206,11 @@ class GameManager : public Component, public GameServices {
   Task EndlessContinueTask();
   StarPlayState PlayState() const;
   IMusicAnalyzer* MusicAnalyzer() const;
-  void ResetCounters();
+  PlaySession::Context SessionContext(const PlayRequest& request);
 
   static inline SingleInstance<GameManager> instance{"GameManager"};
   bool listening_ = false;
-  bool playing_ = false;
+  std::unique_ptr<PlaySession> play_;
 };
 
 }  // namespace vt

@@ -11,7 +11,8 @@ void HealthController::Start() {
   GameEventManager::PlayerMissNodeEvent.AddListener(this, &HealthController::OnPlayerMissNode);
   GameEventManager::OnPlayerRevive.AddListener(this, &HealthController::OnPlayerRevive);
   hearts.currHearth = Hearts::maxHearth;
-  if (GameManager* gm = GameManager::GetInstance(); gm && gm->teachingPlay)
+  GameManager* gm = GameManager::GetInstance();
+  if (PlaySession* play = gm ? gm->Play() : nullptr; play && play->teachingPlay)
     hearts.immunity = GameManager::kTeachingHeartImmunity;
   RefreshHearths();
 }
@@ -27,7 +28,8 @@ void HealthController::OnPlayerMissNode() {
   // The teaching song's first pass cannot be lost; its faster replays play by
   // the usual rules, so the play still comes to an end.
   GameManager* gm = GameManager::GetInstance();
-  hearts.keepLastHeart = gm && gm->teachingPlay && gm->EndlessLevel == 0;
+  PlaySession* play = gm ? gm->Play() : nullptr;
+  hearts.keepLastHeart = play && play->teachingPlay && play->EndlessLevel == 0;
   const bool died = hearts.OnMiss(Time::time());
   if (died) GameEventManager::OnPlayerDie.Invoke();
   RefreshHearths();

@@ -9,7 +9,7 @@
 // the last heart.
 #include <vector>
 
-#include "ingame/Hearts.h"
+#include "ingame/rules/Hearts.h"
 #include "platform/engine/Component.h"
 
 namespace vt {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/WidgetTargets.h"
-#include "ingame/CheckNodeHighscore.h"
+#include "ingame/rules/CheckNodeHighscore.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
 

@@ -18,7 +18,7 @@
 #include "core/RandomSource.h"
 #include "data/NodeRequests.h"
 #include "ingame/IMusicAnalyzer.h"
-#include "ingame/NodeSpawnRules.h"
+#include "ingame/rules/NodeSpawnRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
 

@@ -1,6 +1,7 @@
 #include "music/LevelBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "music/BarPatterns.h"
@@ -10,6 +11,13 @@
 
 namespace vt {
 namespace {
+
+constexpr int kBudgetSteps = 4;  // each way from the target
+// Nodes a second that Easy, Normal and Hard aim at however sparse Legend is.
+constexpr double kLeastDensity[] = {0.9, 1.2, 1.8};
+
+// Above this a beats-only level uses every other beat.
+constexpr double kFastestEveryBeatTempo = 140.0;
 
 // The conductor drops an onset within two frames of the last onset node.
 constexpr int kMinFrameGap = 3;
@@ -43,9 +51,11 @@ float LoudReference(const std::vector<LevelBar>& bars) {
 
 class Builder {
  public:
-  Builder(const SongAnalysis& analysis, int level, std::vector<double> chartTimes)
+  // `nodesPerSecond`, when above 0, replaces the level's own budget.
+  Builder(const SongAnalysis& analysis, int level, std::vector<double> chartTimes, double nodesPerSecond = 0)
       : analysis_(analysis), rules_(RulesForLevel(level)), bonus_(BonusForLevel(level)), chart_(std::move(chartTimes)) {
     out_.level = std::clamp(level, 0, 3);
+    if (nodesPerSecond > 0) rules_.nodesPerSecond = nodesPerSecond;
     std::sort(chart_.begin(), chart_.end());
   }
 
@@ -57,6 +67,7 @@ class Builder {
     candidates_ = MergeOnsetPool(analysis_);
     ChooseGrid();
     PlaceOnGrid(candidates_, out_.grid);
+    ChooseBeatsOnly();
     out_.bars = FindBars(out_.grid, out_.duration);
     out_.sections = FindSections(analysis_, out_.bars);
     const float loud = LoudReference(out_.bars);
@@ -84,18 +95,40 @@ class Builder {
 
  private:
   void ChooseGrid() {
-    // The analysis's grid when it is sure enough; else the guessed pulse
-    // when that fits the onsets better.
+    // The analysis's grid whenever it has one: it keeps only grids it trusts,
+    // fitted over the whole song. The pulse guessed from the level's
+    // candidates only stands in for a missing one, and is trusted only when
+    // sure enough.
     const BeatGrid& given = analysis_.grid;
     out_.grid = given;
-    if (given.Empty() || given.confidence < kTrustedGrid) {
-      BeatGrid guessed = EstimatePulse(candidates_, out_.duration);
-      if (given.Empty() || given.confidence <= 0.f || guessed.confidence > given.confidence) {
-        out_.grid = std::move(guessed);
-        out_.gridEstimated = true;
-      }
+    trusted_ = !given.Empty();
+    if (given.Empty()) {
+      out_.grid = EstimatePulse(candidates_, out_.duration);
+      out_.gridEstimated = !out_.grid.Empty();
+      trusted_ = !out_.grid.Empty() && out_.grid.confidence >= kTrustedGrid;
     }
-    trusted_ = !out_.grid.Empty() && out_.grid.confidence >= kTrustedGrid;
+  }
+
+  // The beats a beats-only level may use: every beat, or at a fast tempo
+  // every other one, the half the kicks fall on (a fast grid is often the
+  // song's beat doubled, and a newcomer follows the slower pulse anyway).
+  void ChooseBeatsOnly() {
+    beatsOnly_ = out_.grid.beats;
+    if (rules_.offBeatAllowed != 0 || !trusted_ || out_.grid.tempo <= kFastestEveryBeatTempo) return;
+    const std::vector<Onset>& kicks = analysis_.Band(OnsetType::Low);
+    std::array<double, 2> weight{};
+    for (std::size_t i = 0; i < beatsOnly_.size(); ++i) {
+      auto it = std::lower_bound(kicks.begin(), kicks.end(), beatsOnly_[i] - kBeatWindow,
+                                 [](const Onset& o, double t) { return o.time < t; });
+      float strongest = 0.f;
+      for (; it != kicks.end() && it->time <= beatsOnly_[i] + kBeatWindow; ++it)
+        strongest = std::max(strongest, it->strength);
+      weight[i % 2] += strongest;
+    }
+    const std::size_t first = weight[1] > weight[0] ? 1 : 0;
+    std::vector<double> half;
+    for (std::size_t i = first; i < beatsOnly_.size(); i += 2) half.push_back(beatsOnly_[i]);
+    beatsOnly_ = std::move(half);
   }
 
   int FrameOf(double time) const { return static_cast<int>(std::lround(time * framesPerSecond_)); }
@@ -108,7 +141,8 @@ class Builder {
   bool Allowed(const LevelCandidate& c) const {
     if (c.score < rules_.minScore || !Playable(c)) return false;
     if (!trusted_ || rules_.offBeatAllowed >= 2) return true;
-    return (rules_.offBeatAllowed == 0 ? c.beatDistance : c.eighthDistance) <= kBeatWindow;
+    if (rules_.offBeatAllowed == 0) return DistanceToNearest(beatsOnly_, c.time) <= kBeatWindow;
+    return c.eighthDistance <= kBeatWindow;
   }
 
   float Priority(const LevelCandidate& c) const {
@@ -215,6 +249,7 @@ class Builder {
   double framesPerSecond_ = 30.0;
   std::vector<LevelCandidate> candidates_;
   bool trusted_ = false;
+  std::vector<double> beatsOnly_;
 };
 
 }  // namespace
@@ -223,14 +258,55 @@ LevelRules RulesForLevel(int level) {
   static constexpr LevelRules kRules[] = {
       {1.3, 0.45, 0.6f, 10.f, 0},
       {1.8, 0.30, 0.4f, 13.f, 1},
-      {3.4, 0.20, 0.2f, 16.f, 2},
+      {3.4, 0.16, 0.1f, 16.f, 2},
       {6.5, 0.10, 0.0f, 22.f, 2},
   };
   return kRules[std::clamp(level, 0, 3)];
 }
 
+double LevelDensity(const Level& level) {
+  return level.duration > 0 ? static_cast<double>(level.nodes.size()) / level.duration : 0.0;
+}
+
+namespace {
+
+// Nodes a second with the chart's nodes, which count against the budget too.
+double DensityBesideChart(const Level& level, std::size_t chartNodes) {
+  return level.duration > 0 ? static_cast<double>(level.nodes.size() + chartNodes) / level.duration : 0.0;
+}
+
+}  // namespace
+
 Level BuildLevel(const SongAnalysis& analysis, int level, std::vector<double> chartTimes) {
-  return Builder(analysis, level, std::move(chartTimes)).Build();
+  level = std::clamp(level, 0, 3);
+  Level top = Builder(analysis, 3, chartTimes).Build();
+  if (level == 3) return top;
+  const std::size_t charted = chartTimes.size();
+  // The density this level aims at, from what Legend found in the song, and
+  // never below the level's floor (a sparse song's Easy still has a node in
+  // most bars) nor above Legend. The level's own rules (beats only, spacing,
+  // strength floor) may keep it below.
+  const double legend = DensityBesideChart(top, charted);
+  const double target =
+      std::min(legend, std::max(legend / std::pow(kLevelRise, 3 - level), kLeastDensity[static_cast<std::size_t>(level)]));
+  if (target <= 0) return Builder(analysis, level, std::move(chartTimes)).Build();
+  auto density = [&](const Level& l) { return DensityBesideChart(l, charted); };
+  // The rules keep the level from filling its budget everywhere, and a bar
+  // that repeats copies the nodes of the first of its kind, so the density
+  // does not simply follow the budget: budgets from a quarter to four times
+  // the target are tried and the one that comes nearest it is kept.
+  Level best;
+  double bestMiss = 1e9;
+  for (int step = -kBudgetSteps; step <= kBudgetSteps; ++step) {
+    const double budget = target * std::pow(2.0, static_cast<double>(step) * 2.0 / kBudgetSteps);
+    Level tried = Builder(analysis, level, chartTimes, budget).Build();
+    const double miss = std::abs(density(tried) - target);
+    if (miss < bestMiss - 1e-9) {
+      bestMiss = miss;
+      best = std::move(tried);
+    }
+  }
+  return best;
 }
 
 }  // namespace vt

@@ -56,6 +56,16 @@ LaneTravelFigures MeasureTravel(const std::vector<double>& times, const std::vec
   return f;
 }
 
+double LevelDifficulty(const LevelFigures& f) {
+  double busiest = f.nodesPerSecond;
+  for (const LevelSectionFigures& s : f.sections) busiest = std::max(busiest, s.nodesPerSecond);
+  const double density = 0.6 * f.nodesPerSecond + 0.4 * busiest;
+  if (density <= 0) return 0.0;
+  const double offBeat = f.onEighthShare > 0 || f.onBeatShare > 0 ? 1.0 - f.onBeatShare : 0.5;  // no grid: between
+  return 1.5 * std::sqrt(density) * (1 + 0.08 * f.travel.lanesPerSecondP95) * (1 + 0.3 * offBeat) *
+         (1 + 0.2 * (1.0 - f.repeatedBarShare));
+}
+
 LevelFigures MeasureLevel(const Level& level, const std::vector<int>& lanes) {
   LevelFigures f;
   f.poolSize = level.poolSize;
@@ -110,6 +120,7 @@ LevelFigures MeasureLevel(const Level& level, const std::vector<int>& lanes) {
     for (const LevelNode& node : nodes) times.push_back(node.onset.time);
     f.travel = MeasureTravel(times, lanes);
   }
+  f.difficulty = LevelDifficulty(f);
   return f;
 }
 

@@ -42,7 +42,17 @@ struct LevelFigures {
   double repeatedBarShare = 0.0;
   int poolSize = 0;
   LaneTravelFigures travel;
+  double difficulty = 0.0;       // LevelDifficulty of these figures
 };
+
+// One number for how hard a level plays, about 1 (a few nodes on the beat,
+// little travel) to 10 (a dense stream off the beat with long, quick moves),
+// to compare songs and levels by:
+//   1.5 * sqrt(0.6 * nodes a second + 0.4 * the busiest section's)
+//       * (1 + 0.08 * the 95th percentile of lanes a second)
+//       * (1 + 0.3 * the share of nodes off the beat)
+//       * (1 + 0.2 * the share of bars that repeat no earlier bar).
+double LevelDifficulty(const LevelFigures& figures);
 
 // `lanes`: the lane of every node (PlanLevelLanes), or empty to compare places only.
 LevelFigures MeasureLevel(const Level& level, const std::vector<int>& lanes);

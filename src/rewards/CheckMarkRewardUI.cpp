@@ -20,7 +20,8 @@ void CheckMarkRewardUI::SetCount(int value) { reward_items::SetCount(PrefsKey::C
 
 void CheckMarkRewardUI::Init() {
   GameManager* gm = RequireInstance<GameManager>("the check-mark reward needs the game manager's stars");
-  const int stars = gm && gm->starHandle ? gm->starHandle->StarCount() : 0;
+  const PlaySession* play = gm ? gm->Play() : nullptr;
+  const int stars = play ? play->Stars() : 0;
   if (stars >= 3) SetCount(Count() + 1);
   gameObject()->SetActive(true);
   if (appearAnim) appearAnim->Restart();

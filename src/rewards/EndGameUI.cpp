@@ -59,9 +59,10 @@ void EndGameUI::OnEnable() {
     return true;
   });
   GameManager* gm = GameManager::GetInstance();
-  if (!stored && gm) gm->lastResultStored = false;
+  PlaySession* play = gm ? gm->Play() : nullptr;
+  if (!stored && play) play->ResultNotStored();
   // Nothing shows as earned that the profile did not keep.
-  if (gm && !gm->lastResultStored) RewardAlert(StringDictionary::Get("VT_PROGRESS_NOT_SAVED"));
+  if (play && !play->ResultStored()) RewardAlert(StringDictionary::Get("VT_PROGRESS_NOT_SAVED"));
 }
 
 void EndGameUI::CountTheEnd() {
@@ -80,7 +81,8 @@ void EndGameUI::CountTheEnd() {
   GameManager* gm = GameManager::GetInstance();
   // The result of the play that ended; a panel shown without an end (a
   // scene test, a demo) shows the play as it stands and stores nothing.
-  const PlayResult result = !gm ? PlayResult{} : gm->lastResult ? *gm->lastResult : gm->CurrentResult();
+  const PlaySession* play = gm ? gm->Play() : nullptr;
+  const PlayResult result = !play ? PlayResult{} : play->Result() ? *play->Result() : play->CurrentResult();
   const int n = result.stars;
   const bool normal = gm && result.gameType == ModePlay::Normal;
   if (n > 2 && normal) GameEventManager::OnCollect3Star.Invoke();

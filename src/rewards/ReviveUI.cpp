@@ -66,16 +66,18 @@ void ReviveUI::OnClickDecline() {
 }
 
 void ReviveUI::GameOver() {
-  // The play is over: its result is stored now, before the end panel shows
-  // it, in one change of the store with the end's counters the panel raises.
+  // No revive follows: the session ends the play and stores its result,
+  // before the end panel shows it, in one change of the store with the end's
+  // counters the panel raises.
   GameManager* gm = GameManager::GetInstance();
+  PlaySession* play = gm ? gm->Play() : nullptr;
   const bool stored = PlayerPrefs::Transact([&] {
-    if (gm) gm->OnSongEnd();
+    if (play) play->ReviveDeclined();
     gameObject()->SetActive(false);
     if (goEndPnl) goEndPnl->SetActive(true);
     return true;
   });
-  if (!stored && gm) gm->lastResultStored = false;
+  if (!stored && play) play->ResultNotStored();
 }
 
 void ReviveUI::OnClickVideoRevive() {

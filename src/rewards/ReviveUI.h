@@ -6,9 +6,9 @@
 // with OnPlayerRevive(true). Three revives per in-game scene. Letting the time
 // run out (the counter's last second ends the play; no "0" is held),
 // skipping the video, declining (the decline button, Escape or N),
-// cancelling the not-enough-gold alert or having no revive left ends the play
-// instead: the game manager stores its result (OnSongEnd), then the end panel
-// opens to show it.
+// cancelling the not-enough-gold alert or having no revive left declines the
+// revive instead: the panel tells the play's session, which ends the play and
+// stores its result, then the end panel opens to show it.
 //
 // The gold is checked before anything changes: with too little gold the
 // shortage alert shows, the decision counter holds while it is open, and

@@ -42,7 +42,7 @@ int StoreStarReward::PercentOf(float value) const {
 
 void StoreStarReward::Init() {
   GameManager* gm = RequireInstance<GameManager>("the star reward needs the game manager's stars");
-  songStars_ = gm && gm->starHandle ? std::clamp(gm->starHandle->StarCount(), 0, 3) : 0;
+  songStars_ = gm && gm->Play() ? std::clamp(gm->Play()->Stars(), 0, 3) : 0;
   lastCount = Count();
   SetCount(lastCount + songStars_);
   itemInfo = reward_items::NextAirCraft();

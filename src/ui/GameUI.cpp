@@ -94,7 +94,7 @@ void GameUI::Start() {
     txtSongInfo->text = title + "  \u00b7  " + GameExtend::LevelName(gm->idMode);
   }
   RefreshStars();
-  if (goSteerHint) goSteerHint->SetActive(gm && gm->teachingPlay);
+  if (goSteerHint) goSteerHint->SetActive(gm && gm->Play() && gm->Play()->teachingPlay);
   if (gm) gm->AnalyticsLog(currSongTitle + "-" + std::to_string(gm->idMode));
 }
 
@@ -150,7 +150,7 @@ void GameUI::RefreshPass(int frame, int total) {
   if (txtPass && total > 0) {
     // Rebuilt only when a figure changes: a steady play frame makes no text.
     const int percent = std::clamp(static_cast<int>(static_cast<long long>(frame) * 100 / total), 0, 100);
-    const int pass = (gm ? gm->EndlessLevel : 0) + 1;
+    const int pass = (gm ? gm->EndlessLevel() : 0) + 1;
     if (percent != shownPercent_ || pass != shownPass_) {
       shownPercent_ = percent;
       shownPass_ = pass;

@@ -1,7 +1,5 @@
 #include "ui/VersusRaceUI.h"
 
-#include "platform/PlayerPrefs.h"
-
 #include <cctype>
 
 #include "core/GameEventManager.h"
@@ -31,17 +29,28 @@ std::string RoundHeadline(const LeagueRoundOutcome& round) {
   return StringDictionary::Format(round.over ? "VT_UI_OUT_IN" : "VT_UI_ROUND_WON", {RoundLabel(round.round)});
 }
 
+namespace {
+
+PlaySession* CurrentPlay() {
+  GameManager* gm = GameManager::GetInstance();
+  return gm ? gm->Play() : nullptr;
+}
+
+}  // namespace
+
 void VersusRaceUI::Start() {
   GameManager* gm = GameManager::GetInstance();
-  if (!gm || !gm->opponent) {
+  PlaySession* play = CurrentPlay();
+  if (!gm || !play || !play->opponent) {
     gameObject()->SetActive(false);
     return;
   }
-  const MatchOpponent& who = *gm->opponent;
+  play_ = play;
+  const MatchOpponent& who = *play->opponent;
   const int songId = gm->songInfo ? gm->songInfo->id : 0;
   race_ = std::make_unique<OpponentRace>(PlayRecords::Experience(songId, gm->idMode), gm->idMode, who.isWin,
                                          who.enemyLevel, who.name, who.seed);
-  gm->opponentSide = [race = race_.get(), who] {
+  play->opponentSide = [race = race_.get(), who] {
     MatchSide side;
     side.name = who.name;
     side.avatar = who.avatar;
@@ -68,42 +77,40 @@ void VersusRaceUI::OnDestroy() {
     GameEventManager::SongEndedEvent.RemoveListener(endKey_);
     GameEventManager::FinishSong.RemoveListener(finishKey_);
   }
-  if (GameManager* gm = GameManager::GetInstance(); gm && race_) gm->opponentSide = nullptr;
+  // The race goes with this panel; the session it told keeps no call into it.
+  if (PlaySession* play = CurrentPlay(); play && play == play_ && race_) play->opponentSide = nullptr;
 }
 
 void VersusRaceUI::OnNodeCreate(int /*lane*/, int index) {
   // A node index seen again is the same chart node on another lane.
   if (!race_ || index == lastIndex_) return;
-  GameManager* gm = GameManager::GetInstance();
-  if (gm && !gm->IsPlaying()) return;
+  PlaySession* play = CurrentPlay();
+  if (play && !play->IsPlaying()) return;
   lastIndex_ = index;
   race_->JudgeNode();
   if (txtPoint) txtPoint->text = GameExtend::ToMoney(race_->Tally().points);
 }
 
 void VersusRaceUI::ShowResult() {
-  GameManager* gm = GameManager::GetInstance();
-  if (!gm || !race_ || !goResult) return;
+  PlaySession* play = CurrentPlay();
+  if (!play || !race_ || !goResult) return;
+  // The session ends the match (its song's end or the player's last heart);
+  // the card shows what it ended with, and nothing while it runs.
+  if (!play->Result()) return;
   std::string icon;
-  // The result, and the first avatar it may equip, are one change of the store.
-  const bool stored = PlayerPrefs::Transact([&] {
-    gm->OnSongEnd();  // the result is made once; a later call keeps it
-    if (DataManager* dm = DataManager::GetInstance())
-      if (AvatarItemInfo* avatar = dm->GetAvatar()) icon = avatar->icon.name;
-    return true;
-  });
-  if (!stored) gm->lastResultStored = false;
-  if (!gm->lastResult) return;
-  const PlayResult& result = *gm->lastResult;
+  // The session equipped a first avatar with the result, if it had to.
+  if (DataManager* dm = DataManager::GetInstance())
+    if (AvatarItemInfo* avatar = dm->GetAvatar()) icon = avatar->icon.name;
+  const PlayResult& result = *play->Result();
   if (cardPlayer) cardPlayer->Init(PlayerSideOf(result, PlayerInfo::StoredName(), icon));
   if (cardOpponent) cardOpponent->Init(OpponentSideOf(result));
-  if (txtRound) txtRound->text = gm->lastLeagueRound ? RoundHeadline(*gm->lastLeagueRound) : "";
+  if (txtRound) txtRound->text = play->LeagueRound() ? RoundHeadline(*play->LeagueRound()) : "";
   // A league round stakes no gold of its own: only a champion's prize shows.
   if (result.gameType == ModePlay::Champion) {
-    const bool champion = gm->lastLeagueRound && gm->lastLeagueRound->champion;
+    const bool champion = play->LeagueRound() && play->LeagueRound()->champion;
     if (cardOpponent && cardOpponent->txtGold) cardOpponent->txtGold->text.clear();
     if (cardPlayer && cardPlayer->txtGold)
-      cardPlayer->txtGold->text = champion ? " + " + GameExtend::ToMoney(gm->lastLeagueRound->prize) : "";
+      cardPlayer->txtGold->text = champion ? " + " + GameExtend::ToMoney(play->LeagueRound()->prize) : "";
   }
   goResult->SetActive(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The simulated opponent of a match, racing the player in the play: it
 // judges one node for every node the play creates, shows the opponent's
-// name, avatar and running points on the HUD, and gives the game manager the
-// opponent's side for the match's result. When the match ends it shows the
-// two result cards.
+// name, avatar and running points on the HUD, and gives the play's session
+// the opponent's side for the match's result. Once the session has ended the
+// match it shows the two result cards; it never ends the match itself.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@ namespace vt {
 
 class GameObject;
 class PlayerPvPUI;
+class PlaySession;
 class UiImage;
 class UiText;
 
@@ -46,6 +47,7 @@ class VersusRaceUI : public Component {
 
  private:
   std::unique_ptr<OpponentRace> race_;
+  PlaySession* play_ = nullptr;  // the match the race runs beside
   int lastIndex_ = -1;
   bool listening_ = false;
   ListenerKey endKey_ = 0;

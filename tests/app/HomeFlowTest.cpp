@@ -64,7 +64,8 @@ TEST_F(HomeFlowTest, FirstStartPlaysTheFirstSongThenTheMapLeadsToAChosenPlayAndB
       {"name corrected", [this] { return Find<InsertNameUI>()->txtName->text == "Mai Anh"; },
        [] { PressKey(Key::Enter); }},
       {"into the play", [] { return InScene(GameManager::INGAME_SCENE); }, [] {}},
-      {"teaching play", [] { return GameManager::GetInstance()->teachingPlay && NoteController::GetInstance(); },
+      {"teaching play", [] { PlaySession* play = GameManager::GetInstance()->Play();
+         return play && play->teachingPlay && NoteController::GetInstance(); },
        [] {
          EXPECT_EQ(GameManager::GetInstance()->idMode, 0);
          PressKey(Key::Space);
@@ -75,7 +76,7 @@ TEST_F(HomeFlowTest, FirstStartPlaysTheFirstSongThenTheMapLeadsToAChosenPlayAndB
          PressKey(Key::Left);
          PressKey(Key::Right);
        }},
-      {"a note flew by", [] { return GameManager::GetInstance()->countMiss > 0; },
+      {"a note flew by", [] { return GameManager::GetInstance()->Play()->stats.countMiss > 0; },
        [&missedFrom] { missedFrom = Time::unscaledTime(); }},
       {"five idle seconds", [&missedFrom] { return Time::unscaledTime() - missedFrom > 5; },
        [this] {

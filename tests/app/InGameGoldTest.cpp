@@ -4,7 +4,7 @@
 
 #include "ingame/GameManager.h"
 #include "ingame/NodeGold.h"
-#include "ui/HomeFixture.h"
+#include "app/HomeFixture.h"
 
 namespace vt {
 namespace {
@@ -26,10 +26,10 @@ TEST_F(InGameGoldTest, AComboOfTwentyBringsAGoldObjectIntoPlay) {
   Step(10);
   ASSERT_EQ(SceneManager::GetActiveScene()->name(), GameManager::INGAME_SCENE);
   EXPECT_EQ(GoldInPlay(), 0);
-  GameManager::GetInstance()->comboStreak = 19;
+  GameManager::GetInstance()->Play()->stats.comboStreak = 19;
   Step(2);
   EXPECT_EQ(GoldInPlay(), 0);
-  GameManager::GetInstance()->comboStreak = 20;
+  GameManager::GetInstance()->Play()->stats.comboStreak = 20;
   Step(2);
   EXPECT_EQ(GoldInPlay(), 1);
 }

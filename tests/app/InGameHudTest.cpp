@@ -141,7 +141,7 @@ TEST_F(InGameHudTest, ReplayFromTheEndPanelPlaysTheSameOwnSongAfresh) {
   GameManager* gm = GameManager::GetInstance();
   EXPECT_EQ(gm->gameType, ModePlay::LocalFile);
   EXPECT_EQ(gm->GetPlayerPoint(), 0);
-  EXPECT_EQ(gm->comboStreak, 0);
+  EXPECT_EQ(gm->GetCurrComboCount(), 0);
   EXPECT_EQ(session_->CurrentPlay().clip, clip);
   EXPECT_EQ(Time::timeScale(), 1.0f);
 }

@@ -10,7 +10,7 @@
 #include "music/MusicImporter.h"
 #include "platform/engine/GameObject.h"
 #include "ui/AlertUIPanel.h"
-#include "ui/HomeFixture.h"
+#include "app/HomeFixture.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {

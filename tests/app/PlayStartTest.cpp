@@ -15,7 +15,7 @@
 #include "ingame/NodeCreator.h"
 #include "ingame/NoteController.h"
 #include "music/MusicImporter.h"
-#include "ui/HomeFixture.h"
+#include "app/HomeFixture.h"
 #include "ui/ItemSongUI.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"

@@ -69,7 +69,8 @@ TEST_F(WindowPlayTest, ScriptedDragsHitNodesInTheRealWindow) {
   ASSERT_NE(NoteController::GetInstance(), nullptr);
   EXPECT_TRUE(NoteController::GetInstance()->isPlaying);
   EXPECT_GT(gm->GetPlayerPoint(), 5);
-  EXPECT_GT(gm->totalNode, 5);
+  ASSERT_NE(gm->Play(), nullptr);
+  EXPECT_GT(gm->Play()->stats.totalNode, 5);
   EXPECT_GT(std::filesystem::file_size(dir_ / "play.png"), 20000u);  // a drawn frame compresses far less than a blank one
 }
 

@@ -33,9 +33,9 @@ TEST_F(GameManagerTest, MissAfterLongRunPlaysMissComboOnlyFromTwentyOne) {
 
     EXPECT_EQ(std::count(played.begin(), played.end(), "missCombo"), c.missComboSound ? 1 : 0);
     EXPECT_EQ(brokenCombos, std::vector<int>{c.run});
-    EXPECT_EQ(gm->maxCombo, c.run);
-    EXPECT_EQ(gm->comboStreak, 0);
-    EXPECT_EQ(gm->countMiss, 1);
+    EXPECT_EQ(Play().stats.maxCombo, c.run);
+    EXPECT_EQ(Play().stats.comboStreak, 0);
+    EXPECT_EQ(Play().stats.countMiss, 1);
     EXPECT_EQ(gm->GetPlayerPoint(), c.run);  // a miss adds no point
   }
 }
@@ -51,20 +51,20 @@ TEST_F(GameManagerTest, MaxComboIsTheBestRunIncludingTheCurrentOne) {
   EXPECT_EQ(gm->GetmaxCombo(), "3");
   hits(4);  // the current run of 6 is now the best
   EXPECT_EQ(gm->GetmaxCombo(), "6");
-  EXPECT_EQ(gm->maxCombo, 3);
+  EXPECT_EQ(Play().stats.maxCombo, 3);
   // Trail beads score but do not build the combo.
   GameEventManager::PlayerHitTrailLongNode.Invoke(0);
   EXPECT_EQ(gm->GetCurrComboCount(), 6);
   EXPECT_EQ(gm->GetPlayerPoint(), 10);
   // Only normal hits count for the stars of a Normal play.
-  EXPECT_EQ(gm->starHandle->slideNodeCount(), 9);
+  EXPECT_EQ(Play().stats.stars.slideNodeCount(), 9);
 }
 
 TEST_F(GameManagerTest, NodesAreCountedByDistinctConsecutiveIndex) {
   PlayNormal(0);
   for (auto [lane, index] : {std::pair{0, 5}, {1, 5}, {2, 6}, {0, 5}, {3, 5}})
     GameEventManager::NodeCreateEvent.Invoke(lane, index);
-  EXPECT_EQ(gm->totalNode, 3);
+  EXPECT_EQ(Play().stats.totalNode, 3);
 }
 
 TEST_F(GameManagerTest, SpeedScaleByModeAndCustomLevel) {
@@ -125,7 +125,7 @@ TEST_F(GameManagerTest, PreparingAPlayResetsCountersAndDrawsATheme) {
   PlayNormal(0);
   GameEventManager::PlayerHitNormalNode.Invoke(0);
   GameEventManager::NodeCreateEvent.Invoke(0, 9);
-  gm->EndlessLevel = 4;
+  Play().EndlessLevel = 4;
   GameObject* firstTheme = gm->goTheme.Get();
   ASSERT_NE(firstTheme, nullptr);
   const ObjectHandle firstHandle = gm->goTheme;
@@ -135,12 +135,12 @@ TEST_F(GameManagerTest, PreparingAPlayResetsCountersAndDrawsATheme) {
 
   PlayNormal(1);
   Tick();  // the old theme object goes at the frame's end
-  EXPECT_EQ(gm->comboStreak, 0);
-  EXPECT_EQ(gm->totalNode, 0);
-  EXPECT_EQ(gm->EndlessLevel, 0);
+  EXPECT_EQ(Play().stats.comboStreak, 0);
+  EXPECT_EQ(Play().stats.totalNode, 0);
+  EXPECT_EQ(gm->EndlessLevel(), 0);
   EXPECT_EQ(gm->GetPlayerPoint(), 0);
   EXPECT_EQ(gm->LastSongPlayID(), 1);
-  EXPECT_EQ(gm->starHandle->nodeCount(), 1);
+  EXPECT_EQ(Play().stats.stars.nodeCount(), 1);
   ASSERT_TRUE(gm->goTheme.IsAlive());
   EXPECT_FALSE(firstHandle.IsAlive());
   EXPECT_EQ(themePlace->childCount(), 1u);
@@ -155,21 +155,21 @@ TEST_F(GameManagerTest, NormalResultKeepsOnlyImprovements) {
 
   PlayNormal(0);  // a chart of 10 nodes
   for (int i = 0; i < 5; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  gm->OnSongEnd();
+  EndPlay();
   EXPECT_EQ(mode.Star(), 2);
   EXPECT_EQ(mode.Point(), 8);
   EXPECT_EQ(PlayerPrefs::GetInt(mode.StarKey()), 2);
 
   PlayNormal(0);
   for (int i = 0; i < 10; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  gm->OnSongEnd();
+  EndPlay();
   EXPECT_EQ(mode.Star(), 3);
   EXPECT_EQ(mode.Point(), 10);
   EXPECT_EQ(gm->GetHighScore(), 10);
-  ASSERT_TRUE(gm->lastResult);
-  EXPECT_EQ(gm->lastResult->songId, 1);
-  EXPECT_EQ(gm->lastResult->stars, 3);
-  EXPECT_EQ(gm->lastResult->title, "Test Song");
+  ASSERT_TRUE(Play().Result());
+  EXPECT_EQ(Play().Result()->songId, 1);
+  EXPECT_EQ(Play().Result()->stars, 3);
+  EXPECT_EQ(Play().Result()->title, "Test Song");
 }
 
 TEST_F(GameManagerTest, APlayIsStoredOnceAtItsEndAndNeverByTheFinishBroadcast) {
@@ -178,33 +178,33 @@ TEST_F(GameManagerTest, APlayIsStoredOnceAtItsEndAndNeverByTheFinishBroadcast) {
   for (int i = 0; i < 4; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
   GameEventManager::FinishSong.Invoke();  // what the end panel broadcasts: not a store
   EXPECT_EQ(mode.Point(), 0);
-  EXPECT_FALSE(gm->lastResult);
+  EXPECT_FALSE(Play().Result());
 
-  gm->OnSongEnd();
+  EndPlay();
   EXPECT_EQ(mode.Point(), 4);
   // Points made after the end (a node still in flight) and a second end store nothing.
   for (int i = 0; i < 6; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  gm->OnSongEnd();
+  EndPlay();
   EXPECT_EQ(mode.Point(), 4);
-  EXPECT_EQ(gm->lastResult->points, 4);
+  EXPECT_EQ(Play().Result()->points, 4);
 
   // The next play ends and is stored again.
   PlayNormal(0);
-  EXPECT_FALSE(gm->lastResult);
+  EXPECT_FALSE(Play().Result());
   for (int i = 0; i < 7; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  gm->OnSongEnd();
+  EndPlay();
   EXPECT_EQ(mode.Point(), 7);
 }
 
 TEST_F(GameManagerTest, FirstFinishEventsByStars) {
   PlayNormal(0);
-  gm->OnSongEnd();
+  EndPlay();
   PlayNormal(0);
   for (int i = 0; i < 10; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  gm->OnSongEnd();
+  EndPlay();
   PlayerPrefs::SetInt(PrefsKey::FINISH_SONG_COUNT, 2);
   PlayNormal(0);
-  gm->OnSongEnd();
+  EndPlay();
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"FIRST_FINISH_FAIL", "FIRST_FINISH_PERFECT"}));
 
   analytics->status = "MissingDependencies";
@@ -223,7 +223,7 @@ TEST_F(GameManagerTest, OwnSongResultGoesToItsRecord) {
   std::string updatedPath;
   auto key = GameEventManager::UpdatePointLocalSongEvent.AddListener([&](std::string p) { updatedPath = p; });
   for (int i = 0; i < 4; ++i) GameEventManager::PlayerHitNormalNode.Invoke(0);
-  gm->OnSongEnd();
+  EndPlay();
   GameEventManager::UpdatePointLocalSongEvent.RemoveListener(key);
   EXPECT_EQ(updatedPath, "/music/mine.ogg");
   EXPECT_EQ(HandleJson::GetScoreByPath("/music/mine.ogg"), 4);
@@ -296,9 +296,10 @@ TEST_F(GameManagerTest, StoredFlagsAndTotals) {
   gm->AddGold(50);
   gm->AddGold(-80);
   EXPECT_EQ(gm->GetCurrGold(), -30);
+  PlayNormal(0);
   GameEventManager::ComboRewardEvent.Invoke(5);
   GameEventManager::ComboRewardEvent.Invoke(2);
-  EXPECT_EQ(gm->numberGoldRewardSlice, 7);
+  EXPECT_EQ(Play().stats.numberGoldRewardSlice, 7);
 }
 
 TEST_F(GameManagerTest, SecondManagerDestroysItselfAndTheFirstOutlivesSceneLoads) {
@@ -315,7 +316,7 @@ TEST_F(GameManagerTest, SecondManagerDestroysItselfAndTheFirstOutlivesSceneLoads
   EXPECT_EQ(GameManager::GetInstance(), gm);
   PlayNormal(0);
   GameEventManager::PlayerHitNormalNode.Invoke(0);
-  EXPECT_EQ(gm->comboStreak, 1);  // one registration only
+  EXPECT_EQ(Play().stats.comboStreak, 1);  // one registration only
 }
 
 // The floors below the play reach the registered manager through its

@@ -175,8 +175,8 @@ TEST_F(GoldSpawnerTest, ShotGoldPaysOnceAndReachesTheStoredGold) {
   Tick(40);
   EXPECT_FALSE(flash->activeSelf()) << "and the flash goes after its time";
   EXPECT_EQ(rewards, 1);
-  EXPECT_EQ(gm->numberGoldRewardSlice, 25);
-  const PlayResult result = gm->CurrentResult();
+  EXPECT_EQ(Play().stats.numberGoldRewardSlice, 25);
+  const PlayResult result = Play().CurrentResult();
   EXPECT_EQ(result.gold, 25);
   PlayerPrefs::SetInt(PrefsKey::PLAYER_GOLD, 100);
   PlayRecords::Store(result, *data);

@@ -126,7 +126,7 @@ TEST_F(TeachingHealthTest, TeachingHeartsGoSlowlyAndTheFirstPassKeepsTheLastOne)
   EXPECT_EQ(MissEvery(3.5, 4), (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(deaths, 0);
   // The faster replays play by the usual rules.
-  gm->EndlessLevel = 1;
+  Play().EndlessLevel = 1;
   EXPECT_EQ(MissEvery(3.5, 1), (std::vector<int>{0}));
   EXPECT_EQ(deaths, 1);
 }

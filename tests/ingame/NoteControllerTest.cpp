@@ -110,14 +110,14 @@ TEST_F(NoteControllerTest, EndlessContinuationStartsTheNextPassFasterAfterTwoAnd
 
   TickUntil([&] { return endedAt >= 0; }, 10);
   ASSERT_GE(endedAt, 0);
-  EXPECT_EQ(gm->EndlessLevel, 0);
+  EXPECT_EQ(gm->EndlessLevel(), 0);
   const double nextPassAt = TickUntil([&] { return analyzer->playCount() > 1; }, 10);
   GameEventManager::SongEndedEvent.RemoveListener(key);
 
   EXPECT_NEAR(songEndedEventAt - endedAt, 1.25, 0.04);
   EXPECT_NEAR(nextPassAt - endedAt, 2.75, 0.06);
   EXPECT_NEAR(analyzer->pitch(), 1.1f, 1e-5);
-  EXPECT_EQ(gm->EndlessLevel, 1);
+  EXPECT_EQ(gm->EndlessLevel(), 1);
   Tick();
   EXPECT_TRUE(analyzer->isPlaying());
   EXPECT_TRUE(conductor->isPlaying);
@@ -125,7 +125,7 @@ TEST_F(NoteControllerTest, EndlessContinuationStartsTheNextPassFasterAfterTwoAnd
   // The pitch compounds pass after pass.
   endedAt = -1;
   TickUntil([&] { return endedAt >= 0; }, 10);
-  TickUntil([&] { return gm->EndlessLevel == 2; }, 10);
+  TickUntil([&] { return gm->EndlessLevel() == 2; }, 10);
   EXPECT_NEAR(analyzer->pitch(), 1.21f, 1e-4);
 }
 
@@ -150,7 +150,7 @@ TEST_F(NoteControllerTest, PauseDuringTheEndDelayPostponesSongEnded) {
   Time::SetTimeScale(0);
   Tick(95);
   EXPECT_EQ(startRhythms, 1);
-  EXPECT_EQ(gm->EndlessLevel, 1);
+  EXPECT_EQ(gm->EndlessLevel(), 1);
   GameEventManager::SongEndedEvent.RemoveListener(k1);
   GameEventManager::StartRhythm.RemoveListener(k2);
 }

@@ -38,7 +38,7 @@ TEST_F(PointerCursorTest, HiddenOnlyWhileThePointerSteersARunningPlay) {
   Tick();
   ASSERT_TRUE(Input::cursorHiddenWanted());
 
-  gm->OnSongEnd();  // the end panel follows
+  EndPlay();  // the end panel follows
   Tick();
   EXPECT_FALSE(Input::cursorHiddenWanted()) << "the play has ended";
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vt {
 namespace {
 
@@ -83,6 +85,41 @@ TEST(LevelFiguresTest, NoGridNoBeatSharesAndOneNodeNoSpacing) {
   EXPECT_EQ(f.onEighthShare, 0.0);
   EXPECT_EQ(f.shortestSpacing, 0.0);
   EXPECT_EQ(f.longestRest, 0.0);
+}
+
+// The difficulty figure grows with density, travel, off-beat nodes and
+// patterns that do not repeat, and is 0 for a level without nodes.
+TEST(LevelFiguresTest, DifficultyGrowsWithDensityTravelOffBeatsAndVariety) {
+  auto figures = [](double perSecond, double busiest, double lanesP95, double onBeat, double repeated) {
+    LevelFigures f;
+    f.nodesPerSecond = perSecond;
+    f.sections = {LevelSectionFigures{0, 10, perSecond, 0.f}, LevelSectionFigures{10, 20, busiest, 0.f}};
+    f.travel.lanesPerSecondP95 = lanesP95;
+    f.onBeatShare = f.onEighthShare = onBeat;
+    f.repeatedBarShare = repeated;
+    return f;
+  };
+  // 1 a second on the beat, every bar repeated, 2 lanes a second: 1.5 * 1 * 1.16
+  const double base = LevelDifficulty(figures(1, 1, 2, 1, 1));
+  EXPECT_NEAR(base, 1.74, 1e-9);
+  struct Case {
+    const char* name;
+    LevelFigures f;
+    double expected;
+  };
+  const Case cases[] = {
+      {"four times the nodes", figures(4, 4, 2, 1, 1), 2 * base},
+      {"a busy section", figures(1, 3.5, 2, 1, 1), 1.5 * std::sqrt(0.6 + 0.4 * 3.5) * 1.16},
+      {"twice the travel", figures(1, 1, 4, 1, 1), 1.5 * 1.32},
+      {"every node off the beat", figures(1, 1, 2, 0.0001, 1), 1.5 * 1.16 * (1 + 0.3 * 0.9999)},
+      {"no bar repeats", figures(1, 1, 2, 1, 0), base * 1.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(LevelDifficulty(c.f), c.expected, 1e-9);
+    EXPECT_GT(LevelDifficulty(c.f), base);
+  }
+  EXPECT_EQ(LevelDifficulty(LevelFigures{}), 0.0);
 }
 
 }  // namespace

@@ -85,12 +85,13 @@ TEST_F(EndGameUITest, FinishEventsAndBonusByStarsAndDifficulty) {
     TearDown();
     SetUp();
     data->ListSong[0].mode[2].ModeDifficult = c.level;
-    PlayNormal(2);
-    gm->gameType = c.mode;
-    gm->TitleCurrMyMusicSong = "My Tune";
+    if (c.mode == ModePlay::LocalFile)
+      gm->PreparePlay(PlayRequest::OwnFile("file:///music/tune.ogg", "My Tune", CustomLevel::Hard));
+    else
+      PlayNormal(2);
     Build();
     SetStars(c.stars);
-    gm->pointHandle->point = 1234;
+    Play().stats.points.point = 1234;
     gm->playerInfo->SetGold(10);
     analytics->events.clear();
     Open();
@@ -136,8 +137,8 @@ TEST_F(EndGameUITest, NewBestNamesTheOldBestAndTheGoldLinesShowEvenWhenZero) {
     for (int i = 0; i < 5; ++i) GameEventManager::PlayerHitNormalNode.Invoke(i);
     GameEventManager::PlayerMissNodeEvent.Invoke();
     if (c.pickupGold) GameEventManager::ComboRewardEvent.Invoke(c.pickupGold);
-    gm->pointHandle->point = c.points;
-    gm->OnSongEnd();
+    Play().stats.points.point = c.points;
+    EndPlay();
     Open();
     EXPECT_EQ(end->txtBest->text, c.best);
     EXPECT_EQ(mode.Point(), c.storedAfter);
@@ -154,7 +155,7 @@ TEST_F(EndGameUITest, ShowingThePanelStoresNothingAndStarsAppearWithTheirSounds)
   PlayNormal(1);
   Build();
   SetStars(3);
-  gm->pointHandle->point = 321;
+  Play().stats.points.point = 321;
   Open();
   EXPECT_EQ(end->txtPoint->text, "321");
   Song* mode = dataManager->GetDataMode(1);

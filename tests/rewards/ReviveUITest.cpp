@@ -32,7 +32,11 @@ class ReviveUITest : public RewardWorld {
       if (ok) ++revives;
     });
   }
-  void Die() { revive->gameObject()->SetActive(true); }
+  // The last heart goes: the play hears it first, then the panel opens.
+  void Die() {
+    GameEventManager::OnPlayerDie.Invoke();
+    revive->gameObject()->SetActive(true);
+  }
   bool PanelOpen() const { return revive->gameObject()->activeSelf(); }
   bool EndOpen() const { return endPanel->activeSelf(); }
   // Real seconds from now until `done`.
@@ -223,8 +227,8 @@ TEST_F(ReviveUITest, ThePlayIsStoredOnceWhenNoReviveFollowsNotWhileThePlayerDeci
   ASSERT_TRUE(EndOpen());
   EXPECT_EQ(mode.Point(), 3);
   EXPECT_FALSE(gm->IsPlaying());
-  ASSERT_TRUE(gm->lastResult);
-  EXPECT_EQ(gm->lastResult->points, 3);
+  ASSERT_TRUE(Play().Result());
+  EXPECT_EQ(Play().Result()->points, 3);
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ class RewardWorld : public PlayWorld {
   // Stars of the play (0..3) on a 100-node chart.
   void SetStars(int stars) {
     const int hits[] = {0, 30, 65, 96};
-    gm->starHandle = std::make_unique<StarCalculate>(100);
-    gm->starHandle->AddCount(hits[stars]);
+    if (!gm->Play()) PlayNormal(0);
+    Play().stats.stars = StarCalculate(100);
+    Play().stats.stars.AddCount(hits[stars]);
   }
 
   ScriptedAdsClient* ads = nullptr;

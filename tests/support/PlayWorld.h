@@ -163,6 +163,13 @@ class PlayWorld : public ::testing::Test {
 
   // Prepares a Normal play of song 1 in `mode`, as the play start does.
   void PlayNormal(int mode) { gm->PreparePlay(PlayRequest::Catalogue(1, mode)); }
+  // The play prepared last.
+  PlaySession& Play() { return *gm->Play(); }
+  // The last heart goes and no revive follows: the session ends the play.
+  void EndPlay() {
+    GameEventManager::OnPlayerDie.Invoke();
+    if (gm->Play()) gm->Play()->ReviveDeclined();
+  }
 
   // The conductor on a scripted analyzer, fed `clip`; node requests are recorded.
   void BuildInGame(AudioClipPtr clip, int targetOffset = 0) {

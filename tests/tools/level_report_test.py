@@ -44,13 +44,14 @@ class ReplayReport(unittest.TestCase):
         cases = {
             # n/s, section min, max, rest, beat, 8th, spacing, repeats, bpm, true bpm, tempo, on true beat, on note,
             # then the travel from the nodes' lanes: lanes a second p50 and p95, quick far jumps, lanes used
-            # (groove easy: lanes 1 2 0 3 at .51 1.02 1.75 2.49 s, so 1.96 2.74 4.05 lanes a second)
+            # (groove easy: lanes 1 2 0 3 at .51 1.02 1.75 2.49 s, so 1.96 2.74 4.05 lanes a second),
+            # then the level's difficulty figure
             ("groove.44k", "easy"): ["1.50", "0.80", "2.20", "6.25", "0.75", "1.00", "0.510", "0.40", "60.2",
-                                     "120.0", "half", "0.75", "0.75", "2.7", "4.1", "0", "4"],
+                                     "120.0", "half", "0.75", "0.75", "2.7", "4.1", "0", "4", "2.05"],
             ("groove.44k", "legend"): ["6.00", "6.00", "6.00", "0.80", "0.50", "0.90", "0.100", "0.10", "120.5",
-                                       "120.0", "right", "0.50", "1.00", "4.0", "4.0", "0", "2"],
+                                       "120.0", "right", "0.50", "1.00", "4.0", "4.0", "0", "2", "7.25"],
             ("ambient", "easy"): ["0.50", "-", "-", "12.00", "0.00", "0.00", "1.500", "0.00", "0.0",
-                                  "-", "-", "-", "-", "0.0", "0.0", "0", "1"],
+                                  "-", "-", "-", "-", "0.0", "0.0", "0", "1", "-"],
         }
         for key, cells in cases.items():
             with self.subTest(key=key):
@@ -58,10 +59,14 @@ class ReplayReport(unittest.TestCase):
 
     def test_means_per_level_skip_missing_figures_and_compare_with_legend(self):
         # easy: n/s (1.5+0.5)/2; section min only from groove; x legend 1.5/6 (ambient has no legend);
-        # pool/s (400/20 + 100/100)/2; true-beat and note shares only where truth exists.
+        # pool/s (400/20 + 100/100)/2; true-beat and note shares only where truth exists; no level below
+        # Easy to rise from; the difficulty only where the level gives one. Legend's rise is over Hard, which
+        # the fixture does not have.
         self.assertEqual(self.means.get("easy"), ["2", "1.00", "0.80", "2.20", "9.12", "0.38", "0.50", "1.005",
-                                                  "0.20", "0.25", "10.50", "0.75", "0.75", "1.4", "2.0", "0", "2"])
+                                                  "0.20", "0.25", "10.50", "0.75", "0.75", "1.4", "2.0", "0", "2",
+                                                  "-", "2.05"])
         self.assertEqual(self.means.get("legend")[:2], ["1", "6.00"])
+        self.assertEqual(self.means.get("legend")[-2:], ["-", "7.25"])
         self.assertIn("tempo against the MIDI truth: half 1", self.done.stdout)
         self.assertIn("songs without a beat grid: 1", self.done.stdout)
 
@@ -131,7 +136,7 @@ class RunReport(unittest.TestCase):
             table, _ = rows_of(done.stdout)
             self.assertEqual(table.get(("tune.44k", "stream")),
                              ["0.30", "-", "-", "1.50", "0.67", "1.00", "0.500", "-", "60.0", "180.0", "third",
-                              "-", "-", "-", "-", "-", "-"])  # the stream has no lanes, so no travel
+                              "-", "-", "-", "-", "-", "-", "-"])  # the stream has no lanes, so no travel
             self.assertIn("the same tempo and nodes on 1 of 1 songs", done.stdout)
 
     def test_the_human_player_model_plays_each_level_and_the_means_count_first_passes(self):
@@ -147,8 +152,8 @@ class RunReport(unittest.TestCase):
             self.assertEqual(done.returncode, 0, done.stderr)
             table, _ = rows_of(done.stdout)
             # alive seconds, hit share, first pass survived
-            self.assertEqual(table[("tune", "easy")][-3:], ["20.0", "1.00", "1"])
-            self.assertEqual(table[("tune", "legend")][-3:], ["4.5", "0.25", "0"])
+            self.assertEqual(table[("tune", "easy")][-4:-1], ["20.0", "1.00", "1"])
+            self.assertEqual(table[("tune", "legend")][-4:-1], ["4.5", "0.25", "0"])
             self.assertIn("human player model: first pass survived on 1 of 1 songs", done.stdout)
             self.assertIn("human player model: first pass survived on 0 of 1 songs", done.stdout)
 

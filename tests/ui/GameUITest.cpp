@@ -65,7 +65,7 @@ class GameUITest : public PlayWorld {
   }
   // A hit as the node raises it: the game manager counts first, then the HUD.
   void Hit(int points) {
-    gm->pointHandle->point = points - 1;
+    Play().stats.points.point = points - 1;
     GameEventManager::PlayerHitNormalNode.Invoke(0);
   }
 
@@ -93,8 +93,8 @@ TEST_F(GameUITest, BestScoreFollowsThePointsOnlyPastTheStoredBest) {
 TEST_F(GameUITest, HitsRefreshComboStarsAndPointsAndAMissOnlyTheCombo) {
   PlayNormal(0);
   Build();
-  gm->starHandle = std::make_unique<StarCalculate>(10);
-  gm->starHandle->AddCount(7);  // two stars
+  Play().stats.stars = StarCalculate(10);
+  Play().stats.stars.AddCount(7);  // two stars
   Hit(7);
   EXPECT_EQ(ui->txtComboCount->text, std::to_string(gm->GetCurrComboCount()));
   EXPECT_NE(ui->txtComboCount->text, "0");
@@ -135,7 +135,7 @@ TEST_F(GameUITest, StarMeterStartsEmptyAtZeroPointsAndFillsWithTheHits) {
     SetUp();
     PlayNormal(0);
     gm->gameType = c.mode;
-    gm->starHandle = std::make_unique<StarCalculate>(c.chartNodes);
+    Play().stats.stars = StarCalculate(c.chartNodes);
     Build();
     GameEventManager::PlaySongEvent.Invoke(0);
     for (GameObject* star : ui->Stars) EXPECT_FALSE(star->activeSelf()) << "lit at 0 points";
@@ -301,7 +301,7 @@ TEST_F(GameUITest, ReplayHandsThePlayStartTheSamePlayWithItsClip) {
     EXPECT_TRUE(started[0].SamePlay(*request));
     EXPECT_EQ(started[0].clip, clip) << "the clip is not decoded again";
     EXPECT_TRUE(loads.empty()) << "the play start loads the scene";
-    EXPECT_EQ(gm->comboStreak, 0);
+    EXPECT_EQ(Play().stats.comboStreak, 0);
     EXPECT_EQ(ui->tmpPoint->text, "0");
   }
 }

@@ -36,7 +36,7 @@ void PlayHud::Draw(Renderer& r) {
                  TextStyle(64 * u, WithAlpha(Color{255, 140, 220, 255}, static_cast<float>(pulse)), TextAlign::Center, true));
     }
   }
-  if (NoteController* nc = NoteController::GetInstance(); nc && !nc->isPlaying && gm->EndlessLevel == 0) {
+  if (NoteController* nc = NoteController::GetInstance(); nc && !nc->isPlaying && gm->EndlessLevel() == 0) {
     bool prompt = false;
     if (Engine* engine = Engine::Current())
       engine->ForEachObject([&prompt](GameObject& obj) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ingame/StarCalculate.h"
+#include "ingame/rules/StarCalculate.h"
 
 namespace vt {
 namespace {

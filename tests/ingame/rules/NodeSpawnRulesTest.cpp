@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ingame/NodeSpawnRules.h"
+#include "ingame/rules/NodeSpawnRules.h"
 
 namespace vt {
 namespace {

@@ -2,7 +2,7 @@
 // 150..300 gold, the count starting again on a new date when the popup opens.
 #include <gtest/gtest.h>
 
-#include "RewardWorld.h"
+#include "rewards/RewardWorld.h"
 #include "app/scenes/ShopScreens.h"
 #include "core/PrefsKey.h"
 #include "platform/PlayerPrefs.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ingame/PlayableLevel.h"
 #include "music/LevelCandidates.h"
@@ -69,6 +70,28 @@ TEST(LevelBuilderTest, SteadyBeatWithFillsRisesByLevelAndKeepsEasyOnTheBeat) {
       return std::abs(eighths - std::round(eighths)) > 1e-6;
     });
     EXPECT_GT(offEighth, 0);
+  }
+}
+
+// Each level has about kLevelRise times the nodes of the one below it on a
+// busy song, where no level's floor holds it up.
+TEST(LevelBuilderTest, EachLevelRisesByTheStatedFactor) {
+  // Sixteenths at 120 a minute, strong on the beats; which of the others
+  // sound, and how loud, changes from bar to bar so that no bar repeats.
+  LevelSong song(90);
+  std::uint32_t state = 12345;
+  auto next = [&state] { return (state = state * 1664525u + 1013904223u) >> 8; };
+  for (double t = 3.0; t < 89.0; t += 0.125) {
+    const bool beat = std::fmod(t - 3.0, 0.5) < 0.01;
+    if (beat || next() % 4 != 0) song.Hit(t, beat ? 3.f : 0.8f + static_cast<float>(next() % 100) / 60.f);
+  }
+  song.Grid(3.0, 89.0, 0.5);
+  const SongAnalysis analysis = song.Build();
+  std::vector<double> density;
+  for (int level = 0; level < 4; ++level) density.push_back(LevelDensity(BuildLevel(analysis, level)));
+  for (int level = 0; level < 3; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level) + " to " + std::to_string(level + 1));
+    EXPECT_NEAR(density[level + 1] / density[level], kLevelRise, 0.15);
   }
 }
 

@@ -2,7 +2,7 @@
 // unlocking by video, equipping, and what the item cells show.
 #include <gtest/gtest.h>
 
-#include "RewardWorld.h"
+#include "rewards/RewardWorld.h"
 #include "app/scenes/ShopScreens.h"
 #include "core/GameExtend.h"
 #include "core/PrefsKey.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "SongFiles.h"
+#include "music/SongFiles.h"
 #include "ingame/MusicAnalysisComponent.h"
 #include "music/AnalysisCache.h"
 #include "music/ContentHash.h"

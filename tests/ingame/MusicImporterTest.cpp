@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "SongFiles.h"
 #include "core/PrefsKey.h"
+#include "music/SongFiles.h"
 #include "core/StringDictionary.h"
 #include "data/HandleJson.h"
 #include "platform/PlayerPrefs.h"

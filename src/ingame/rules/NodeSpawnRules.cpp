@@ -1,4 +1,4 @@
-#include "ingame/NodeSpawnRules.h"
+#include "ingame/rules/NodeSpawnRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SongFiles.h"
+#include "music/SongFiles.h"
 #include "music/DroppedFileImporter.h"
 #include "music/MusicImporter.h"
 #include "platform/engine/Input.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ingame/Hearts.h"
+#include "ingame/rules/Hearts.h"
 
 namespace vt {
 namespace {

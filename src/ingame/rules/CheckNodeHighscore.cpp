@@ -1,4 +1,4 @@
-#include "ingame/CheckNodeHighscore.h"
+#include "ingame/rules/CheckNodeHighscore.h"
 
 namespace vt {
 

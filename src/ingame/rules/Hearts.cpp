@@ -1,4 +1,4 @@
-#include "ingame/Hearts.h"
+#include "ingame/rules/Hearts.h"
 
 #include <algorithm>
 

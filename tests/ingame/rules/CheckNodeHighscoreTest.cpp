@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ingame/CheckNodeHighscore.h"
+#include "ingame/rules/CheckNodeHighscore.h"
 
 namespace vt {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "SongFiles.h"
+#include "music/SongFiles.h"
 #include "core/StringDictionary.h"
 #include "music/FileIOUtil.h"
 #include "music/ImportFlow.h"

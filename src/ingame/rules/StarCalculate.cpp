@@ -1,4 +1,4 @@
-#include "ingame/StarCalculate.h"
+#include "ingame/rules/StarCalculate.h"
 
 #include <algorithm>
 
