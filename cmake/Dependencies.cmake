@@ -14,6 +14,8 @@ pkg_check_modules(VT_SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(VT_FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
 # SHA-256 of downloaded songs.
 pkg_check_modules(VT_CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+# XXH3 content hashes (the analysis cache's keys).
+pkg_check_modules(VT_XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 
 add_library(vt::sdl2 ALIAS PkgConfig::VT_SDL2)
 add_library(vt::sqlite3 ALIAS PkgConfig::VT_SQLITE3)
@@ -23,6 +25,7 @@ add_library(vt::mpg123 ALIAS PkgConfig::VT_MPG123)
 add_library(vt::samplerate ALIAS PkgConfig::VT_SAMPLERATE)
 add_library(vt::fftw3f ALIAS PkgConfig::VT_FFTW3F)
 add_library(vt::crypto ALIAS PkgConfig::VT_CRYPTO)
+add_library(vt::xxhash ALIAS PkgConfig::VT_XXHASH)
 
 # libqm-dsp (tempo and downbeat tracking) ships no pkg-config file; its headers
 # include each other from /usr/include/qm-dsp.

@@ -128,14 +128,15 @@ bool GameSession::Play(PlayRequest request, ClipLoad load, std::string* error) {
   return plays_.Begin(std::move(request), load, error);
 }
 
-bool GameSession::StartCataloguePlay(int songId, int mode, std::string* error, std::optional<float> practice) {
+bool GameSession::StartCataloguePlay(int songId, int mode, std::string* error, std::optional<float> practice,
+                                     ClipLoad load) {
   PlayRequest request = PlayRequest::Catalogue(songId, mode);
   if (practice) request = request.AsPractice(*practice);
-  return Play(std::move(request), ClipLoad::Now, error);
+  return Play(std::move(request), load, error);
 }
 
 bool GameSession::StartOwnMusicPlay(const std::filesystem::path& file, int level, std::string* error,
-                                    std::optional<float> practice) {
+                                    std::optional<float> practice, ClipLoad load) {
   if (level < 0 || level > 3) {
     *error = "level must be easy, normal, hard or legend";
     return false;
@@ -149,7 +150,7 @@ bool GameSession::StartOwnMusicPlay(const std::filesystem::path& file, int level
     if (song.url == location) title = song.title;
   PlayRequest request = PlayRequest::OwnFile(location, title, static_cast<CustomLevel>(level));
   if (practice) request = request.AsPractice(*practice);
-  return Play(std::move(request), ClipLoad::Now, error);
+  return Play(std::move(request), load, error);
 }
 
 }  // namespace vt

@@ -52,14 +52,16 @@ class GameSession {
   // The play the in-game scene is built for.
   const PlayRequest& CurrentPlay() const { return plays_.Current(); }
 
-  // The command line's requests, played with the clip loaded at once: a
+  // The command line's requests, played with the clip loaded at once (or,
+  // with ClipLoad::InScene, decoding while the play's start prompt shows): a
   // catalogue song at a difficulty mode 0..3, or the player's own file at a
   // level (0 Easy .. 3 Legend), which joins the own-music list first so its
   // best score is kept.
   // `practice` set: the play is a practice at that speed (PlayRequest::AsPractice).
-  bool StartCataloguePlay(int songId, int mode, std::string* error, std::optional<float> practice = {});
+  bool StartCataloguePlay(int songId, int mode, std::string* error, std::optional<float> practice = {},
+                          ClipLoad load = ClipLoad::Now);
   bool StartOwnMusicPlay(const std::filesystem::path& file, int level, std::string* error,
-                         std::optional<float> practice = {});
+                         std::optional<float> practice = {}, ClipLoad load = ClipLoad::Now);
 
   // Set when the settings leave for the calibration screen: the home it goes
   // back to opens with the settings over it, where the player came from.

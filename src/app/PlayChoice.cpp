@@ -47,14 +47,14 @@ int PlayChoice::RefuseUnknownSong(const char* command) const {
                     "`vantorel catalogue` lists the songs");
 }
 
-bool PlayChoice::Start(GameSession& session, std::string* error) const {
+bool PlayChoice::Start(GameSession& session, std::string* error, ClipLoad load) const {
   if (!file.empty()) {
     auto number = LevelNumber();
     if (!number) {
       *error = "--level must be easy, normal, hard or legend";
       return false;
     }
-    return session.StartOwnMusicPlay(file, *number, error, practice);
+    return session.StartOwnMusicPlay(file, *number, error, practice, load);
   }
   int id = 0;
   if (songId) {
@@ -63,7 +63,7 @@ bool PlayChoice::Start(GameSession& session, std::string* error) const {
     const auto& songs = session.catalogue().ListSong;
     id = std::min_element(songs.begin(), songs.end(), [](auto& a, auto& b) { return a.id < b.id; })->id;
   }
-  return session.StartCataloguePlay(id, mode, error, practice);
+  return session.StartCataloguePlay(id, mode, error, practice, load);
 }
 
 }  // namespace vt

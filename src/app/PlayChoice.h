@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/PlayStart.h"
+
 namespace vt {
 
 class GameSession;
@@ -30,8 +32,9 @@ struct PlayChoice {
   // otherwise says which songs there are, as a usage error of `command`, and
   // returns its exit code.
   int RefuseUnknownSong(const char* command) const;
-  // Starts the chosen play in the session; false with a message on failure.
-  bool Start(GameSession& session, std::string* error) const;
+  // Starts the chosen play in the session, its clip loaded as `load` says;
+  // false with a message on failure.
+  bool Start(GameSession& session, std::string* error, ClipLoad load = ClipLoad::Now) const;
 };
 
 }  // namespace vt

@@ -56,7 +56,8 @@ int RunPlay(const PlayArgs& args) {
   if (!session) return CommandFailure("play", "the game's catalogue could not be loaded", SeeTheLog());
   if (args.choice.songId || !args.choice.file.empty()) {
     std::string error;
-    if (!args.choice.Start(*session, &error)) {
+    // The song decodes while the play's start prompt shows.
+    if (!args.choice.Start(*session, &error, ClipLoad::InScene)) {
       return CommandFailure("play", error,
                             args.choice.file.empty() ? "" : "give --file an mp3, wav, flac, ogg or opus song");
     }

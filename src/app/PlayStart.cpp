@@ -6,6 +6,8 @@
 #include "music/MusicImporter.h"
 #include "music/SongDownloadManager.h"
 #include "platform/DataDir.h"
+#include "platform/audio/AudioProbe.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/Log.h"
 
@@ -23,23 +25,32 @@ std::string FileOfLocation(const std::string& location) {
   return location.rfind(scheme, 0) == 0 ? location.substr(scheme.size()) : location;
 }
 
+// The file a request's song decodes from.
+std::filesystem::path SongFileOf(const PlayRequest& request) {
+  if (request.IsOwnFile()) return FileOfLocation(request.location);
+  SongItemInfo* song = CatalogueSong(request.songId);
+  return song->HasBuiltInClip() ? std::filesystem::path(song->audioClip) : CacheDir() / "GameMusic" / song->fileName;
+}
+
 }  // namespace
 
 PlayStart::~PlayStart() { StopWaiting(); }
 
 bool PlayStart::Begin(PlayRequest request, ClipLoad load, std::string* error) {
   if (!Check(request, error)) return false;
-  if (!request.clip && load == ClipLoad::Now && !LoadClipNow(request, error)) return false;
+  const bool hasClip = request.clip || request.pendingClip;
+  if (!hasClip && load == ClipLoad::Now && !LoadClipNow(request, error)) return false;
+  if (!hasClip && load == ClipLoad::InScene && !DecodeInScene(request, error)) return false;
   // The song loader takes one song at a time and would hand over the first
   // song's clip for the second: refuse rather than play the wrong music.
   SongDownloadManager* downloads = SongDownloadManager::GetInstance();
-  if (!request.clip && !request.IsOwnFile() && downloads && downloads->IsLoadingSong()) {
+  if (!request.clip && !request.pendingClip && !request.IsOwnFile() && downloads && downloads->IsLoadingSong()) {
     *error = "Another song is loading.";
     return false;
   }
   StopWaiting();
   Prepare(std::move(request));
-  return current_.clip ? LoadInGame(error) : LoadInBackground(error);
+  return current_.clip || current_.pendingClip ? LoadInGame(error) : LoadInBackground(error);
 }
 
 bool PlayStart::Check(const PlayRequest& request, std::string* error) const {
@@ -75,15 +86,17 @@ bool PlayStart::Check(const PlayRequest& request, std::string* error) const {
 }
 
 bool PlayStart::LoadClipNow(PlayRequest& request, std::string* error) const {
-  std::filesystem::path file;
-  if (request.IsOwnFile()) {
-    file = FileOfLocation(request.location);
-  } else {
-    SongItemInfo* song = CatalogueSong(request.songId);
-    file = song->HasBuiltInClip() ? std::filesystem::path(song->audioClip) : CacheDir() / "GameMusic" / song->fileName;
-  }
-  request.clip = LoadAudioClip(file, error);
+  request.clip = LoadAudioClip(SongFileOf(request), error);
   return request.clip != nullptr;
+}
+
+bool PlayStart::DecodeInScene(PlayRequest& request, std::string* error) const {
+  Engine* engine = Engine::Current();
+  if (!engine) return LoadClipNow(request, error);
+  const std::filesystem::path file = SongFileOf(request);
+  if (!CheckAudioFile(file, error)) return false;
+  request.pendingClip = std::make_shared<PendingClip>(engine->workers(), file);
+  return true;
 }
 
 void PlayStart::Prepare(PlayRequest request) {

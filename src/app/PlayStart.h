@@ -4,8 +4,12 @@
 // builds a PlayRequest and hands it to Begin, which
 //   1. checks it: the catalogue song and mode exist and the song's audio is
 //      built in or in the song cache, or the own file's level is 0..3;
-//   2. with ClipLoad::Now (the command line) loads a missing clip at once on
-//      this thread, so a bad file is refused with its reason;
+//   2. with ClipLoad::Now (headless commands) loads a missing clip at once on
+//      this thread, so a bad file is refused with its reason; with
+//      ClipLoad::InScene (the windowed play command) checks the file's start
+//      (refusing a bad file with its reason) and has it decoded on the
+//      engine's workers while the in-game scene opens and shows the start
+//      prompt, so no decode holds up the first frame;
 //   3. has the game manager prepare the play (PreparePlay),
 //      raises UpdateSongStarEvent(0) and PlaySongEvent(song id) for a
 //      catalogue play and keeps the request as the current play;
@@ -24,7 +28,7 @@
 
 namespace vt {
 
-enum class ClipLoad { Now, InBackground };
+enum class ClipLoad { Now, InScene, InBackground };
 
 class PlayStart {
  public:
@@ -40,6 +44,7 @@ class PlayStart {
  private:
   bool Check(const PlayRequest& request, std::string* error) const;
   bool LoadClipNow(PlayRequest& request, std::string* error) const;
+  bool DecodeInScene(PlayRequest& request, std::string* error) const;
   void Prepare(PlayRequest request);
   bool LoadInBackground(std::string* error);
   void OnClipReady(AudioClipPtr clip);

@@ -14,6 +14,7 @@
 
 #include "core/ModePlay.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/PendingClip.h"
 
 namespace vt {
 
@@ -36,6 +37,9 @@ struct PlayRequest {
   std::string location;   // own file: "file://" + full path (LocalFile)
   std::string title;      // own file: the title its record shows (LocalFile)
   AudioClipPtr clip;      // none until loaded; the play start loads a missing one
+  // The song file decoding while the play's scene shows its start prompt
+  // (ClipLoad::InScene), in place of `clip`.
+  PendingClipPtr pendingClip;
   std::optional<MatchOpponent> opponent;  // a match (PvP, Champion)
   int stake = 0;          // gold held for a versus match (PvP)
   // Ours: the tutorial's teaching play: slow nodes, a steering hint on

@@ -33,6 +33,9 @@
 //                             letters and digits); default none
 //   attribution_callback      the name of the object that receives the
 //                             attribution callbacks; default "AttributionCallbacks"
+//   analysis_cache_mb         the analysis cache's size in megabytes (2^20
+//                             bytes, 1 to 10^6); past it the least recently
+//                             used analyses and levels go (default 256)
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -53,6 +56,7 @@ struct SettingsKey {
   static constexpr const char* REMINDERS = "reminders";
   static constexpr const char* ATTRIBUTION_DEV_KEY = "attribution_dev_key";
   static constexpr const char* ATTRIBUTION_CALLBACK = "attribution_callback";
+  static constexpr const char* ANALYSIS_CACHE_MB = "analysis_cache_mb";
 };
 
 // Our defaults for the deployment settings that have one.

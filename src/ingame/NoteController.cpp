@@ -66,7 +66,7 @@ void NoteController::StartGame() {
   if (gm->gameType == ModePlay::LocalFile) {
     musicAnalyzer->SetVolume(1);
     SetTimeBeating(0.04f);
-    PlayLocalSong(localClip ? localClip() : nullptr);
+    AssignClip(localClip, "No own-music clip to play");
     return;
   }
   SongItemInfo* info = playingSong;
@@ -95,10 +95,28 @@ void NoteController::PlayNormalSong(Song* mode) {
   }
   song = mode;
   song->Init();
-  AudioClipPtr clip = songClip ? songClip() : nullptr;
-  if (!clip) {
-    LogError("No song clip to play");
+  AssignClip(songClip, "No song clip to play");
+}
+
+void NoteController::AssignClip(const std::function<AudioClipPtr()>& source, const char* missing) {
+  if (clipPending && clipPending()) {
+    StartCoroutine(AssignWhenDecoded(source, missing));
     return;
+  }
+  AudioClipPtr clip = source ? source() : nullptr;
+  if (!clip) {
+    LogError(missing);
+    return;
+  }
+  musicAnalyzer->SetAudioClip(std::move(clip));
+}
+
+Task NoteController::AssignWhenDecoded(std::function<AudioClipPtr()> source, std::string missing) {
+  co_await WaitUntil([this] { return !clipPending(); });
+  AudioClipPtr clip = source ? source() : nullptr;
+  if (!clip) {
+    LogError(missing);
+    co_return;
   }
   musicAnalyzer->SetAudioClip(std::move(clip));
 }

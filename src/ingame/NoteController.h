@@ -12,6 +12,7 @@
 // The component, the clip sources and the catalogue song of the play are
 // wired in by the scene; without them a pass logs and does not start.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/NodeRequests.h"
@@ -64,6 +65,9 @@ class NoteController : public Component {
   // The clip of the catalogue song to play, and the imported own-music clip.
   std::function<AudioClipPtr()> songClip;
   std::function<AudioClipPtr()> localClip;
+  // Whether the song is still decoding (the start prompt shows meanwhile): a
+  // pass started before it is ready begins once the clip is there.
+  std::function<bool()> clipPending;
   // The catalogue song being played (its mode is the game manager's idMode); none for own music.
   SongItemInfo* playingSong = nullptr;
   int originBPM = 100;
@@ -81,6 +85,9 @@ class NoteController : public Component {
  private:
   void Subscribe();
   void Unsubscribe();
+  // Hands the clip to the component, waiting for it first when it is still decoding.
+  void AssignClip(const std::function<AudioClipPtr()>& source, const char* missing);
+  Task AssignWhenDecoded(std::function<AudioClipPtr()> source, std::string missing);
 
   static inline SingleInstance<NoteController> instance{"NoteController"};
   IMusicAnalyzer* subscribed_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ingame/PlayableLevel.h"
 
+#include "music/ContentHash.h"
 #include "music/LanePlanner.h"
 
 namespace vt {
@@ -42,6 +43,26 @@ MusicAnalyzer::CancellableAnalyzeFunction PlayableAnalyzeFunction(MusicAnalyzer:
     if (control && control->cancel.load()) return analysis;
     return PlayableAnalysis(analysis, level, laneCount, chartFrames);
   };
+}
+
+std::uint64_t PlayableLevelVariant(int level, int laneCount, const std::vector<int>& chartFrames) {
+  ContentHasher hasher;
+  const std::int32_t head[3] = {kPlayableLevelVersion, level, laneCount};
+  hasher.Update(head, sizeof head);
+  hasher.Update(chartFrames.data(), chartFrames.size() * sizeof(int));
+  return hasher.Digest();
+}
+
+MusicAnalyzer::CancellableAnalyzeFunction CachedPlayableAnalyzeFunction(AnalysisCache cache, int level, int laneCount,
+                                                                        std::vector<int> chartFrames,
+                                                                        AnalyzeWithControl analyze) {
+  const std::uint64_t variant = PlayableLevelVariant(level, laneCount, chartFrames);
+  return CachedDerivedAnalyzeFunction(
+      std::move(cache), variant,
+      [level, laneCount, chartFrames = std::move(chartFrames)](const SongAnalysis& analysis) {
+        return PlayableAnalysis(analysis, level, laneCount, chartFrames);
+      },
+      std::move(analyze));
 }
 
 }  // namespace vt

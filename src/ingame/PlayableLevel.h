@@ -11,6 +11,7 @@
 // spawner's last lane on, as a pick does.
 #include <vector>
 
+#include "music/AnalysisCache.h"
 #include "music/analysis/MusicAnalyzer.h"
 #include "music/analysis/Onset.h"
 #include "music/LevelBuilder.h"
@@ -30,5 +31,19 @@ SongAnalysis PlayableAnalysis(const SongAnalysis& analysis, int level, int laneC
 MusicAnalyzer::CancellableAnalyzeFunction PlayableAnalyzeFunction(MusicAnalyzer::CancellableAnalyzeFunction analyze,
                                                                   int level, int laneCount,
                                                                   std::vector<int> chartFrames = {});
+
+// Raise whenever BuildLevel or the lane planning give other nodes or lanes
+// for the same analysis, so levels cached by older builds are built afresh.
+inline constexpr int kPlayableLevelVersion = 1;
+
+// The cache's variant of a level: the level version, the level, the lane
+// count and the chart frames.
+std::uint64_t PlayableLevelVariant(int level, int laneCount, const std::vector<int>& chartFrames);
+
+// The play's analysis with its level, both cached (CachedDerivedAnalyzeFunction):
+// a warm play reads the built level and builds nothing.
+MusicAnalyzer::CancellableAnalyzeFunction CachedPlayableAnalyzeFunction(AnalysisCache cache, int level, int laneCount,
+                                                                        std::vector<int> chartFrames = {},
+                                                                        AnalyzeWithControl analyze = {});
 
 }  // namespace vt

@@ -5,14 +5,19 @@
 #include <type_traits>
 
 #include "music/ContentHash.h"
+#include "music/LegacyContentHash.h"
 #include "platform/audio/AudioClip.h"
 
 namespace vt {
 namespace {
 
 constexpr char kMagic[4] = {'V', 'T', 'A', 'N'};
-constexpr std::uint32_t kFormatVersion = 2;
+// 3: each onset's planned lane; the closing hash is XXH3. Files of format 2
+// (no lanes, the older hand-written hash) are still read.
+constexpr std::uint32_t kFormatVersion = 3;
+constexpr std::uint32_t kLegacyFormatVersion = 2;
 constexpr int kMostBeatsPerBar = 32;
+constexpr int kMostLanes = 64;
 
 template <typename T>
 void Put(std::string& out, T value) {
@@ -61,6 +66,7 @@ std::string WriteAnalysisBytes(const SongAnalysis& analysis, std::uint64_t conte
       Put(out, o.strength);
       Put(out, static_cast<std::int32_t>(o.rank));
       Put(out, o.time);
+      Put(out, static_cast<std::int32_t>(o.lane));
     }
   }
   for (const auto& band : analysis.levels) {
@@ -87,17 +93,20 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
   std::uint64_t stored = 0;
   std::memcpy(&stored, bytes.data() + body.size(), kTrailer);
   if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return Refuse(why, "not an analysis cache file");
-  if (stored != HashBytes(body.data(), body.size())) return Refuse(why, "damaged (checksum differs)");
 
   Reader in(body.substr(sizeof kMagic));
   std::uint32_t format = 0, version = 0;
   std::uint64_t hash = 0;
   std::int32_t sampleRate = 0, channels = 0, totalFrames = 0;
-  if (!in.Get(format) || !in.Get(version) || !in.Get(hash) || !in.Get(sampleRate) || !in.Get(channels) ||
-      !in.Get(totalFrames)) {
+  if (!in.Get(format)) return Refuse(why, "header cut short");
+  if (format != kFormatVersion && format != kLegacyFormatVersion) return Refuse(why, "other format version");
+  const bool hasLanes = format == kFormatVersion;
+  const std::uint64_t checksum =
+      hasLanes ? HashBytes(body.data(), body.size()) : LegacyHashBytes(body.data(), body.size());
+  if (stored != checksum) return Refuse(why, "damaged (checksum differs)");
+  if (!in.Get(version) || !in.Get(hash) || !in.Get(sampleRate) || !in.Get(channels) || !in.Get(totalFrames)) {
     return Refuse(why, "header cut short");
   }
-  if (format != kFormatVersion) return Refuse(why, "other format version");
   if (version != static_cast<std::uint32_t>(analysisVersion)) return Refuse(why, "other analysis version");
   if (hash != contentHash) return Refuse(why, "made for other content");
   if (sampleRate <= 0 || channels <= 0 || totalFrames < 0) return Refuse(why, "bad clip figures");
@@ -108,7 +117,7 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
   analysis.sampleRate = sampleRate;
   analysis.channels = channels;
   analysis.totalFrames = totalFrames;
-  constexpr std::size_t kOnsetBytes = 3 * sizeof(std::int32_t) + sizeof(double);
+  const std::size_t kOnsetBytes = (hasLanes ? 4 : 3) * sizeof(std::int32_t) + sizeof(double);
   for (auto& band : analysis.onsets) {
     std::uint32_t count = 0;
     if (!in.Get(count) || count > in.Remaining() / kOnsetBytes) return Refuse(why, "onset count too large");
@@ -116,20 +125,22 @@ std::optional<SongAnalysis> ReadAnalysisBytes(std::string_view bytes, std::uint6
     int previous = -1;
     double previousTime = 0.0;
     for (Onset& o : band) {
-      std::int32_t index = 0, rank = 0;
+      std::int32_t index = 0, rank = 0, lane = -1;
       float strength = 0;
       double time = 0;
       in.Get(index);
       in.Get(strength);
       in.Get(rank);
       in.Get(time);
+      if (hasLanes) in.Get(lane);
       if (index < previous || index >= totalFrames || !std::isfinite(strength) || rank < 1) {
         return Refuse(why, "onset out of place");
       }
+      if (lane < -1 || lane >= kMostLanes) return Refuse(why, "onset lane out of place");
       if (!std::isfinite(time) || time < previousTime || time > songSeconds) return Refuse(why, "onset time out of place");
       previous = index;
       previousTime = time;
-      o = Onset{index, strength, rank, time};
+      o = Onset{index, strength, rank, time, lane};
     }
   }
   for (auto& band : analysis.levels) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "app/scenes/SongCellView.h"
@@ -130,6 +131,36 @@ TEST_F(PlayStartTest, ASongChosenWhileAnotherLoadsIsRefusedRatherThanPlayedToThe
   ASSERT_NE(GameManager::GetInstance()->songInfo, nullptr);
   EXPECT_EQ(GameManager::GetInstance()->songInfo->id, 1);
   EXPECT_EQ(GameManager::GetInstance()->idMode, 0);
+}
+
+TEST_F(PlayStartTest, AFileDecodingInTheSceneOpensThePromptFirstAndPlaysOnceDecoded) {
+  const auto file = WriteSong("long.wav", 30.0, 0.5);
+  std::string error;
+  ASSERT_TRUE(session_->StartOwnMusicPlay(file, 1, &error, {}, ClipLoad::InScene)) << error;
+  // Nothing was decoded on this thread: the scene opens with the decode still handed out.
+  EXPECT_FALSE(session_->CurrentPlay().clip);
+  const PendingClipPtr pending = session_->CurrentPlay().pendingClip;
+  ASSERT_TRUE(pending);
+  Step(1);
+  ASSERT_EQ(SceneManager::GetActiveScene()->name(), GameManager::INGAME_SCENE);
+  auto* conductor = Find<NoteController>();
+  ASSERT_TRUE(conductor);
+  GameEventManager::StartRhythm.Invoke();
+  for (int i = 0; i < 400 && !conductor->isPlaying; ++i) {
+    Step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(conductor->isPlaying);
+  ASSERT_TRUE(pending->Poll());
+  EXPECT_EQ(conductor->musicAnalyzer->audioClip(), pending->Poll());
+  EXPECT_EQ(pending->Poll()->source, file);
+
+  // A file that is no song is refused with its reason before any scene changes.
+  const auto notSong = dir_ / "notes.wav";
+  std::ofstream(notSong) << "these are my notes, not music";
+  error.clear();
+  EXPECT_FALSE(session_->StartOwnMusicPlay(notSong, 1, &error, {}, ClipLoad::InScene));
+  EXPECT_NE(error.find("notes.wav"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -81,6 +81,36 @@ TEST_F(NoteControllerTest, AnOnsetNodeKeepsTheLaneItsLevelPlanned) {
   EXPECT_EQ(spawner.requests[2].lane, 5);
 }
 
+TEST_F(NoteControllerTest, APassStartedWhileTheSongStillDecodesBeginsOnceItsClipIsThere) {
+  // The start prompt was touched before the song file finished decoding.
+  for (const bool ownMusic : {false, true}) {
+    SCOPED_TRACE(ownMusic ? "own music" : "catalogue");
+    if (ownMusic) {
+      gm->OnPlayMyMusic("/music/mine.ogg");
+      gm->CreateDataIngame(GameManager::LOCAL_SONG_ID);
+    } else {
+      PlayNormal(0);
+    }
+    const AudioClipPtr decoded = MakeClip(300);
+    BuildInGame(nullptr);
+    AudioClipPtr ready;
+    bool decoding = true;
+    conductor->songClip = conductor->localClip = [&ready] { return ready; };
+    conductor->clipPending = [&decoding] { return decoding; };
+    GameEventManager::StartRhythm.Invoke();
+    Tick(5);
+    EXPECT_EQ(analyzer->audioClip(), nullptr);
+    EXPECT_FALSE(conductor->isPlaying);
+    ready = decoded;
+    decoding = false;
+    Tick(3);
+    EXPECT_EQ(analyzer->audioClip(), decoded);
+    EXPECT_TRUE(conductor->isPlaying);
+    EXPECT_EQ(analyzer->playCount(), 1);
+    GameObject::DestroyImmediate(conductor->gameObject());
+  }
+}
+
 TEST_F(NoteControllerTest, ChartEntryIsHandedOutTargetOffsetFramesEarly) {
   StartNormal(1, 400, 60);  // mode 1's chart: one entry at 300
   TickUntil([&] { return analyzer->currentFrame() >= 270; });

@@ -19,6 +19,8 @@
 #include "music/AnalysisCache.h"
 #include "music/AnalysisCacheFormat.h"
 #include "music/ContentHash.h"
+#include "music/LegacyContentHash.h"
+#include "core/SettingsFile.h"
 #include "platform/audio/AudioOutput.h"
 #include "SongFiles.h"
 
@@ -49,7 +51,9 @@ bool SameAnalysis(const SongAnalysis& a, const SongAnalysis& b) {
     if (a.onsets[band].size() != b.onsets[band].size() || a.levels[band] != b.levels[band]) return false;
     for (std::size_t i = 0; i < a.onsets[band].size(); ++i) {
       const Onset &x = a.onsets[band][i], &y = b.onsets[band][i];
-      if (x.index != y.index || x.strength != y.strength || x.rank != y.rank || x.time != y.time) return false;
+      if (x.index != y.index || x.strength != y.strength || x.rank != y.rank || x.time != y.time ||
+          x.lane != y.lane)
+        return false;
     }
   }
   return a.grid.tempo == b.grid.tempo && a.grid.beats == b.grid.beats && a.grid.downbeats == b.grid.downbeats &&
@@ -61,6 +65,41 @@ std::string Rehashed(std::string body) {
   const std::uint64_t sum = HashBytes(body.data(), body.size());
   body.append(reinterpret_cast<const char*>(&sum), sizeof sum);
   return body;
+}
+
+// The bytes an older version of the game wrote: format 2, no lanes, closed
+// by the hand-written hash.
+std::string OlderFormatBytes(const SongAnalysis& a, std::uint64_t contentHash, int analysisVersion) {
+  std::string out("VTAN");
+  auto put = [&out](auto value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  put(std::uint32_t{2});
+  put(static_cast<std::uint32_t>(analysisVersion));
+  put(contentHash);
+  put(std::int32_t{a.sampleRate});
+  put(std::int32_t{a.channels});
+  put(std::int32_t{a.totalFrames});
+  for (const auto& band : a.onsets) {
+    put(static_cast<std::uint32_t>(band.size()));
+    for (const Onset& o : band) {
+      put(std::int32_t{o.index});
+      put(o.strength);
+      put(std::int32_t{o.rank});
+      put(o.time);
+    }
+  }
+  for (const auto& band : a.levels) {
+    put(static_cast<std::uint32_t>(band.size()));
+    for (float level : band) put(level);
+  }
+  put(a.grid.tempo);
+  put(a.grid.confidence);
+  put(std::int32_t{a.grid.beatsPerBar});
+  put(static_cast<std::uint32_t>(a.grid.beats.size()));
+  for (double beat : a.grid.beats) put(beat);
+  put(static_cast<std::uint32_t>(a.grid.downbeats.size()));
+  for (int downbeat : a.grid.downbeats) put(std::int32_t{downbeat});
+  put(LegacyHashBytes(out.data(), out.size()));
+  return out;
 }
 
 std::string Slurp(const std::filesystem::path& path) {
@@ -199,12 +238,19 @@ TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
   analysis.grid.downbeats = {0, 4, 8};
   analysis.grid.tempo = 240.0;
   analysis.grid.confidence = 0.8f;
+  for (std::size_t i = 0; i < analysis.onsets[3].size(); ++i) analysis.onsets[3][i].lane = static_cast<int>(i % 7);
   const std::uint64_t hash = 42;
   const std::string bytes = WriteAnalysisBytes(analysis, hash, 3);
   std::string whyNot;
   const auto read = ReadAnalysisBytes(bytes, hash, 3, &whyNot);
   ASSERT_TRUE(read) << whyNot;
   EXPECT_TRUE(SameAnalysis(*read, analysis));
+  // What older versions wrote still reads, without lanes.
+  const auto older = ReadAnalysisBytes(OlderFormatBytes(analysis, hash, 3), hash, 3, &whyNot);
+  ASSERT_TRUE(older) << whyNot;
+  SongAnalysis withoutLanes = analysis;
+  for (Onset& o : withoutLanes.onsets[3]) o.lane = -1;
+  EXPECT_TRUE(SameAnalysis(*older, withoutLanes));
 
   struct Case {
     std::string bytes;
@@ -236,6 +282,8 @@ TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
       {changed([](SongAnalysis& a) { a.grid.tempo = NAN; }), hash, 3},
       {changed([](SongAnalysis& a) { a.grid.confidence = 1.5f; }), hash, 3},
       {changed([](SongAnalysis& a) { a.grid.beatsPerBar = 0; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.onsets[3][0].lane = -2; }), hash, 3},
+      {changed([](SongAnalysis& a) { a.onsets[3][0].lane = 64; }), hash, 3},
       // Cut inside the grid (the last downbeat, then the grid's figures) under a fresh checksum.
       {Rehashed(bytes.substr(0, bytes.size() - 8 - 4)), hash, 3},
       {Rehashed(bytes.substr(0, bytes.size() - 8 - 4 * 4 - 12 * 8 - 4 - 10)), hash, 3},
@@ -246,6 +294,18 @@ TEST_F(AnalysisCacheTest, FormatRefusesWhatItDidNotWrite) {
       {WriteAnalysisBytes(outside, hash, 3), hash, 3},
       {WriteAnalysisBytes(unordered, hash, 3), hash, 3},
       {WriteAnalysisBytes(nanLevel, hash, 3), hash, 3},
+      // The older format closed by the new hash, or the new one by the old: damaged.
+      {[&] {
+         std::string b = OlderFormatBytes(analysis, hash, 3);
+         return Rehashed(b.substr(0, b.size() - 8));
+       }(),
+       hash, 3},
+      {[&] {
+         std::string b = bytes.substr(0, bytes.size() - 8);
+         const std::uint64_t sum = LegacyHashBytes(b.data(), b.size());
+         return b.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+       }(),
+       hash, 3},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(&c - refused);
@@ -311,6 +371,137 @@ TEST(ContentHashTest, DigestDoesNotDependOnHowTheBytesArrive) {
   EXPECT_NE(HashBytes(bytes.data(), 0), HashBytes("", 1));
   bytes[500] ^= 1;
   EXPECT_NE(HashBytes(bytes.data(), bytes.size()), whole);
+  // XXH3's own published digests.
+  EXPECT_EQ(HashBytes("", 0), 0x2D06800538D394C2ULL);
+}
+
+TEST_F(AnalysisCacheTest, AnalysesStoredUnderAnOlderKeyAreFoundOnceAndMovedToTheirNewKey) {
+  const std::string path = files.Wav("older.wav", 44100 * 2);
+  std::string error;
+  const AudioClipPtr decoded = LoadAudioClip(path, &error);
+  ASSERT_TRUE(decoded) << error;
+  const SongAnalysis analysis = AnalyzeClip(*decoded);
+  // Older versions keyed the in-game play by the decoded samples and the
+  // commands by the file's bytes, both with the hand-written hash.
+  const std::uint64_t bySamples = LegacyHashClip(*decoded);
+  const std::uint64_t byFile = *LegacyHashFile(path);
+  for (const std::uint64_t older : {bySamples, byFile}) {
+    SCOPED_TRACE(older == bySamples ? "samples" : "file");
+    std::filesystem::remove_all(cache.dir());
+    std::filesystem::create_directories(cache.dir());
+    std::ofstream(cache.PathFor(older), std::ios::binary) << OlderFormatBytes(analysis, older, kAnalysisVersion);
+    const SongAnalysis got = CachedAnalyze(*decoded, {}, cache, Counted());
+    EXPECT_EQ(analyses, 0);
+    EXPECT_TRUE(SameAnalysis(got, analysis));
+    const std::uint64_t key = *HashFile(path);
+    EXPECT_TRUE(std::filesystem::exists(cache.PathFor(key)));
+    EXPECT_FALSE(std::filesystem::exists(cache.PathFor(older)));
+    CachedAnalyze(*decoded, {}, cache, Counted());
+    EXPECT_EQ(analyses, 0);
+  }
+}
+
+TEST_F(AnalysisCacheTest, AFileWhoseSizeAndTimeAreUnchangedIsNotReadAgainForItsKey) {
+  const std::filesystem::path path = files.Wav("song.wav", 44100);
+  const auto first = cache.KeyOfFile(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, *HashFile(path));
+  const auto stamp = std::filesystem::last_write_time(path);
+  // Other bytes of the same size under the same time: the record answers.
+  {
+    std::fstream edit(path, std::ios::in | std::ios::out | std::ios::binary);
+    edit.seekp(-1, std::ios::end);
+    edit.put('\x55');
+  }
+  std::filesystem::last_write_time(path, stamp);
+  EXPECT_EQ(cache.KeyOfFile(path), first);
+  // A new time, or a new size, makes it read the bytes again.
+  std::filesystem::last_write_time(path, stamp + std::chrono::seconds(2));
+  const auto touched = cache.KeyOfFile(path);
+  EXPECT_NE(touched, first);
+  EXPECT_EQ(touched, HashFile(path));
+  std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
+  std::filesystem::last_write_time(path, stamp + std::chrono::seconds(2));
+  EXPECT_EQ(cache.KeyOfFile(path), HashFile(path));
+  // A damaged record is read past, and a missing file has no key.
+  for (const auto& entry : std::filesystem::directory_iterator(cache.dir()))
+    if (entry.path().extension() == ".id") std::ofstream(entry.path(), std::ios::trunc) << "12 zz";
+  EXPECT_EQ(cache.KeyOfFile(path), HashFile(path));
+  EXPECT_FALSE(cache.KeyOfFile(files.dir() / "gone.wav"));
+}
+
+TEST_F(AnalysisCacheTest, PastItsCapTheCacheDropsTheLeastRecentlyUsedFilesFirst) {
+  const AudioClipPtr clip = ClickClip();
+  const SongAnalysis analysis = AnalyzeClip(*clip);
+  const std::uintmax_t fileBytes = WriteAnalysisBytes(analysis, 1, kAnalysisVersion).size();
+  const AnalysisCache small(cache.dir(), kAnalysisVersion, 3 * fileBytes);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::uint64_t key = 1; key <= 3; ++key) {
+    ASSERT_TRUE(small.Store(key, analysis));
+    std::filesystem::last_write_time(small.PathFor(key), now - std::chrono::hours(10 - key));
+  }
+  // The oldest, used again, is now the newest.
+  ASSERT_TRUE(small.Load(1));
+  ASSERT_TRUE(small.Store(4, analysis));
+  EXPECT_TRUE(std::filesystem::exists(small.PathFor(1)));
+  EXPECT_FALSE(std::filesystem::exists(small.PathFor(2)));
+  EXPECT_TRUE(std::filesystem::exists(small.PathFor(3)));
+  EXPECT_TRUE(std::filesystem::exists(small.PathFor(4)));
+  // A file larger than the whole cap is still kept, alone.
+  const AnalysisCache tiny(cache.dir(), kAnalysisVersion, 1);
+  ASSERT_TRUE(tiny.Store(5, analysis));
+  EXPECT_TRUE(std::filesystem::exists(tiny.PathFor(5)));
+  for (std::uint64_t key = 1; key <= 4; ++key) EXPECT_FALSE(std::filesystem::exists(tiny.PathFor(key))) << key;
+}
+
+TEST(AnalysisCacheCapTest, ABadSettingNeverTurnsTheCapOff) {
+  constexpr std::uintmax_t kMb = 1u << 20;
+  const struct {
+    const char* line;
+    std::uintmax_t cap;
+  } cases[] = {
+      {"", AnalysisCache::kDefaultCapBytes},          {"analysis_cache_mb=64", 64 * kMb},
+      {"analysis_cache_mb=1.5", 3 * kMb / 2},          {"analysis_cache_mb=0", AnalysisCache::kDefaultCapBytes},
+      {"analysis_cache_mb=-5", AnalysisCache::kDefaultCapBytes},
+      {"analysis_cache_mb=lots", AnalysisCache::kDefaultCapBytes},
+      {"analysis_cache_mb=nan", AnalysisCache::kDefaultCapBytes},
+      {"analysis_cache_mb=inf", AnalysisCache::kDefaultCapBytes},
+      {"analysis_cache_mb=1e30", AnalysisCache::kDefaultCapBytes},
+  };
+  EXPECT_EQ(AnalysisCache::kDefaultCapBytes, 256 * kMb);
+  for (const auto& c : cases) EXPECT_EQ(AnalysisCache::CapFromSettings(SettingsFile::Parse(c.line)), c.cap) << c.line;
+}
+
+TEST_F(AnalysisCacheTest, AResultMadeFromTheAnalysisIsCachedBesideItByVariant) {
+  const std::string path = files.Wav("level.wav", 44100 * 3);
+  std::string error;
+  const AudioClipPtr clip = LoadAudioClip(path, &error);
+  ASSERT_TRUE(clip) << error;
+  int derived = 0;
+  const auto derive = [&derived](const SongAnalysis& analysis) {
+    ++derived;
+    SongAnalysis result = analysis;
+    for (Onset& o : result.onsets[3]) o.lane = 2;
+    return result;
+  };
+  const auto level = CachedDerivedAnalyzeFunction(cache, 7, derive, Counted());
+  const SongAnalysis first = level(*clip, nullptr);
+  const SongAnalysis second = level(*std::make_shared<AudioClip>(*clip), nullptr);
+  EXPECT_EQ(analyses, 1);
+  EXPECT_EQ(derived, 1);
+  EXPECT_TRUE(SameAnalysis(first, second));
+  const std::uint64_t key = *HashFile(path);
+  EXPECT_TRUE(std::filesystem::exists(cache.PathFor(key)));
+  EXPECT_TRUE(std::filesystem::exists(cache.PathFor(key, 7)));
+  // Another variant builds from the cached analysis; a cancelled one stores nothing.
+  CachedDerivedAnalyzeFunction(cache, 8, derive, Counted())(*clip, nullptr);
+  EXPECT_EQ(analyses, 1);
+  EXPECT_EQ(derived, 2);
+  AnalysisControl control;
+  control.cancel = true;
+  std::filesystem::remove(cache.PathFor(key));
+  CachedDerivedAnalyzeFunction(cache, 9, derive, Counted())(*clip, &control);
+  EXPECT_FALSE(std::filesystem::exists(cache.PathFor(key, 9)));
 }
 
 }  // namespace

@@ -155,9 +155,9 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
 
   // Music and the conductor.
   GameObject* music = Make("Music", root, {});
-  // Analyses are cached by content, so a song's second play starts at once;
-  // the play's level is built from the cached analysis each time, around
-  // the chart of a catalogue mode.
+  // Analyses and the levels built from them (around the chart of a
+  // catalogue mode) are cached by the song file's content, so a song's
+  // second play starts at once.
   const int level = gm ? std::clamp(gm->idMode, 0, 3) : 0;
   std::vector<int> chartFrames;
   if (gm && gm->gameType != ModePlay::LocalFile && dm)
@@ -168,7 +168,7 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
         for (int f = 3; entry.isLong && f <= entry.timeBySongFrame; f += 3) chartFrames.push_back(entry.index + f);
       }
   auto* analysis = music->AddComponent<MusicAnalysisComponent>(
-      session.audio(), PlayableAnalyzeFunction(CachedAnalyzeFunction(), level, kLaneCount, std::move(chartFrames)));
+      session.audio(), CachedPlayableAnalyzeFunction(AnalysisCache(), level, kLaneCount, std::move(chartFrames)));
   analysis->SetTargetOffset(kTargetOffset);
   analysis->analyzer().SetHeardOffset(AudioOffsetMs() / 1000.0);  // the player's calibration
   analysis->driveOutput = session.audio().nullDevice() != nullptr;  // a silent device moves only when driven
@@ -177,8 +177,15 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   auto* conductor = music->AddComponent<NoteController>();
   conductor->musicAnalyzer = analysis;
   conductor->listPosLane = lanes;
-  conductor->songClip = [clip = playing.clip] { return clip; };
+  // A song still decoding plays once its clip is there; the prompt shows meanwhile.
+  PendingClipPtr pending = playing.pendingClip;
+  conductor->songClip = [clip = playing.clip, pending] { return clip ? clip : pending ? pending->Poll() : nullptr; };
   conductor->localClip = conductor->songClip;
+  conductor->clipPending = [pending, headless = session.headlessAudio()] {
+    if (!pending) return false;
+    if (headless) pending->Wait();  // a headless pass starts on the same frame every run
+    return pending->IsDecoding();
+  };
   conductor->playingSong = playing.IsOwnFile() || !dm ? nullptr : dm->GetSongInfoByID(playing.songId);
   if (playing.HasLoop()) {
     // The practised section, over and over; its nodes alone reach the spawner.

@@ -16,6 +16,7 @@ inline constexpr int kSamplesPerAnalysisFrame = 1470;
 
 struct AudioClip {
   std::string name;             // file stem or sound item name
+  std::filesystem::path source; // the file it was decoded from; empty for made sounds
   int sampleRate = 0;           // frames of samples per second
   int channels = 0;
   std::vector<float> samples;   // interleaved, FrameCount() * channels values

@@ -86,6 +86,7 @@ AudioClipPtr DecodeMpeg(const std::filesystem::path& path, std::string* error, d
 
   auto clip = std::make_shared<AudioClip>();
   clip->name = path.stem().string();
+  clip->source = path;
   clip->sampleRate = reader.SampleRate();
   clip->channels = reader.Channels();
   const auto channels = static_cast<std::size_t>(reader.Channels());
@@ -130,6 +131,7 @@ AudioClipPtr Decode(const std::filesystem::path& path, std::string* error, doubl
 
   auto clip = std::make_shared<AudioClip>();
   clip->name = path.stem().string();
+  clip->source = path;
   clip->sampleRate = info.samplerate;
   clip->channels = info.channels;
   if (knownLength) clip->samples.reserve(static_cast<std::size_t>(info.frames) * info.channels);
