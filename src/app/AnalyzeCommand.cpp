@@ -94,7 +94,8 @@ CommandRegistration reg{Command{
         }
         return 0;
       };
-    }}};
+    },
+    false, false}};
 
 }  // namespace
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueLoader.h"
@@ -104,7 +105,8 @@ CommandRegistration reg{Command{
           auto result = LoadCatalogue(*checkDir, {});
           for (const auto& p : result.problems) std::printf("%s\n", p.ToString().c_str());
           if (!result.problems.empty()) {
-            std::fprintf(stderr, "%zu problem(s) in %s\n", result.problems.size(), checkDir->c_str());
+            PrintCommandError("catalogue", std::to_string(result.problems.size()) + " problem(s) in " + *checkDir,
+                              "each is listed above");
             return 1;
           }
           std::printf("%s: catalogue is valid\n", checkDir->c_str());

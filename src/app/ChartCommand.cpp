@@ -37,7 +37,8 @@ CommandRegistration reg{Command{
         std::fprintf(stderr, "%zu nodes (%d long) over %.1f s\n", nodes.size(), longs, clip->Seconds());
         return 0;
       };
-    }}};
+    },
+    false, false}};
 
 }  // namespace
 }  // namespace vt

@@ -154,12 +154,18 @@ int RunCommandLine(int argc, char** argv) {
   app.fallthrough();
 
   std::map<std::string, std::function<int()>> actions;
+  std::map<std::string, bool> needsContent;
   std::function<int()> defaultAction;
+  bool defaultNeedsContent = true;
   for (const auto& command : RegisteredCommands()) {
     CLI::App* sub = app.add_subcommand(command.name, command.description);
     sub->fallthrough();
     actions[command.name] = command.setup(*sub, global);
-    if (command.isDefault) defaultAction = command.setup(app, global);
+    needsContent[command.name] = command.needsContent;
+    if (command.isDefault) {
+      defaultAction = command.setup(app, global);
+      defaultNeedsContent = command.needsContent;
+    }
   }
   CLI::App* help = app.add_subcommand("help", "Print the commands, or the options of one");
   std::string helpTopic;
@@ -181,7 +187,8 @@ int RunCommandLine(int argc, char** argv) {
   if (!name.empty()) {
     if (const int refused = RefuseOptionsOfAnotherCommand(app, name, gameOptions)) return refused;
   }
-  if (!ContentIsInstalled(command)) return kExitFailure;
+  const bool wantsContent = name.empty() ? defaultNeedsContent : needsContent[name];
+  if (wantsContent && !ContentIsInstalled(name)) return kExitFailure;
 
   const std::filesystem::path dataDir = global.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(global.dataDir);
   if (dataDir.empty())

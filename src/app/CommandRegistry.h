@@ -22,6 +22,9 @@ struct Command {
   // the returned action (a shared_ptr captured by it), not in statics.
   std::function<std::function<int()>(CLI::App& sub, GlobalOptions& global)> setup;
   bool isDefault = false;
+  // False for the commands that work without the game's installed content
+  // (the catalogue, the texts): writing the icon, the settings store.
+  bool needsContent = true;
 };
 
 void RegisterCommand(Command command);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/RewardCommandSession.h"
 #include "core/GameExtend.h"
@@ -57,7 +58,8 @@ int RunDaily(const DailyArgs& args) {
         // Taken meanwhile by another window or command, or not stored.
         const std::string why = result.notStored ? StringDictionary::Get("VT_PROGRESS_NOT_SAVED")
                                                  : StringDictionary::STRING_105();
-        std::fprintf(stderr, "vantorel daily: %s\n", why.c_str());
+        PrintCommandError("daily", why, result.notStored ? "check that the data folder is writable and has space"
+                                                         : "come back tomorrow for the next day's reward");
         return 1;
       }
       nlohmann::json items = nlohmann::json::array();

@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "app/ScreenCapture.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "ingame/GameManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/app/EngineFrame.h"
@@ -43,6 +44,13 @@ void GameFrame::operator()(FrameContext& frame) {
   for (const InputEvent& event : frame.events)
     if (event.type == InputEvent::Type::Window && event.window.kind == WindowEventKind::FocusLost) PlayerPrefs::Save();
   Engine& engine = session_.engine();
+  // An Arabic screen is laid out mirrored, for its input as for its drawing
+  // (a canvas made during the tick is set before it is drawn).
+  const auto mirror = [] {
+    const bool mirrored = StringDictionary::LanguageReadsRightToLeft();
+    for (UiRoot* root : UiRoot::ActiveRoots()) root->mirrored = mirrored;
+  };
+  mirror();
   TickEngine(engine, frame);
   // The game's own Quit (home's button, Escape there) closes the window as the desktop's close does.
   if (Input::quitRequested()) frame.quitRequested = true;
@@ -56,6 +64,7 @@ void GameFrame::operator()(FrameContext& frame) {
   warmer_.Drain(frame.renderer, 4, [this](const std::string& name, ImageId image) {
     if (image && !prepared_.count(name)) prepared_.emplace(name, image);
   });
+  mirror();
   for (UiRoot* root : UiRoot::ActiveRoots())
     if (!root->sprites)
       root->sprites = [this](const std::string& name) {

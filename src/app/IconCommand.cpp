@@ -44,7 +44,7 @@ CommandRegistration reg{Command{
       sub.add_option("--sizes", options->sizes, "Edge lengths in pixels")->check(CLI::Range(16, 1024));
       return [options] { return WriteIcons(*options); };
     },
-}};
+    false, false}};
 
 }  // namespace
 }  // namespace vt

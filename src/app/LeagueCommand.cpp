@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/GameSession.h"
 #include "app/MatchSetup.h"
@@ -83,11 +84,12 @@ CommandRegistration reg{Command{
           AutoplayResult result;
           std::string error;
           if (!RunAutoplay(args->play, result, &error)) {
-            std::fprintf(stderr, "vantorel league: %s\n", error.c_str());
+            PrintCommandError("league", error,
+                              error.rfind("not enough gold", 0) == 0 ? "earn gold in plays, or stake less" : "");
             return 1;
           }
           if (!result.played || !result.leagueRound) {
-            std::fprintf(stderr, "vantorel league: the round did not end\n");
+            PrintCommandError("league", "the round did not end", SeeTheLog());
             return 1;
           }
           const LeagueRoundOutcome& outcome = *result.leagueRound;

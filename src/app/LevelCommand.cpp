@@ -119,7 +119,8 @@ CommandRegistration reg{Command{
           PrintText(*options, built, lanes, figures);
         return 0;
       };
-    }}};
+    },
+    false, false}};
 
 }  // namespace
 }  // namespace vt

@@ -153,7 +153,8 @@ const CommandRegistration reg{Command{
         PlayerPrefs::Close();
         return rc;
       };
-    }}};
+    },
+    false, false}};
 
 }  // namespace
 }  // namespace vt

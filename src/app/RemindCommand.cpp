@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/DeviceStartup.h"
 #include "core/SettingsFile.h"
 #include "platform/DataDir.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/device/ProcessRunner.h"
 #include "platform/device/SystemdReminders.h"
@@ -50,7 +52,12 @@ int Show() {
     return 0;
   }
   SpawnProcessRunner runner;
-  return ShowDesktopNotification(runner, DataDir().string(), NotificationManager::PrepareNotificationContent()) ? 0 : 1;
+  ScopedLogCapture why;
+  if (ShowDesktopNotification(runner, DataDir().string(), NotificationManager::PrepareNotificationContent())) return 0;
+  std::string reason = "the reminder could not be shown";
+  for (const LogEntry& entry : why.Entries())
+    if (entry.level == LogLevel::Error) reason = entry.line;
+  return CommandFailure("remind", reason, "reminders need a desktop session with a notification service");
 }
 
 const CommandRegistration reg{Command{

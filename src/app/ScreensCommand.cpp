@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/GameFrame.h"
 #include "app/GameSession.h"
@@ -60,14 +61,14 @@ int RunScreens(const ScreensArgs& args, const GlobalOptions& global) {
   std::error_code error;
   std::filesystem::create_directories(args.out, error);
   if (error || !std::filesystem::is_directory(args.out)) {
-    std::fprintf(stderr, "vantorel screens: cannot write to %s\n", args.out.c_str());
+    PrintCommandError("screens", "cannot write to " + args.out, "give --out a folder you can write to");
     return 1;
   }
   std::unique_ptr<ThrowawayDataDir> throwaway;
   if (global.dataDir.empty()) {
     throwaway = std::make_unique<ThrowawayDataDir>();
     if (throwaway->path().empty() || !SetDataDir(throwaway->path())) {
-      std::fputs("vantorel screens: no throwaway data dir\n", stderr);
+      PrintCommandError("screens", "no throwaway data folder could be made", "give --data-dir DIR");
       return 1;
     }
     OpenLogFile(StateDir().string());
@@ -78,8 +79,9 @@ int RunScreens(const ScreensArgs& args, const GlobalOptions& global) {
   auto session = GameSession::Start(options);
   if (!session) return 1;
   if (!args.language.empty() && !Localization::GetInstance().SetCurrentLanguage(args.language)) {
-    std::fprintf(stderr, "vantorel screens: unknown language %s\n", args.language.c_str());
-    return 1;
+    PrintCommandError("screens", "the game has no language \"" + args.language + "\"",
+                      "`vantorel texts --languages` lists them");
+    return kExitUsage;
   }
   int code = 0;
   {
@@ -92,8 +94,8 @@ int RunScreens(const ScreensArgs& args, const GlobalOptions& global) {
     });
     for (const std::string& path : tour.saved()) std::printf("%s\n", path.c_str());
     for (const std::string& what : tour.hidden())
-      std::fprintf(stderr, "vantorel screens: %s hid itself again (nothing to show now)\n", what.c_str());
-    for (const std::string& what : tour.failed()) std::fprintf(stderr, "vantorel screens: not shown: %s\n", what.c_str());
+      PrintCommandError("screens", what + " hid itself again", "nothing to show now");
+    for (const std::string& what : tour.failed()) PrintCommandError("screens", "not shown: " + what, SeeTheLog());
     if (!tour.failed().empty() || !tour.finished()) code = 1;
   }
   session.reset();

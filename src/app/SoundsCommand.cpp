@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "music/analysis/MusicAnalyzer.h"
 #include "platform/audio/AudioOutput.h"
@@ -38,7 +39,7 @@ int WriteItems(const std::string& dir) {
     if (WriteAudioFile(*MakeGameSound(name, 44100), path, AudioFileFormat::Wav16, &error)) {
       std::printf("%s\n", path.string().c_str());
     } else {
-      std::fprintf(stderr, "%s\n", error.c_str());
+      PrintCommandError("sounds", error, "");
       ++failures;
     }
   }
@@ -51,7 +52,7 @@ int PlaySong(const SoundsOptions& options) {
   std::string error;
   AudioClipPtr clip = LoadAudioClip(options.song, &error);
   if (!clip) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    PrintCommandError("sounds", error, "");
     return 1;
   }
   auto output = AudioOutput::Open();
@@ -91,7 +92,8 @@ CommandRegistration reg{Command{
           SoundToolkit toolkit(&output->mixer());
           RegisterGameSoundItems(toolkit, output->device().SampleRate());
           if (!toolkit.HasItem(options->play)) {
-            std::fprintf(stderr, "no sound item \"%s\"\n", options->play.c_str());
+            PrintCommandError("sounds", "there is no sound item \"" + options->play + "\"",
+                              "`vantorel sounds` lists them");
             return 1;
           }
           toolkit.Play(options->play);
@@ -104,7 +106,8 @@ CommandRegistration reg{Command{
         for (const std::string& name : GameSoundItemNames()) std::printf("%s\n", name.c_str());
         return 0;
       };
-    }}};
+    },
+    false, false}};
 
 }  // namespace
 }  // namespace vt

@@ -104,7 +104,8 @@ const CommandRegistration reg{Command{
         PlayerPrefs::Close();
         return rc;
       };
-    }}};
+    },
+    false, false}};
 
 }  // namespace
 }  // namespace vt

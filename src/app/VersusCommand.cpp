@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/GameSession.h"
 #include "app/MatchSetup.h"
@@ -60,11 +61,12 @@ CommandRegistration reg{Command{
         AutoplayResult result;
         std::string error;
         if (!RunAutoplay(args->play, result, &error)) {
-          std::fprintf(stderr, "vantorel versus: %s\n", error.c_str());
+          PrintCommandError("versus", error,
+                            error.rfind("not enough gold", 0) == 0 ? "earn gold in plays, or stake less" : "");
           return 1;
         }
         if (!result.played) {
-          std::fprintf(stderr, "vantorel versus: the match did not end\n");
+          PrintCommandError("versus", "the match did not end", SeeTheLog());
           return 1;
         }
         nlohmann::ordered_json j;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameExtend.h"
+#include "core/PluralRules.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 
@@ -63,13 +64,58 @@ const MessageTexts* Find(std::string_view key) {
   return &*it;
 }
 
+// The slot a key is read in: the language's, or English when the key does not store it.
+std::size_t SlotIn(const MessageTexts& entry, std::string_view language) {
+  const std::size_t slot = StringDictionary::SlotOf(language);
+  return slot < entry.count ? slot : 0;
+}
+
+// Form `index` of a counted text ("one|other"); the last form when it has
+// fewer, and the whole text when it is not counted.
+std::string_view FormOf(std::string_view text, std::size_t index) {
+  for (;;) {
+    const std::size_t bar = text.find('|');
+    if (bar == std::string_view::npos) return text;
+    if (index == 0) return text.substr(0, bar);
+    text.remove_prefix(bar + 1);
+    --index;
+  }
+}
+
+std::string_view LastForm(std::string_view text) {
+  const std::size_t bar = text.rfind('|');
+  return bar == std::string_view::npos ? text : text.substr(bar + 1);
+}
+
 std::string ReadIn(const MessageTexts& entry, std::string_view language) {
-  std::size_t slot = StringDictionary::SlotOf(language);
-  if (slot >= entry.count) slot = 0;
-  return std::string(entry.texts[slot]);
+  return std::string(LastForm(entry.texts[SlotIn(entry, language)]));
+}
+
+// "{0}", "{1}", ... replaced by the values; a mark without a value stays.
+std::string Substitute(std::string_view text, const std::vector<std::string>& values) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t close = i + 2;
+    if (text[i] == '{' && close < text.size() && text[close] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(text[i + 1] - '0');
+      if (index < values.size()) {
+        out += values[index];
+        i = close;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
 }
 
 }  // namespace
+
+bool StringDictionary::LanguageReadsRightToLeft() {
+  constexpr std::size_t kArabic = 2;
+  return SlotOf(Localization::GetInstance().CurrentLanguage()) == kArabic;
+}
 
 std::size_t StringDictionary::SlotOf(std::string_view language) {
   for (const auto& name : kSlots) {
@@ -103,22 +149,20 @@ std::string StringDictionary::Format(std::string_view key, std::initializer_list
 }
 
 std::string StringDictionary::Format(std::string_view key, const std::vector<std::string>& values) {
-  const std::string text = Get(key);
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t close = i + 2;
-    if (text[i] == '{' && close < text.size() && text[close] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9') {
-      const auto index = static_cast<std::size_t>(text[i + 1] - '0');
-      if (index < values.size()) {
-        out += values[index];
-        i = close;
-        continue;
-      }
-    }
-    out += text[i];
-  }
-  return out;
+  return Substitute(Get(key), values);
+}
+
+std::string StringDictionary::FormatCount(std::string_view key, std::int64_t count,
+                                          std::initializer_list<std::string_view> values) {
+  return FormatCount(key, count, std::vector<std::string>(values.begin(), values.end()));
+}
+
+std::string StringDictionary::FormatCount(std::string_view key, std::int64_t count,
+                                          const std::vector<std::string>& values) {
+  const MessageTexts* entry = Find(key);
+  if (!entry) return Format(key, values);  // logs the missing key
+  const std::size_t slot = SlotIn(*entry, Localization::GetInstance().CurrentLanguage());
+  return Substitute(FormOf(entry->texts[slot], PluralFormIndex(slot, count)), values);
 }
 
 std::string StringDictionary::NotEnoughGold(int price) {

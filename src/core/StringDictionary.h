@@ -8,6 +8,7 @@
 // leading and trailing blanks included, because callers concatenate them with
 // amounts and item names.
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -65,6 +66,10 @@ class StringDictionary {
   // the money format + STRING_102 ("Not enough gold. You need 100 Gold").
   static std::string NotEnoughGold(int price);
 
+  // Ours: whether the current language reads right to left (Arabic), so its
+  // screens are laid out mirrored.
+  static bool LanguageReadsRightToLeft();
+
   // The slot a current-language name selects (exact, case-sensitive); 0 for
   // any name outside the table.
   static std::size_t SlotOf(std::string_view language);
@@ -80,6 +85,14 @@ class StringDictionary {
   // sentence needs them. A mark without a value stays as it is.
   static std::string Format(std::string_view key, std::initializer_list<std::string_view> values);
   static std::string Format(std::string_view key, const std::vector<std::string>& values);
+
+  // Ours: a counted text ("Collect {0} songs") in the form its language gives
+  // `count` (PluralRules.h: its forms are separated by "|"), with the marks
+  // replaced as Format does; the caller passes the count's shown form among
+  // the values. Get and Format read a counted text's last form.
+  static std::string FormatCount(std::string_view key, std::int64_t count,
+                                 std::initializer_list<std::string_view> values);
+  static std::string FormatCount(std::string_view key, std::int64_t count, const std::vector<std::string>& values);
 
   // Every stored key, in key order (for tools and tests).
   static std::span<const MessageTexts> Entries();

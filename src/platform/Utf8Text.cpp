@@ -3,8 +3,17 @@
 namespace vt {
 namespace {
 
-// Length of the well-formed sequence at s[i], 0 when the byte there starts none.
-std::size_t SequenceLength(std::string_view s, std::size_t i) {
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+  if (i >= s.size()) return 0;
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = byte(i);
   if (lead < 0x80) return 1;
@@ -30,18 +39,30 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
   return length;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
+char32_t DecodeCodePoint(std::string_view s, std::size_t& i) {
+  const std::size_t length = Utf8SequenceLength(s, i);
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  char32_t cp = 0xFFFD;
+  if (length == 1) cp = byte(0);
+  if (length == 2) cp = (char32_t{byte(0)} & 0x1F) << 6 | (byte(1) & 0x3F);
+  if (length == 3) cp = (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
+  if (length == 4)
+    cp = (char32_t{byte(0)} & 0x07) << 18 | (char32_t{byte(1)} & 0x3F) << 12 | (char32_t{byte(2)} & 0x3F) << 6 |
+         (byte(3) & 0x3F);
+  i += length == 0 ? 1 : length;
+  return cp;
 }
 
-}  // namespace
+std::u32string DecodeUtf8(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) out.push_back(DecodeCodePoint(utf8, i));
+  return out;
+}
 
 bool IsUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = SequenceLength(bytes, i);
+    const std::size_t length = Utf8SequenceLength(bytes, i);
     if (length == 0) return false;
     i += length;
   }
@@ -52,7 +73,7 @@ std::string ShowableUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = SequenceLength(bytes, i);
+    const std::size_t length = Utf8SequenceLength(bytes, i);
     if (length == 0) {
       out += "\xEF\xBF\xBD";
       ++i;
@@ -69,7 +90,7 @@ std::string EscapeBytes(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = SequenceLength(bytes, i);
+    const std::size_t length = Utf8SequenceLength(bytes, i);
     if (length == 0 || bytes[i] == '%') {
       const auto b = static_cast<unsigned char>(bytes[i]);
       out += '%';

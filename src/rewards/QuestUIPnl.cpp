@@ -32,16 +32,10 @@ std::string QuestTitleShown(const QuestInfo& quest) {
     case QuestType::Collect3Star: key = "VT_UI_QUEST_STARS"; break;
     case QuestType::Revive: key = "VT_UI_QUEST_REVIVE"; break;
     case QuestType::Point: key = "VT_UI_QUEST_POINTS"; break;
-    case QuestType::FBSHARE: key = quest.ActionCount == 1 ? "VT_UI_QUEST_SHARE_ONCE" : "VT_UI_QUEST_SHARE"; break;
+    case QuestType::FBSHARE: key = "VT_UI_QUEST_SHARE"; break;
     default: return quest.Title();
   }
-  // A target of one reads in the singular where the dictionary has it.
-  if (quest.ActionCount == 1) {
-    const std::string one = std::string(key) + "_ONE";
-    for (const MessageTexts& entry : StringDictionary::Entries())
-      if (entry.key == one) return StringDictionary::Format(one, {GameExtend::ToMoney(quest.ActionCount)});
-  }
-  return StringDictionary::Format(key, {GameExtend::ToMoney(quest.ActionCount)});
+  return StringDictionary::FormatCount(key, quest.ActionCount, {GameExtend::ToMoney(quest.ActionCount)});
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ void AudioCalibrationUI::ShowProgress() {
     txtInfo->text = StringDictionary::Get(step_ == Step::Sound ? "VT_UI_CALIB_KEEP" : "VT_UI_CALIB_KEEP_FLASH");
     return;
   }
-  txtInfo->text = StringDictionary::Format("VT_UI_CALIB_COUNT", {std::to_string(samples_.size()), std::to_string(tapsNeeded)});
+  txtInfo->text = StringDictionary::FormatCount("VT_UI_CALIB_COUNT", tapsNeeded,
+                                                {std::to_string(samples_.size()), std::to_string(tapsNeeded)});
 }
 
 }  // namespace vt

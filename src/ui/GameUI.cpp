@@ -27,6 +27,8 @@ namespace vt {
 namespace {
 
 constexpr std::size_t kSongLineTitleChars = 40;
+// The framed picture the share quest shows, beside the saved picture's alert.
+constexpr const char* kSavedPictureIcon = "quest/11";
 
 void Click() {
   if (SoundManager* sm = SoundManager::GetInstance()) sm->OnClick();
@@ -252,14 +254,17 @@ void GameUI::OnClickShare() { StartCoroutine(ShareTask()); }
 Task GameUI::ShareTask() {
   co_await EndOfFrame{};
   const std::filesystem::path path = ScreenshotPath(LocalTimeStamp());
-  auto tell = [alert = alertInGame, life = gameObject()->handle(), path](bool saved) {
+  auto tell = [this, life = gameObject()->handle(), path](bool saved) {
     if (!saved) LogWarning("Could not save the screenshot to " + path.string());
-    // A saved picture is the desktop's share: the share quests count it.
+    // A saved picture is the desktop's share: the share quests count it, and
+    // the pictures folder opens on it.
     if (saved) AddOneToStoredCount(PrefsKey::SHARE_FB_COUNT);
-    if (!life.IsAlive() || !alert) return;
-    alert->ShowText(saved ? StringDictionary::Format("VT_UI_SHOT_SAVED", {path.string()})
-                          : StringDictionary::Get("VT_UI_SHOT_FAILED"),
-                    nullptr, false, true);
+    if (!life.IsAlive()) return;
+    if (saved && openFolder) openFolder(path.parent_path());
+    const std::string told = saved ? StringDictionary::Format("VT_UI_SHOT_SAVED", {path.string()})
+                                   : StringDictionary::Get("VT_UI_SHOT_FAILED");
+    if (alert2InGame) alert2InGame->ShowIconAlert(SpriteRef{saved ? kSavedPictureIcon : ""}, told, nullptr, false);
+    else if (alertInGame) alertInGame->ShowText(told, nullptr, false, true);
   };
   if (captureScreen) captureScreen(path.string(), tell);
   else tell(false);

@@ -8,8 +8,11 @@
 //
 // Pause stops the song and the game's time (so nodes stay where they are);
 // resume hides the panel and counts 3, 2, 1 in real time before the song and
-// the game's time go on. Share saves a PNG of the screen (through
-// captureScreen) into the player's pictures folder and shows where it went.
+// the game's time go on. Share, on a desktop, saves a PNG of the screen
+// (through captureScreen) into the player's pictures folder, counts it for
+// the share quest, opens the folder (openFolder) and says where it went in
+// the alert with an icon.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +89,9 @@ class GameUI : public Component {
   // Ours: the steering hint, shown through the tutorial's teaching play.
   GameObject* goSteerHint = nullptr;
   std::function<void(const std::string& path, std::function<void(bool saved)> done)> captureScreen;
+  // Ours: shows the folder a saved picture went to (the desktop's file
+  // manager); null shows none.
+  std::function<bool(const std::filesystem::path& folder)> openFolder;
   // Called instead of loading a scene when set (tests); null loads it.
   std::function<void(const std::string& scene)> loadScene;
   // Ours: the play on screen, and the play start that replay hands its

@@ -37,7 +37,8 @@ void Fill(std::vector<UiText*>& rows, const std::vector<SongModeRecord>& records
     row->gameObject()->SetActive(i < records.size());
     if (i >= records.size()) continue;
     if (more) {
-      row->text = StringDictionary::Format("VT_UI_MORE_ROWS", {std::to_string(records.size() - i)});
+      const auto hidden = static_cast<std::int64_t>(records.size() - i);
+      row->text = StringDictionary::FormatCount("VT_UI_MORE_ROWS", hidden, {std::to_string(hidden)});
       continue;
     }
     const SongModeRecord& r = records[i];

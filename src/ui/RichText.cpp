@@ -1,8 +1,11 @@
 #include "ui/RichText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
+#include "platform/Utf8Text.h"
+#include "platform/render/Bidi.h"
 #include "ui/Utf8.h"
 
 namespace vt {
@@ -31,6 +34,88 @@ std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+// Chinese and Japanese break between any two characters (Korean, like the
+// Latin scripts, at blanks).
+bool BreaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// Marks that never start a line (closing brackets, stops, the long-vowel
+// mark, small kana) and that never end one (opening brackets).
+bool NeverStartsALine(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"、。，．・：；？！）」』】〕〉》〙〗｝］｠ーゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々〻"
+      U"),.!?:;%]}";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+bool NeverEndsALine(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"「『（【〔〈《〘〖｛［｟([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// A word (text between blanks) cut where a line may break inside it:
+// between two characters when either is Chinese or Japanese, unless the
+// second may not start a line or the first may not end one.
+std::vector<std::string> UnbreakableUnits(const std::string& word) {
+  std::vector<std::string> units;
+  std::size_t start = 0;
+  char32_t before = 0;
+  for (std::size_t i = 0; i < word.size();) {
+    const std::size_t at = i;
+    const char32_t c = DecodeCodePoint(word, i);
+    if (at > 0 && (BreaksAnywhere(before) || BreaksAnywhere(c)) && !NeverStartsALine(c) && !NeverEndsALine(before)) {
+      units.push_back(word.substr(start, at - start));
+      start = at;
+    }
+    before = c;
+  }
+  units.push_back(word.substr(start));
+  return units;
+}
+
+// A line's pieces, in reading order, cut where the direction changes and put
+// in screen order. A run that reads right to left shows its pieces from the right.
+void ReorderLine(RichLine& line, bool paragraphRightToLeft, const MeasureFn& measure) {
+  line.rightToLeft = paragraphRightToLeft;
+  std::string text;
+  std::vector<std::size_t> starts;
+  for (const RichPiece& p : line.pieces) {
+    starts.push_back(text.size());
+    text += p.text;
+  }
+  const std::vector<BidiRun> runs = VisualRuns(text, paragraphRightToLeft);
+  const TextDirection only = paragraphRightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+  if (runs.size() <= 1 && (line.pieces.size() <= 1 || !paragraphRightToLeft)) {
+    for (RichPiece& p : line.pieces) p.direction = only;
+    return;
+  }
+  std::vector<RichPiece> shown;
+  float x = 0;
+  for (const BidiRun& run : runs) {
+    std::vector<RichPiece> parts;
+    for (std::size_t k = 0; k < line.pieces.size(); ++k) {
+      const std::size_t begin = std::max(run.begin, starts[k]);
+      const std::size_t end = std::min(run.end, starts[k] + line.pieces[k].text.size());
+      if (begin >= end) continue;
+      RichPiece part = line.pieces[k];
+      part.text = text.substr(begin, end - begin);
+      part.width = part.text.size() == line.pieces[k].text.size() ? part.width : measure(part.text, part.bold);
+      part.direction = run.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+      parts.push_back(std::move(part));
+    }
+    if (run.rightToLeft) std::reverse(parts.begin(), parts.end());
+    for (RichPiece& part : parts) {
+      part.x = x;
+      x += part.width;
+      shown.push_back(std::move(part));
+    }
+  }
+  line.pieces = std::move(shown);
+  line.width = x;
 }
 
 }  // namespace
@@ -119,6 +204,21 @@ std::string StripRichText(std::string_view text) {
 std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float maxWidth,
                                      const MeasureFn& measure) {
   std::vector<RichLine> lines(1);
+  // Whether each paragraph (the text between two "\n") reads right to left.
+  std::vector<bool> paragraphRightToLeft;
+  {
+    std::string all;
+    for (const RichRun& run : runs) all += run.text;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = all.find('\n', start);
+      paragraphRightToLeft.push_back(
+          ParagraphReadsRightToLeft(std::string_view(all).substr(start, end == std::string::npos ? end : end - start)));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  std::size_t paragraph = 0;
   float x = 0;
   auto place = [&](const std::string& t, const RichRun& run) {
     const float w = measure(t, run.bold);
@@ -149,6 +249,7 @@ std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float max
       break;
     }
     line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().width;
+    ReorderLine(line, paragraphRightToLeft[paragraph], measure);
     lines.emplace_back();
     x = 0;
   };
@@ -159,6 +260,7 @@ std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float max
     while (i < s.size()) {
       if (s[i] == '\n') {
         finishLine();
+        ++paragraph;
         ++i;
         continue;
       }
@@ -175,26 +277,26 @@ std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float max
         place(word, run);
         continue;
       }
-      float w = measure(word, run.bold);
-      if (x + w > maxWidth && !lines.back().pieces.empty()) {
-        finishLine();
-      }
-      if (w <= maxWidth) {
-        place(word, run);
-        continue;
-      }
-      // Too wide for any line: break it between characters.
-      std::size_t start = 0;
-      while (start < word.size()) {
-        std::size_t cut = utf8::Next(word, start);
-        while (cut < word.size()) {
-          std::size_t next = utf8::Next(word, cut);
-          if (x + measure(std::string_view(word).substr(start, next - start), run.bold) > maxWidth) break;
-          cut = next;
+      for (const std::string& unit : UnbreakableUnits(word)) {
+        const float w = measure(unit, run.bold);
+        if (x + w > maxWidth && !lines.back().pieces.empty()) finishLine();
+        if (w <= maxWidth) {
+          place(unit, run);
+          continue;
         }
-        place(word.substr(start, cut - start), run);
-        start = cut;
-        if (start < word.size()) finishLine();
+        // Too wide for any line: break it between characters.
+        std::size_t start = 0;
+        while (start < unit.size()) {
+          std::size_t cut = utf8::Next(unit, start);
+          while (cut < unit.size()) {
+            std::size_t next = utf8::Next(unit, cut);
+            if (x + measure(std::string_view(unit).substr(start, next - start), run.bold) > maxWidth) break;
+            cut = next;
+          }
+          place(unit.substr(start, cut - start), run);
+          start = cut;
+          if (start < unit.size()) finishLine();
+        }
       }
     }
   }

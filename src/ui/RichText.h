@@ -35,19 +35,26 @@ struct RichPiece {
   bool bold = false;
   float x = 0;  // from the line's left edge
   float width = 0;
+  // Which way the piece reads when drawn: each piece is one run of one
+  // direction, and the pieces stand in screen order from the left.
+  TextDirection direction = TextDirection::LeftToRight;
 };
 
 struct RichLine {
   std::vector<RichPiece> pieces;
   float width = 0;
+  bool rightToLeft = false;  // the line's paragraph reads right to left
 };
 
 // Width of a text drawn plain or bold.
 using MeasureFn = std::function<float(std::string_view text, bool bold)>;
 
-// Breaks at blanks and at "\n"; a word wider than maxWidth is broken between
-// characters (texts without blanks, such as Chinese, wrap that way).
-// maxWidth <= 0 never wraps.
+// Breaks at blanks and at "\n", and between the characters of Chinese and
+// Japanese (never before a closing mark such as "。" or "」", never after an
+// opening one); a word wider than maxWidth is broken between characters.
+// maxWidth <= 0 never wraps. Lines are broken in reading order, then each
+// line's pieces are put in screen order by the bidirectional layout, in the
+// direction of its paragraph (the text between two "\n").
 std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float maxWidth,
                                      const MeasureFn& measure);
 

@@ -23,6 +23,9 @@ struct UiDrawContext {
   // Named sprite -> image; ImageId{} when unknown (the widget draws its colour).
   std::function<ImageId(const std::string&)> sprites;
   double time = 0;  // real seconds, for caret blinks and pulses
+  // The canvas is laid out mirrored (a right-to-left language): a text's
+  // left and right alignments swap, so it starts at the reading side.
+  bool mirrored = false;
 };
 
 class UiGraphic {

@@ -34,15 +34,18 @@ Role* RoleOn(const GameObject& obj) {
   return nullptr;
 }
 
-void LayoutChildren(GameObject& obj, const Rect& rect, Vec2 scale) {
+void LayoutChildren(GameObject& obj, const Rect& rect, Vec2 scale, bool mirrored) {
+  // A strip that scrolls sideways keeps its order, so its drag still moves it the way it goes.
+  if (const auto* view = obj.GetComponent<UiScrollView>(); view && view->horizontal) mirrored = false;
   for (std::size_t i = 0; i < obj.childCount(); ++i) {
     GameObject* child = obj.GetChild(i);
     if (!child->activeSelf()) continue;
     if (auto* rt = child->GetComponent<RectTransform>()) {
       rt->Layout(rect, scale);
-      LayoutChildren(*child, rt->rect, rt->scale);
+      if (mirrored) rt->rect.x = 2 * rect.x + rect.w - rt->rect.x - rt->rect.w;
+      LayoutChildren(*child, rt->rect, rt->scale, mirrored);
     } else {
-      LayoutChildren(*child, rect, scale);
+      LayoutChildren(*child, rect, scale, mirrored);
     }
   }
 }
@@ -225,12 +228,12 @@ void UiRoot::Layout(Vec2 screenSize) {
     rt->scale = {s * local.x, s * local.y};
     scale = rt->scale;
   }
-  LayoutChildren(*gameObject(), rect, scale);
+  LayoutChildren(*gameObject(), rect, scale, mirrored);
 }
 
 void UiRoot::Draw(Renderer& renderer) {
   Layout(renderer.OutputSize());
-  UiDrawContext ctx{renderer, 1, Rect{0, 0, screen_.x, screen_.y}, sprites, Time::unscaledTime()};
+  UiDrawContext ctx{renderer, 1, Rect{0, 0, screen_.x, screen_.y}, sprites, Time::unscaledTime(), mirrored};
   DrawObject(*gameObject(), ctx);
   DrawFocusRing(renderer);
 }

@@ -60,6 +60,11 @@ class UiRoot : public Component {
   // False: the arrows and Tab move no focus while the canvas itself is the
   // scope (a play's HUD, whose arrows steer); its popups still take them.
   bool keyboardNavigation = true;
+  // Laid out as in a mirror, for a language that reads right to left: every
+  // rect stands at the other side of its parent, texts aligned left align
+  // right and the other way round. Pictures are not flipped, and a strip
+  // that scrolls sideways keeps its order inside.
+  bool mirrored = false;
   // Named sprites; unknown names draw the image's colour shape.
   std::function<ImageId(const std::string&)> sprites;
 

@@ -286,17 +286,22 @@ void UiText::Draw(UiDrawContext& ctx, const RectTransform& rt) {
     const float top = y + (lineH - size) * 0.5f;
     y += lineH;
     if (top < ctx.clip.y - 1 || top + size > ctx.clip.y + ctx.clip.h + 1) continue;
+    TextAlign shown = align;
+    if (ctx.mirrored && align != TextAlign::Center) shown = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
     float x = box.x;
-    if (align == TextAlign::Center) x += (box.w - line.width) * 0.5f;
-    if (align == TextAlign::Right) x += box.w - line.width;
+    if (shown == TextAlign::Center) x += (box.w - line.width) * 0.5f;
+    if (shown == TextAlign::Right) x += box.w - line.width;
     for (const RichPiece& p : line.pieces) {
+      TextStyle style(size, WithAlpha(p.color, a), TextAlign::Left, p.bold);
+      style.direction = p.direction;
       if (glowColor.a > 0) {
-        const Color g = WithAlpha(glowColor, a * 0.22f);
+        TextStyle halo = style;
+        halo.color = WithAlpha(glowColor, a * 0.22f);
         const float o = std::max(1.0f, size * 0.035f);
         for (Vec2 d : {Vec2{-o, 0}, Vec2{o, 0}, Vec2{0, -o}, Vec2{0, o}})
-          r.DrawText(p.text, {x + p.x + d.x, top + d.y}, TextStyle(size, g, TextAlign::Left, p.bold));
+          r.DrawText(p.text, {x + p.x + d.x, top + d.y}, halo);
       }
-      r.DrawText(p.text, {x + p.x, top}, TextStyle(size, WithAlpha(p.color, a), TextAlign::Left, p.bold));
+      r.DrawText(p.text, {x + p.x, top}, style);
     }
   }
 }

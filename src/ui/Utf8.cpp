@@ -1,5 +1,7 @@
 #include "ui/Utf8.h"
 
+#include "platform/Utf8Text.h"
+
 namespace vt::utf8 {
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -7,12 +9,9 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::size_t CodePointLength(std::string_view s, std::size_t i) {
   if (i >= s.size()) return 0;
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-  if (i + n > s.size()) return 1;
-  for (std::size_t k = 1; k < n; ++k)
-    if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) return 1;
-  return n;
+  // The same characters the renderer draws: a byte of no well-formed sequence is one.
+  const std::size_t n = Utf8SequenceLength(s, i);
+  return n == 0 ? 1 : n;
 }
 
 std::size_t Next(std::string_view s, std::size_t i) {

@@ -1,6 +1,7 @@
 #pragma once
-// Byte offsets of UTF-8 code points, for editing texts by character: a
-// malformed byte counts as one character of its own, so editing never loops.
+// Byte offsets of UTF-8 code points, for editing texts by character: a byte
+// that is not part of a well-formed sequence counts as one character of its
+// own (as platform/Utf8Text decodes it), so editing never loops.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -104,6 +104,12 @@ TEST_F(CommandLineTest, WithoutItsContentTheGameSaysWhereItLookedAndWhatToDo) {
                   "the game's content is not installed in " + nowhere.string() +
                       " — reinstall, or set VANTOREL_ASSETS");
   }
+  // What needs none of it still works: the build draws the icon before any content is installed.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"icon", "--out", (dir_.path() / "icons").string()},
+                                               std::vector<std::string>{"prefs", "dump"}}) {
+    const test::CommandRun run = Run(args, {{"VANTOREL_ASSETS", nowhere.string()}});
+    EXPECT_EQ(run.exitCode, 0) << args.front() << ": " << run.err;
+  }
 }
 
 TEST_F(CommandLineTest, OptionsBeforeTheCommandAreTheCommands) {

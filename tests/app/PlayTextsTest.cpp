@@ -75,7 +75,7 @@ TEST_F(PlayTextsTest, APlayStartedAfterTheLanguageIsSwitchedShowsItsLabelsInIt) 
       {{"Box", "Title"}, "PAUSED", "PAUSE"},
       {{"Box", "SensitiveLabel"}, "Sensitivity", "Empfindlichkeit"},
       {{"Box", "Buttons", "Resume", "Caption"}, "RESUME", "WEITER"},
-      {{"Box", "Buttons", "Share", "Caption"}, "SHARE", "TEILEN"},
+      {{"Box", "Buttons", "Share", "Caption"}, "SAVE PICTURE", "BILD SPEICHERN"},
   };
   GameUI* ui = Play("English");
   ASSERT_NE(ui, nullptr);

@@ -29,7 +29,7 @@ TEST_F(RewardCommandsTest, QuestsListsEveryQuestHighestTypeFirstWithItsProgress)
   ASSERT_EQ(Run(dir_, {"prefs", "set", "revivecount", "int", "4"}).exitCode, 0);
   const nlohmann::json quests = Json(Run(dir_, {"quests", "--json"}))["quests"];
   ASSERT_EQ(quests.size(), 14u);
-  EXPECT_EQ(quests[0]["title"], "Share the game 1 time");
+  EXPECT_EQ(quests[0]["title"], "Save a picture of a play");
   bool revive = false;
   for (const auto& q : quests)
     if (q["title"] == "Revive 3 times") {

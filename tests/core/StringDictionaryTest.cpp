@@ -225,30 +225,46 @@ const std::set<std::string_view> kSameWordInSomeLanguages = {
     "MENU_OK",   "MENU_PIANO", "MENU_POPULAR",   "MENU_RANKING",      "MENU_ROCK",
     "MENU_SHOP", "MENU_VIBRATION", "VT_UI_MEDAL_BRONZE", "VT_UI_MEDAL_GOLD", "VT_UI_PRIZE_AVATAR"};
 
+// A counted text's forms ("one|other"); a text that is not counted is its only form.
+std::vector<std::string_view> FormsOf(std::string_view text) {
+  std::vector<std::string_view> forms;
+  for (std::size_t bar; (bar = text.find('|')) != std::string_view::npos; text.remove_prefix(bar + 1))
+    forms.push_back(text.substr(0, bar));
+  forms.push_back(text);
+  return forms;
+}
+
 TEST_F(StringDictionaryTest, TranslationsAreRealAndKeepWhatCallersGlueOn) {
   for (const auto& entry : StringDictionary::Entries()) {
-    const std::string_view english = entry.texts[0];
+    // Every form is checked against the English form for many ("songs"); a
+    // form for one or two may say the number in words ("Revive once").
+    const std::string_view english = FormsOf(entry.texts[0]).back();
     for (std::size_t slot = 1; slot < entry.count; ++slot) {
-      const std::string_view text = entry.texts[slot];
-      SCOPED_TRACE(std::string(entry.key) + " slot " + std::to_string(slot));
-      ASSERT_FALSE(text.empty());
+      const std::vector<std::string_view> forms = FormsOf(entry.texts[slot]);
       if (!kSameWordInSomeLanguages.contains(entry.key)) {
-        EXPECT_NE(text, english) << "an English copy, not a translation";
+        EXPECT_NE(forms.back(), english) << entry.key << " slot " << slot << ": an English copy, not a translation";
       }
+      for (std::size_t f = 0; f < forms.size(); ++f) {
+      const std::string_view text = forms[f];
+      const bool numberInWords = f + 1 < forms.size() && text.find("{0}") == std::string_view::npos;
+      SCOPED_TRACE(std::string(entry.key) + " slot " + std::to_string(slot) + " form " + std::to_string(f));
+      ASSERT_FALSE(text.empty());
       // Amounts and titles are concatenated right at the edges.
       EXPECT_EQ(LeadingBlanks(text), LeadingBlanks(english)) << "[" << text << "]";
       EXPECT_EQ(TrailingBlanks(text), TrailingBlanks(english)) << "[" << text << "]";
       for (const char* mark : {"{", "}", "%", "<", ">", "\""}) {
-        EXPECT_EQ(std::count(text.begin(), text.end(), mark[0]),
-                  std::count(english.begin(), english.end(), mark[0]))
+        const auto wanted = std::count(english.begin(), english.end(), mark[0]) - (numberInWords && mark[0] == '{') -
+                            (numberInWords && mark[0] == '}');
+        EXPECT_EQ(std::count(text.begin(), text.end(), mark[0]), wanted)
             << "placeholder or tag '" << mark << "' in [" << text << "]";
       }
       EXPECT_EQ(text.find("  "), std::string_view::npos) << "double blank in [" << text << "]";
       // Each value mark of the English, and no other, so Format fills them all.
       for (char digit = '0'; digit <= '9'; ++digit) {
         const std::string mark = {'{', digit, '}'};
-        EXPECT_EQ(text.find(mark) != std::string_view::npos, english.find(mark) != std::string_view::npos)
-            << mark << " in [" << text << "]";
+        const bool inEnglish = english.find(mark) != std::string_view::npos && !(numberInWords && digit == '0');
+        EXPECT_EQ(text.find(mark) != std::string_view::npos, inEnglish) << mark << " in [" << text << "]";
+      }
       }
     }
   }
@@ -282,7 +298,8 @@ TEST_F(StringDictionaryTest, ChineseNamesReadTheSimplifiedSlotAndReadsAreNotCach
 TEST_F(StringDictionaryTest, NamesOutsideTheTableReadEnglishForEveryKey) {
   for (const auto& entry : StringDictionary::Entries()) {
     for (const char* language : {"Arabic", "Indonesian", "english", ""}) {
-      EXPECT_EQ(StringDictionary::Get(entry.key, language), entry.texts[0]) << entry.key;
+      // (A counted text reads its last form: FormatCount picks the others.)
+      EXPECT_EQ(StringDictionary::Get(entry.key, language), FormsOf(entry.texts[0]).back()) << entry.key;
     }
   }
 }

@@ -1,20 +1,15 @@
 // Lane and hit effects: the goal marker's depth, the gun's particles on hits,
-// gold flying by frames, timed and path effects switching themselves off, and
-// flow lines.
+// gold flying by frames, timed effects switching themselves off.
 #include <gtest/gtest.h>
 
 #include "core/GameEventManager.h"
-#include "ingame/FlowLines.h"
 #include "ingame/GoTimeLine.h"
 #include "ingame/GoalBeat.h"
 #include "ingame/GunSynicFx.h"
-#include "ingame/LinePoints.h"
 #include "ingame/NodeGold.h"
-#include "ingame/PathManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEffect.h"
-#include "platform/engine/Prefabs.h"
 #include "platform/engine/Time.h"
 
 namespace vt {
@@ -83,64 +78,6 @@ TEST(LaneEffects, TimedEffectStaysOnForItsGameTimeEachActivation) {
   Time::SetTimeScale(1);
   engine.Step(10, 0.02);
   EXPECT_FALSE(fx->activeSelf());
-}
-
-TEST(LaneEffects, PathEffectRunsItsPathAfterTheDelayAndSwitchesOffAboutASecondLater) {
-  Engine engine;
-  GameObject* a = GameObject::Create("A");
-  a->transform().SetPosition({0, 0, 2});
-  GameObject* b = GameObject::Create("B");
-  b->transform().SetPosition({2, 0, 2});
-  GameObject* fx = GameObject::Create("Path");
-  fx->SetActive(false);
-  auto* path = fx->AddComponent<PathManager>();
-  path->tfPaths = {a, b};
-  path->delay = 0.2f;
-  fx->SetActive(true);
-  engine.Step(10, 0.01);
-  EXPECT_EQ(fx->transform().position(), Vec3::Zero()) << "waits its delay";
-  engine.Step(50, 0.01);  // 0.6 s: half-way along the 4-unit path
-  EXPECT_NEAR(fx->transform().position().z, 2.0f, 0.1f);
-  engine.Step(33, 0.01);
-  EXPECT_TRUE(fx->activeSelf());
-  engine.Step(10, 0.01);
-  EXPECT_FALSE(fx->activeSelf());
-  EXPECT_NEAR(fx->transform().position().x, 2.0f, 1e-4);
-}
-
-TEST(LaneEffects, FlowLinesAddOneLinePerPairOnEveryActivation) {
-  Engine engine;
-  Prefabs::Register("FlowLine", [](GameObject& obj) { obj.AddComponent<LinePoints>(); });
-  GameObject* o1 = GameObject::Create("o1");
-  o1->transform().SetPosition({1, 0, 0});
-  GameObject* p1 = GameObject::Create("p1");
-  p1->transform().SetPosition({1, 0, 10});
-  GameObject* o2 = GameObject::Create("o2");
-  GameObject* p2 = GameObject::Create("p2");
-  p2->transform().SetPosition({0, 3, 10});
-  GameObject* holder = GameObject::Create("Flow");
-  holder->SetActive(false);
-  auto* flow = holder->AddComponent<FlowLines>();
-  flow->origins = {o1, o2};
-  flow->points = {p1, p2};
-  flow->lineRenderer = "FlowLine";
-  auto lines = [&] {
-    std::vector<LinePoints*> found;
-    engine.ForEachObject([&](GameObject& obj) {
-      if (auto* line = obj.GetComponent<LinePoints>()) found.push_back(line);
-    });
-    return found;
-  };
-  holder->SetActive(true);
-  auto first = lines();
-  ASSERT_EQ(first.size(), 2u);
-  EXPECT_EQ(first[0]->positions[0], (Vec3{1, 0, 0}));
-  EXPECT_EQ(first[0]->positions[1], (Vec3{1, 0, 10}));
-  EXPECT_EQ(first[0]->transform().position(), (Vec3{1, 0, 0}));
-  holder->SetActive(false);
-  holder->SetActive(true);
-  EXPECT_EQ(lines().size(), 4u) << "earlier copies are kept";
-  Prefabs::Unregister("FlowLine");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/PrefsKey.h"
 #include "core/SongCollection.h"
 #include "core/StoredCounter.h"
+#include "platform/Localization.h"
 #include "rewards/QuestManager.h"
 #include "rewards/QuestUIPnl.h"
 #include "ui/UiWidgets.h"
@@ -144,8 +145,9 @@ TEST_F(QuestTest, ProgressTextAndFinishByType) {
   }
 }
 
-// A quest row as the player reads it: a target of one in the singular, and
-// counts grouped by thousands like every other amount.
+// A quest row as the player reads it: its target in the plural form the
+// language gives that count, and counts grouped by thousands like every
+// other amount.
 TEST_F(QuestTest, ARowReadsItsTargetInTheSingularAndGroupsItsCounts) {
   struct Case {
     QuestType type;
@@ -153,15 +155,32 @@ TEST_F(QuestTest, ARowReadsItsTargetInTheSingularAndGroupsItsCounts) {
     int target;
     const char* title;
     const char* progress;
+    const char* language = "English";
   };
   const Case cases[] = {
       {QuestType::CollectSong, 0, 1, "Collect 1 song", "0 / 1"},
       {QuestType::CollectSong, 2, 3, "Collect 3 songs", "2 / 3"},
       {QuestType::Revive, 1200, 50000, nullptr, "1,200 / 50,000"},
+      {QuestType::Revive, 0, 1, "Revive once", "0 / 1"},
+      {QuestType::FinishEasySong, 0, 1, "Finish 1 song on Easy", "0 / 1"},
+      {QuestType::CollectNodeSkin, 0, 1, "Collect 1 node skin", "0 / 1"},
+      {QuestType::Point, 0, 5000, "Reach 5,000 total points", "0 / 5,000"},
+      {QuestType::FBSHARE, 0, 1, "Save a picture of a play", "0 / 1"},
+      {QuestType::FBSHARE, 0, 3, "Save pictures of 3 plays", "0 / 3"},
+      // Russian counts one, a few and many apart; Arabic also two.
+      {QuestType::CollectSong, 0, 1, "Соберите 1 песню", "0 / 1", "Russian"},
+      {QuestType::CollectSong, 0, 3, "Соберите 3 песни", "0 / 3", "Russian"},
+      {QuestType::FinishNormalSong, 0, 20, "Пройдите 20 песен на «Нормально»", "0 / 20", "Russian"},
+      {QuestType::CollectSong, 0, 2, "اجمع أغنيتين", "0 / 2", "ara"},
+      {QuestType::CollectSong, 0, 5, "اجمع 5 أغانٍ", "0 / 5", "ara"},
+      {QuestType::Collect3Star, 0, 20, "احصل على 3 نجوم في 20 أغنية", "0 / 20", "ara"},
+      {QuestType::CollectSong, 0, 1, "Sammle 1 Song", "0 / 1", "German"},
+      {QuestType::CollectSong, 0, 1, "曲を 1 曲集める", "0 / 1", "Japanese"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.progress);
-    PlayerPrefs::SetInt(QuestCounterKey(c.type), c.counter);
+    SCOPED_TRACE(std::string(c.language) + " " + c.progress);
+    ASSERT_TRUE(Localization::GetInstance().SetCurrentLanguage(c.language));
+    if (const char* key = QuestCounterKey(c.type)) PlayerPrefs::SetInt(key, c.counter);
     GameObject* obj = GameObject::Create("Row");
     auto* row = obj->AddComponent<ItemQuestUI>();
     row->txtTitle = GameObject::Create("Title", obj)->AddComponent<UiText>();
@@ -177,6 +196,7 @@ TEST_F(QuestTest, ARowReadsItsTargetInTheSingularAndGroupsItsCounts) {
     EXPECT_EQ(row->txtProgress->text, c.progress);
     GameObject::Destroy(obj);
   }
+  Localization::GetInstance().SetCurrentLanguage("English");
 }
 
 TEST_F(QuestTest, ListShowsHighestTypeFirstInAuthoredOrderWithoutRetiredOrCollected) {

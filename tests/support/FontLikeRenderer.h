@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/Utf8Text.h"
 #include "platform/render/TextRuns.h"
 
 namespace vt::test {

@@ -7,6 +7,9 @@
 
 #include "support/PlayWorld.h"
 #include "core/GameSetting.h"
+#include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
+#include "platform/PlayerPrefs.h"
 #include "ui/AlertInGame.h"
 #include "ui/GameUI.h"
 #include "ui/PauseUI.h"
@@ -344,9 +347,15 @@ TEST_F(GameUITest, ShareSavesIntoThePicturesFolderAndSaysWhere) {
   std::filesystem::remove_all(dir);
   setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
   std::string asked;
+  bool saves = true;
   ui->captureScreen = [&](const std::string& path, std::function<void(bool)> done) {
     asked = path;
-    done(true);
+    done(saves);
+  };
+  std::vector<std::filesystem::path> shown;
+  ui->openFolder = [&](const std::filesystem::path& folder) {
+    shown.push_back(folder);
+    return true;
   };
   ui->OnClickShare();
   Tick();
@@ -355,7 +364,41 @@ TEST_F(GameUITest, ShareSavesIntoThePicturesFolderAndSaysWhere) {
   EXPECT_EQ(std::filesystem::path(asked).extension(), ".png");
   EXPECT_TRUE(alert->isShown());
   EXPECT_NE(alert->txtContent->text.find(asked), std::string::npos);
+  // The desktop's share: the folder opens on the picture and the share quest counts it.
+  EXPECT_EQ(shown, (std::vector<std::filesystem::path>{dir}));
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::SHARE_FB_COUNT, 0), 1);
+  // A picture that could not be saved opens nothing and counts nothing.
+  alert->OnClickOk();
+  saves = false;
+  ui->OnClickShare();
+  Tick();
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::SHARE_FB_COUNT, 0), 1);
+  EXPECT_EQ(alert->txtContent->text, StringDictionary::Get("VT_UI_SHOT_FAILED"));
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameUITest, TheSavedPictureIsToldInTheAlertWithItsIcon) {
+  PlayNormal(0);
+  Build();
+  GameObject* box = GameObject::Create("IconAlert");
+  auto* iconAlert = box->AddComponent<AlertIconInGame>();
+  iconAlert->txtContent = GameObject::Create("Text", box)->AddComponent<UiText>();
+  iconAlert->imgIcon = GameObject::Create("Icon", box)->AddComponent<UiImage>();
+  box->SetActive(false);
+  ui->alert2InGame = iconAlert;
+  ui->captureScreen = [](const std::string&, std::function<void(bool)> done) { done(true); };
+  const auto dir = std::filesystem::temp_directory_path() / "vt-share-icon-test";
+  setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
+  ui->OnClickShare();
+  Tick();
+  unsetenv("XDG_PICTURES_DIR");
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(iconAlert->isShown());
+  EXPECT_FALSE(alert->isShown()) << "one notice, the one with the picture";
+  EXPECT_EQ(iconAlert->imgIcon->sprite.name, "quest/11");
+  EXPECT_NE(iconAlert->txtContent->text.find(".png"), std::string::npos);
+  PlayerPrefs::DeleteKey(PrefsKey::SHARE_FB_COUNT);
 }
 
 }  // namespace

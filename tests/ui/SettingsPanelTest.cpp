@@ -1,6 +1,6 @@
 // The settings popup: the switches read and store the settings and tell the
 // home music; the language buttons move the check mark and raise the language
-// change; the icon button group and the volume test slider.
+// change; the volume test slider.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +14,9 @@
 #include "platform/window/HeadlessWindow.h"
 #include "platform/window/WindowRequests.h"
 #include "services/SoundManager.h"
-#include "ui/ButtonGroup.h"
 #include "ui/LanguageButton.h"
 #include "ui/LocalizedText.h"
 #include "ui/ManagerUI.h"
-#include "ui/MyButton.h"
 #include "ui/ScrollHint.h"
 #include "ui/SettingUIPanel.h"
 #include "ui/TestVolume.h"
@@ -156,63 +154,9 @@ TEST_F(SettingsPanelTest, RateUsOpensTheRatePopup) {
   EXPECT_TRUE(rate->gameObject()->activeSelf());
 }
 
-class IconGroupTest : public testing::UiWorld {};
+class VolumeSliderTest : public testing::UiWorld {};
 
-TEST_F(IconGroupTest, ExactlyTheClickedButtonShowsItsActiveIcon) {
-  std::vector<MyButton*> buttons;
-  int clicks = 0;
-  Build([&] {
-    UiRoot* canvas = ui_prefabs::Canvas("Canvas");
-    GameObject* group = ui_build::Node("Group", canvas->gameObject())->gameObject();
-    group->AddComponent<ButtonGroup>();
-    for (int i = 0; i < 3; ++i) {
-      RectTransform* rt = ui_build::Node("Tab" + std::to_string(i), group);
-      rt->Place({0, 0}, {100.f + 200 * i, 100}, {150, 80});
-      auto* b = rt->gameObject()->AddComponent<MyButton>();
-      b->myGroup = group;
-      b->texture = {"icon"};
-      b->textureActive = {"icon_on"};
-      b->riIcon = rt->gameObject()->AddComponent<UiImage>(SpriteRef{"icon"});
-      b->isActive = i == 0;
-      b->onClick.AddListener([&] { ++clicks; });
-      buttons.push_back(b);
-    }
-  });
-  EXPECT_EQ(buttons[0]->riIcon->sprite.name, "icon_on");
-  TapOn(buttons[1]->gameObject());
-  EXPECT_EQ(clicks, 1);
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(buttons[i]->isActive, i == 1);
-    EXPECT_EQ(buttons[i]->riIcon->sprite.name, i == 1 ? "icon_on" : "icon");
-  }
-  // Switching a button off and on again does not make it answer twice, and a
-  // destroyed button is no longer called.
-  buttons[2]->gameObject()->SetActive(false);
-  buttons[2]->gameObject()->SetActive(true);
-  GameObject::Destroy(buttons[0]->gameObject());
-  Tick();
-  TapOn(buttons[2]->gameObject());
-  EXPECT_TRUE(buttons[2]->isActive);
-  EXPECT_FALSE(buttons[1]->isActive);
-  EXPECT_EQ(clicks, 2);
-}
-
-TEST_F(IconGroupTest, AButtonWithoutAGroupOnlyClicks) {
-  MyButton* b = nullptr;
-  Build([&] {
-    UiRoot* canvas = ui_prefabs::Canvas("Canvas");
-    RectTransform* rt = ui_build::Node("Lonely", canvas->gameObject());
-    b = rt->gameObject()->AddComponent<MyButton>();
-  });
-  int clicks = 0;
-  b->onClick.AddListener([&] { ++clicks; });
-  TapOn(b->gameObject());
-  EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(b->isActive);
-}
-
-TEST_F(IconGroupTest, VolumeSliderWritesItsValueAndSetsTheEnvironmentVolume) {
+TEST_F(VolumeSliderTest, WritesItsValueAndSetsTheEnvironmentVolume) {
   SoundToolkit toolkit(nullptr);
   TestVolume* volume = nullptr;
   Build([&] {

@@ -84,6 +84,14 @@ TEST(RichTextTest, BreaksLinesAtBlanksAndInsideLongWords) {
       {"abcdefghij", 45, {"abcd", "efgh", "ij"}},
       {"ab\ncd", 100, {"ab", "cd"}},
       {"音楽音楽音楽", 25, {"音楽", "音楽", "音楽"}},
+      // Chinese and Japanese fill a line to its end, breaking between characters...
+      {"ab 曲を集める", 60, {"ab 曲を集", "める"}},
+      {"这是一个很长的句子", 45, {"这是一个", "很长的句", "子"}},
+      // ...but never before a closing mark or after an opening one.
+      {"曲を集める。", 55, {"曲を集め", "る。"}},
+      {"曲「集める」", 25, {"曲", "「集", "め", "る」"}},
+      {"收集 3 首歌", 60, {"收集 3 首", "歌"}},
+      {"곡 3개 모으기", 60, {"곡 3개", "모으기"}},  // Korean breaks at blanks
       {"<color=red>red</color> and more", 70, {"red and", "more"}},
   };
   for (const Case& c : cases) {
@@ -105,6 +113,45 @@ TEST(RichTextTest, BreaksLinesAtBlanksAndInsideLongWords) {
   ASSERT_EQ(lines[0].pieces.size(), 2u);
   EXPECT_TRUE(lines[0].pieces[0].color == kRed);
   EXPECT_FLOAT_EQ(lines[0].pieces[1].x, 30);
+}
+
+TEST(RichTextTest, EachLineOfAnArabicParagraphReadsRightToLeft) {
+  MeasureFn measure = [](std::string_view t, bool) { return 10.0f * utf8::CodePointCount(t); };
+  // Broken in reading order first: the second line starts with the song's
+  // Latin name, and still reads right to left, the name at its right end.
+  const std::string text = "الأغنية Neo جاهزة";
+  const auto lines = LayoutRichText(ParseRichText(text, kBase), 100, measure);
+  ASSERT_EQ(lines.size(), 2u);
+  struct Want {
+    std::string text;
+    TextDirection direction;
+    float x;
+  };
+  const std::vector<std::vector<Want>> want = {
+      {{"الأغنية", TextDirection::RightToLeft, 0}},
+      {{" جاهزة", TextDirection::RightToLeft, 0}, {"Neo", TextDirection::LeftToRight, 60}},
+  };
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    SCOPED_TRACE(l);
+    EXPECT_TRUE(lines[l].rightToLeft);
+    ASSERT_EQ(lines[l].pieces.size(), want[l].size());
+    for (std::size_t k = 0; k < want[l].size(); ++k) {
+      EXPECT_EQ(lines[l].pieces[k].text, want[l][k].text);
+      EXPECT_EQ(lines[l].pieces[k].direction, want[l][k].direction);
+      EXPECT_FLOAT_EQ(lines[l].pieces[k].x, want[l][k].x);
+    }
+  }
+  // A coloured amount inside an Arabic sentence stands where the sentence puts it.
+  const auto gold = LayoutRichText(ParseRichText("لديك <color=red>1,500</color> ذهب", kBase), 0, measure);
+  ASSERT_EQ(gold.size(), 1u);
+  std::vector<std::string> shown;
+  for (const RichPiece& p : gold[0].pieces) shown.push_back(p.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{" ذهب", "1,500", "لديك "}));
+  EXPECT_TRUE(gold[0].pieces[1].color == kRed);
+  // A left-to-right paragraph keeps its pieces as they were.
+  const auto latin = LayoutRichText(ParseRichText("<color=red>red</color> and more", kBase), 0, measure);
+  EXPECT_FALSE(latin[0].rightToLeft);
+  EXPECT_EQ(latin[0].pieces.size(), 2u);
 }
 
 TEST(Utf8Test, StepsByCharacter) {
@@ -180,6 +227,34 @@ TEST_F(WidgetTest, AnchorsFollowTheWindow) {
     expectRect(bottomRight, c.bottomRight);
     expectRect(child, c.child);
   }
+}
+
+TEST_F(WidgetTest, AMirroredCanvasStandsEveryRectAtTheOtherSide) {
+  RectTransform *corner = nullptr, *child = nullptr;
+  UiText* label = nullptr;
+  Build([&] {
+    corner = ui_build::Node("Corner", C());
+    corner->Place({0, 0}, {20, 20}, {100, 50});
+    child = ui_build::Node("Child", corner->gameObject());
+    child->Place({0, 0}, {10, 0}, {30, 20});
+    label = ui_build::Node("Label", C())->gameObject()->AddComponent<UiText>("abc");
+    label->gameObject()->GetComponent<RectTransform>()->Place({0, 0}, {0, 100}, {400, 40});
+    label->align = TextAlign::Left;
+  });
+  canvas->mirrored = true;
+  canvas->Layout({1280, 720});
+  EXPECT_FLOAT_EQ(corner->rect.x, 1280 - 20 - 100);
+  EXPECT_FLOAT_EQ(corner->rect.y, 20);
+  EXPECT_FLOAT_EQ(child->rect.x, 1280 - 20 - 10 - 30) << "a child mirrors inside its mirrored parent";
+  // A text aligned to the left starts at the right, where the line is read from.
+  HeadlessRenderer r(1280, 720);
+  canvas->Draw(r);
+  const auto texts = r.CallsOf(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NEAR(texts[0].rect.x + texts[0].rect.w, 1280, 0.5);
+  canvas->mirrored = false;
+  canvas->Layout({1280, 720});
+  EXPECT_FLOAT_EQ(corner->rect.x, 20);
 }
 
 TEST_F(WidgetTest, ButtonsClickOnReleaseOrOnPress) {

@@ -385,7 +385,8 @@ void WireMatches(GameSession& session, const std::function<void(const PlayReques
   selector->versus = [versus, popup](SongItemInfo* song, int mode) {
     if (!PlayRecords::VersusUnlocked()) {
       ShowHomeAlert(
-          StringDictionary::Format("VT_UI_VERSUS_LOCKED", {std::to_string(PlayRecords::kPlaysToUnlockVersus)}));
+          StringDictionary::FormatCount("VT_UI_VERSUS_LOCKED", PlayRecords::kPlaysToUnlockVersus,
+                                        {std::to_string(PlayRecords::kPlaysToUnlockVersus)}));
       return;
     }
     popup("PvpUIPnl");
@@ -395,8 +396,8 @@ void WireMatches(GameSession& session, const std::function<void(const PlayReques
                                       st::kPanelLight, st::kGold,
              [league, popup] {
                if (!PlayRecords::LeagueUnlocked()) {
-                 ShowHomeAlert(StringDictionary::Format("VT_UI_LEAGUE_LOCKED",
-                                                        {std::to_string(PlayRecords::kWinsToUnlockLeague)}));
+                 ShowHomeAlert(StringDictionary::FormatCount("VT_UI_LEAGUE_LOCKED", PlayRecords::kWinsToUnlockLeague,
+                                                             {std::to_string(PlayRecords::kWinsToUnlockLeague)}));
                  return;
                }
                popup("ChampionsLeagueUIPnl2");

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/device/UrlOpener.h"
 #include "rewards/CheckMarkRewardUI.h"
 #include "rewards/EndGameBonus.h"
 #include "rewards/EndGameUI.h"
@@ -74,9 +75,11 @@ class HudKeys : public Component {
       const bool inPlay = !reviveOpen && !endOpen && !resultOpen && (!ui->isPaused() || ui->isCountingDown());
       if (ui->goTutorial->activeSelf() != inPlay) ui->goTutorial->SetActive(inPlay);
     }
-    if (ui->alertInGame && ui->alertInGame->isShown()) {
-      if (back || enter) ui->alertInGame->OnClickOk();
-      return;
+    for (AlertInGame* alert : {static_cast<AlertInGame*>(ui->alertInGame), static_cast<AlertInGame*>(ui->alert2InGame)}) {
+      if (alert && alert->isShown()) {
+        if (back || enter) alert->OnClickOk();
+        return;
+      }
     }
     if (reviveOpen) {
       if (auto* revive = ui->goRevive->GetComponent<ReviveUI>()) {
@@ -125,6 +128,31 @@ AlertInGame* BuildAlert(GameObject* canvas) {
   UiButton* ok = Button("Ok", panel, kCenter, {-110, 80}, {180, 56}, Text("VT_OK"), st::kCyan);
   UiButton* cancel = Button("Cancel", panel, kCenter, {110, 80}, {180, 56}, Text("VT_CANCEL"), st::kPink);
   UiButton* single = Button("SingleOk", panel, kCenter, {0, 80}, {200, 56}, Text("VT_OK"), st::kCyan);
+  ok->onClick.AddListener([alert] { alert->OnClickOk(); });
+  single->onClick.AddListener([alert] { alert->OnClickOk(); });
+  cancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
+  alert->btnOk = ok->gameObject();
+  alert->btnCancel = cancel->gameObject();
+  alert->btnSingleOk = single->gameObject();
+  return alert;
+}
+
+// The same box with a picture above its text: the saved picture's notice.
+AlertIconInGame* BuildIconAlert(GameObject* canvas) {
+  GameObject* alertObject = Full("AlertIconInGame", canvas);
+  Box(alertObject, st::kDim, Color{0, 0, 0, 0}, 0);
+  auto* alert = alertObject->AddComponent<AlertIconInGame>();
+  GameObject* panel = Place("Box", alertObject, kCenter, {0, 0}, {620, 330});
+  Box(panel, st::kPanel);
+  alert->tfPanel = panel->GetComponent<RectTransform>();
+  alert->tfBottom = Place("Bottom", alertObject, kCenter, {0, 160}, {10, 10})->GetComponent<RectTransform>();
+  alert->imgIcon = Icon("Icon", panel, kTop, {0, 22}, 96, st::kCyan, ImageShape::RoundedRect);
+  alert->imgIcon->color = Color{255, 255, 255, 255};  // the picture as drawn; the shape shows when it has none
+  alert->txtContent = Label("Text", panel, kTop, {0, 126}, {560, 110}, "", 24);
+  alert->txtContent->bestFit = true;
+  UiButton* ok = Button("Ok", panel, kBottom, {-110, -28}, {180, 56}, Text("VT_OK"), st::kCyan);
+  UiButton* cancel = Button("Cancel", panel, kBottom, {110, -28}, {180, 56}, Text("VT_CANCEL"), st::kPink);
+  UiButton* single = Button("SingleOk", panel, kBottom, {0, -28}, {200, 56}, Text("VT_OK"), st::kCyan);
   ok->onClick.AddListener([alert] { alert->OnClickOk(); });
   single->onClick.AddListener([alert] { alert->OnClickOk(); });
   cancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
@@ -356,6 +384,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   ui->goSteerHint = steer;
   steer->SetActive(false);
   ui->captureScreen = RequestScreenCapture;
+  ui->openFolder = [](const std::filesystem::path& folder) { return Url::OpenFolder(folder); };
   // Gold on a dark halo: it stands out from the cyan nodes it is drawn over.
   ui->txtResumeCounter = Label("ResumeCounter", overlay, kCenter, {0, -40}, {300, 200}, "3", 150, st::kGold);
   ui->txtResumeCounter->glowColor = Color{0, 0, 0, 230};
@@ -413,6 +442,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   BuildRewardPanel(rewardPlace, popup, alert);
   revive->alertInGame = alert;
   ui->alertInGame = alert;
+  ui->alert2InGame = BuildIconAlert(canvasObject);
 
   GameObject* matchResult = BuildVersusHud(canvasObject, overlay, ui);
   auto* keys = canvasObject->AddComponent<HudKeys>();
@@ -430,6 +460,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
   popup->goAlertNode->SetActive(false);
   popup->gameObject()->SetActive(false);
   alert->gameObject()->SetActive(false);
+  ui->alert2InGame->gameObject()->SetActive(false);
   return hud;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Opening a web address in the desktop's browser (or a store app), without a
-// shell. Only http:// and https:// addresses are opened; anything else is
-// refused and logged, so a setting can never make the game open a file or run
-// a program. The window loop installs the desktop's opener while it runs;
+// Opening a web address in the desktop's browser (or a store app), or a
+// folder in the file manager, without a shell. Open takes only http:// and
+// https:// addresses; anything else is refused and logged, so a setting can
+// never make the game open a file or run a program. OpenFolder shows only an
+// existing folder (the pictures folder a saved picture went to). The window loop installs the desktop's opener while it runs;
 // without one (headless commands) nothing opens. Tests install their own.
+#include <filesystem>
 #include <string>
 
 namespace vt {
@@ -11,7 +13,7 @@ namespace vt {
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
-  // True when the browser was started with the address.
+  // True when the browser (or file manager, for a file:// folder) was started with the address.
   virtual bool Open(const std::string& url) = 0;
 };
 
@@ -22,6 +24,13 @@ class Url {
   static bool Open(const std::string& url);
   // True for a plain http:// or https:// address with no blanks or control characters.
   static bool IsWebAddress(const std::string& url);
+  // Shows an existing folder in the desktop's file manager, through the same
+  // opener (a file:// address of the folder, every byte outside the plain
+  // path characters percent-escaped); false, with a log line, when it is no
+  // folder, no opener is installed or it could not be opened.
+  static bool OpenFolder(const std::filesystem::path& folder);
+  // The file:// address of an absolute path ("/a b/ü" is "file:///a%20b/%C3%BC").
+  static std::string FileAddress(const std::filesystem::path& absolute);
   // The caller keeps the opener alive while installed; nullptr: none.
   static void SetOpener(UrlOpener* opener);
   static UrlOpener* CurrentOpener();

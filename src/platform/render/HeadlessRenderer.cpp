@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/Log.h"
+#include "platform/Utf8Text.h"
 #include "platform/render/TextRuns.h"
 
 namespace vt {

@@ -43,11 +43,19 @@ inline bool operator==(ImageId a, ImageId b) { return a.value == b.value; }
 
 enum class TextAlign { Left, Center, Right };
 
+enum class TextDirection {
+  Auto,  // the paragraph's own: its first strong letter decides (Bidi.h)
+  LeftToRight,
+  RightToLeft,
+};
+
 struct TextStyle {
   float size = 24;  // pixel height of the font
   Color color;
   TextAlign align = TextAlign::Left;
   bool bold = false;
+  // Which way the text's line reads; Auto: its first strong letter decides.
+  TextDirection direction = TextDirection::Auto;
 
   TextStyle(float size_ = 24, Color color_ = {}, TextAlign align_ = TextAlign::Left,
             bool bold_ = false)

@@ -1,7 +1,8 @@
 #pragma once
 // UTF-8 text cut into runs of one font each: the text renderer asks, glyph by
 // glyph, which font in its fallback list has the glyph, and draws each run with
-// that font. Malformed UTF-8 decodes to U+FFFD and never reads past the end.
+// that font. Malformed UTF-8 reads as U+FFFD (platform/Utf8Text) and never
+// past the end.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace vt {
-
-std::u32string DecodeUtf8(std::string_view utf8);
 
 // CJK ideographs, kana, Hangul and full-width forms: glyphs about an em wide.
 bool IsWideGlyph(char32_t codepoint);
@@ -35,15 +34,8 @@ struct TextScript {
 };
 
 // The script of the first letter in the text that has one (Latin when none).
+// Which way a run reads comes from the bidirectional layout (Bidi.h); this
+// tells HarfBuzz the script.
 TextScript ScriptOf(std::string_view utf8);
-
-// Cuts the runs further where the direction changes, so a right-to-left run
-// holds no left-to-right word (spaces, digits and punctuation stay with the
-// run before them). "هل تريد Vantorel؟" gives three runs.
-std::vector<TextRun> SplitByDirection(std::string_view utf8, const std::vector<TextRun>& runs);
-
-// Whether the line reads right to left: its first strong letter does. Its
-// runs then stand from right to left.
-bool ReadsRightToLeft(std::string_view utf8);
 
 }  // namespace vt

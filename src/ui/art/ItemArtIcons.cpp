@@ -176,11 +176,15 @@ void DrawQuestIcon(Canvas& c, int variant, const ArtSpec&) {
       c.Fill([](P p) { return Box(p, {0, 0.3f}, {0.32f, 0.09f}, 0.03f); }, Shade(kGold, 0.7f));
       c.Fill([](P p) { return Star(p, {0, -0.33f}, 0.15f, 0.065f, 5); }, kWhite, 0.85f);
       break;
-    case 11: {  // share: three linked dots
+    case 11: {  // share, which a desktop does as a saved picture: a framed landscape
       DrawTile(c, Color{40, 80, 180, 255});
-      P a{0.35f, -0.4f}, b{-0.35f, 0}, d{0.35f, 0.4f};
-      c.Fill([=](P p) { return Union(Segment(p, a, b, 0.06f), Segment(p, b, d, 0.06f)); }, kWhite);
-      for (P o : {a, b, d}) c.Fill([o](P p) { return Circle(p, o, 0.17f); }, kWhite);
+      c.Fill([](P p) { return Box(p, {0, 0}, {0.6f, 0.46f}, 0.06f); }, kWhite);
+      c.Fill([](P p) { return Box(p, {0, 0}, {0.49f, 0.35f}); }, Color{20, 40, 110, 255});
+      static constexpr std::array<P, 3> kFar{{{-0.49f, 0.35f}, {-0.12f, -0.12f}, {0.3f, 0.35f}}};
+      static constexpr std::array<P, 3> kNear{{{-0.02f, 0.35f}, {0.24f, 0.04f}, {0.49f, 0.35f}}};
+      c.Fill([](P p) { return Polygon(p, kFar.data(), 3); }, Color{120, 220, 255, 255});
+      c.Fill([](P p) { return Polygon(p, kNear.data(), 3); }, Color{70, 160, 235, 255});
+      c.Fill([](P p) { return Circle(p, {0.26f, -0.16f}, 0.09f); }, kGold);
       break;
     }
     default:  // a check mark

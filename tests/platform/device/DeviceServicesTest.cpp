@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/device/UrlOpener.h"
+
+#include <filesystem>
+#include <fstream>
 #include "platform/device/Vibrate.h"
 #include "support/FakeVibrator.h"
 
@@ -73,6 +76,30 @@ TEST(UrlTest, OnlyPlainWebAddressesReachTheBrowser) {
   }
   opener.answer = false;
   EXPECT_FALSE(Url::Open("https://store.test/app")) << "a browser that does not start is a failure";
+}
+
+// The pictures folder a saved picture went to opens in the file manager,
+// through the same opener; nothing but an existing folder does.
+TEST(UrlTest, AnExistingFolderOpensAsItsFileAddress) {
+  const std::filesystem::path base = std::filesystem::temp_directory_path() / "vt-open folder #ü";
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  EXPECT_FALSE(Url::OpenFolder(base)) << "no opener outside a window";
+  RecordingOpener opener;
+  ScopedUrlOpener installed(&opener);
+  ASSERT_TRUE(Url::OpenFolder(base));
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0], Url::FileAddress(base));
+  EXPECT_TRUE(opener.opened[0].ends_with("/vt-open%20folder%20%23%C3%BC")) << opener.opened[0];
+  EXPECT_TRUE(opener.opened[0].starts_with("file:///"));
+  opener.opened.clear();
+  EXPECT_FALSE(Url::OpenFolder(base / "missing"));
+  std::ofstream(base / "picture.png") << "png";
+  EXPECT_FALSE(Url::OpenFolder(base / "picture.png")) << "a file is not shown";
+  EXPECT_TRUE(opener.opened.empty());
+  opener.answer = false;
+  EXPECT_FALSE(Url::OpenFolder(base)) << "a file manager that does not start is a failure";
+  std::filesystem::remove_all(base);
 }
 
 }  // namespace

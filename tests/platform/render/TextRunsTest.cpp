@@ -1,12 +1,15 @@
 #include "platform/render/TextRuns.h"
 
+#include "platform/Utf8Text.h"
+#include "platform/render/Bidi.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace vt {
 namespace {
 
+// The one decoder the renderer, the layout and the text field share.
 TEST(TextRunsTest, DecodesUtf8AndReplacesMalformedBytes) {
   struct Case {
     std::string in;
@@ -19,9 +22,9 @@ TEST(TextRunsTest, DecodesUtf8AndReplacesMalformedBytes) {
       {"안녕", U"안녕"},
       {"\xF0\x9F\x8E\xB5", U"\U0001F3B5"},
       {"a\xFF" "b", U"a\uFFFD" "b"},                 // invalid lead byte
-      {"\xE4\xB8", U"\uFFFD"},                       // cut short at the end
-      {"\xC0\xAF", U"\uFFFD"},                       // over-long '/'
-      {"\xED\xA0\x80", U"\uFFFD"},                   // a UTF-16 surrogate
+      {"\xE4\xB8", U"\uFFFD\uFFFD"},                 // cut short at the end
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                 // over-long '/'
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},         // a UTF-16 surrogate
       {"\xE4" "a", U"\uFFFD" "a"},                   // continuation missing
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
@@ -60,7 +63,7 @@ TEST(TextRunsTest, SplitsRunsByTheFirstFontWithTheGlyph) {
 namespace vt {
 namespace {
 
-TEST(TextScripts, EachRunIsShapedInItsScriptAndDirection) {
+TEST(TextScripts, EachRunIsShapedInItsScript) {
   struct Case {
     const char* text;
     const char* script;
@@ -76,50 +79,7 @@ TEST(TextScripts, EachRunIsShapedInItsScriptAndDirection) {
     const TextScript s = ScriptOf(c.text);
     EXPECT_STREQ(s.tag, c.script) << c.text;
     EXPECT_EQ(s.rightToLeft, c.rightToLeft) << c.text;
-    EXPECT_EQ(ReadsRightToLeft(c.text), c.rightToLeft) << c.text;
-  }
-}
-
-TEST(TextScripts, ALeftToRightWordInARightToLeftLineIsARunOfItsOwn) {
-  const std::string line = "هل تريد الخروج من Vantorel؟";
-  const std::vector<TextRun> runs = SplitByDirection(line, {{0, 0, line.size()}});
-  std::vector<std::string> pieces;
-  for (const TextRun& r : runs) pieces.push_back(line.substr(r.begin, r.end - r.begin));
-  EXPECT_EQ(pieces, (std::vector<std::string>{"هل تريد الخروج من ", "Vantorel", "؟"}));
-  EXPECT_TRUE(ReadsRightToLeft(line));
-  // Font runs stay cut where they were; one direction adds no cut.
-  const std::string latin = "Quit Vantorel?";
-  EXPECT_EQ(SplitByDirection(latin, {{0, 0, 5}, {1, 5, latin.size()}}).size(), 2u);
-}
-
-TEST(TextScripts, NumbersAndSignsAgainstTheLineKeepTheirPlace) {
-  struct Case {
-    std::string line;
-    std::vector<std::string> pieces;
-  };
-  const Case cases[] = {
-      {"تدوير  300", {"تدوير  ", "300"}},
-      {"300 ذهب", {"300", " ذهب"}},
-      {"إحياء: 1,500 ذهب", {"إحياء: ", "1,500", " ذهب"}},
-      {"المستوى 3 من 10", {"المستوى ", "3", " من ", "10"}},
-      {"SPIN 300", {"SPIN 300"}},                 // a left-to-right line is one run
-      {"100% مكتمل", {"100%", " مكتمل"}},
-      // A Latin word's trailing sign and blank read with the line around it.
-      {"مرحبًا بك في Vantorel! تطير", {"مرحبًا بك في ", "Vantorel", "! تطير"}},
-      {"P أو Esc: إيقاف", {"P ", "أو", " Esc: ", "إيقاف"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> pieces;
-    for (const TextRun& r : SplitByDirection(c.line, {{0, 0, c.line.size()}}))
-      pieces.push_back(c.line.substr(r.begin, r.end - r.begin));
-    EXPECT_EQ(pieces, c.pieces) << c.line;
-    // A number's piece has no letter of its own, so it is shaped left to right.
-    for (const std::string& piece : pieces) {
-      const bool ascii = std::all_of(piece.begin(), piece.end(), [](char ch) { return (ch & 0x80) == 0; });
-      if (ascii) {
-        EXPECT_FALSE(ScriptOf(piece).rightToLeft) << piece;
-      }
-    }
+    EXPECT_EQ(ParagraphReadsRightToLeft(c.text), c.rightToLeft) << c.text;
   }
 }
 

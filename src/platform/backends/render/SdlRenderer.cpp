@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/render/Bidi.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/TextRuns.h"
 #include "platform/backends/window/SdlWindow.h"
@@ -136,7 +137,10 @@ struct SdlRenderer::Impl {
 
 CachedText* SdlRenderer::Impl::Text(std::string_view utf8, const TextStyle& style) {
   int size = std::clamp(static_cast<int>(std::lround(style.size)), 4, 512);
-  std::string key = std::to_string(size) + (style.bold ? "b:" : "r:");
+  // Which way the line reads is part of the entry (a line that mixes
+  // directions stands differently in each).
+  const bool rightToLeft = ReadsRightToLeft(utf8, style.direction);
+  std::string key = std::to_string(size) + (style.bold ? "b" : "r") + (rightToLeft ? "<:" : ">:");
   key.append(utf8);
   auto it = texts.find(key);
   if (it != texts.end()) {
@@ -154,29 +158,40 @@ CachedText* SdlRenderer::Impl::Text(std::string_view utf8, const TextStyle& styl
     TTF_Font* font = fonts[static_cast<std::size_t>(f)].get();
     return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
   };
-  std::vector<TextRun> runs = SplitByDirection(utf8, SplitTextRuns(utf8, static_cast<int>(fonts.size()), has));
-  const bool rightToLeft = ReadsRightToLeft(utf8);
+  // The line's runs of one direction from left to right, each cut further
+  // into runs of one font; in a right-to-left run those stand from the right.
+  struct Piece {
+    TextRun run;
+    bool rightToLeft;
+  };
+  std::vector<Piece> runs;
+  for (const BidiRun& b : VisualRuns(utf8, rightToLeft)) {
+    const std::string_view part = utf8.substr(b.begin, b.end - b.begin);
+    std::vector<TextRun> byFont = SplitTextRuns(part, static_cast<int>(fonts.size()), has);
+    if (b.rightToLeft) std::reverse(byFont.begin(), byFont.end());
+    for (TextRun r : byFont) runs.push_back({{r.font, b.begin + r.begin, b.begin + r.end}, b.rightToLeft});
+  }
 
   CachedText entry;
   entry.lastFrame = frame;
   int ascent = 0, descent = 0;
-  for (const TextRun& run : runs) {
-    if (TTF_Font* font = fonts[static_cast<std::size_t>(run.font)].get()) {
+  for (const Piece& p : runs) {
+    if (TTF_Font* font = fonts[static_cast<std::size_t>(p.run.font)].get()) {
       ascent = std::max(ascent, TTF_FontAscent(font));
       descent = std::max(descent, -TTF_FontDescent(font));
     }
   }
   float x = 0;
-  for (const TextRun& run : runs) {
+  for (const Piece& p : runs) {
+    const TextRun& run = p.run;
     TTF_Font* font = fonts[static_cast<std::size_t>(run.font)].get();
     if (font == nullptr) font = fonts.front().get();
     if (font == nullptr) continue;
     std::string piece(utf8.substr(run.begin, run.end - run.begin));
     // Shaped in its own script and direction: Arabic letters join, Hindi
-    // conjuncts form (HarfBuzz needs both told; it guesses neither).
-    const TextScript script = ScriptOf(piece);
-    TTF_SetFontScriptName(font, script.tag);
-    TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    // conjuncts form, brackets mirror (HarfBuzz needs both told; it guesses neither).
+    TTF_SetFontScriptName(font, ScriptOf(piece).tag);
+    TTF_SetFontDirection(font, p.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) continue;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
@@ -188,9 +203,6 @@ CachedText* SdlRenderer::Impl::Text(std::string_view utf8, const TextStyle& styl
     x += w;
   }
   entry.width = x;
-  // A right-to-left line stands its runs from the right.
-  if (rightToLeft)
-    for (TextPiece& p : entry.pieces) p.x = x - p.x - p.w;
   entry.height = static_cast<float>(ascent + descent);
   return &texts.emplace(std::move(key), std::move(entry)).first->second;
 }
