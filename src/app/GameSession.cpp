@@ -91,7 +91,10 @@ std::unique_ptr<GameSession> GameSession::Start(const GameSessionOptions& option
     BuildInGameScene(scene, *self, self->CurrentPlay());
     AddPlayExit(nullptr);
   });
-  SceneManager::RegisterScene(HOME_SCENE, [self](Scene& scene) { BuildHomeScene(scene, *self); });
+  SceneManager::RegisterScene(HOME_SCENE, [self](Scene& scene) {
+    self->plays_.End();  // back home, the last play is over for good
+    BuildHomeScene(scene, *self);
+  });
   SceneManager::RegisterScene(LOADING_SCENE, [](Scene& scene) { BuildLoadingScene(scene); });
   SceneManager::RegisterScene(CALIBRATE_SCENE, [self](Scene&) { BuildCalibrateScene(*self, true); });
 

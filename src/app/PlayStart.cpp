@@ -53,6 +53,10 @@ bool PlayStart::Begin(PlayRequest request, ClipLoad load, std::string* error) {
   return current_.clip || current_.pendingClip ? LoadInGame(error) : LoadInBackground(error);
 }
 
+void PlayStart::End() {
+  if (GameManager* gm = GameManager::GetInstance()) gm->EndPlay();
+}
+
 bool PlayStart::Check(const PlayRequest& request, std::string* error) const {
   if (!GameManager::GetInstance()) {
     *error = "the game is not ready to play";

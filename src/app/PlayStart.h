@@ -17,6 +17,8 @@
 //      download manager or the own-music importer decode it off the main
 //      thread and waits for it;
 //   5. loads the in-game scene, which is built from the current play.
+// Each request makes the play's session (PlaySession), which lives until
+// the next request or until End (the player is back home).
 // While an own file loads, a later request replaces the waiting one; while a
 // catalogue song loads, another catalogue request is refused.
 // Begin returns false, with a sentence for the player, when the request
@@ -38,6 +40,8 @@ class PlayStart {
   PlayStart& operator=(const PlayStart&) = delete;
 
   bool Begin(PlayRequest request, ClipLoad load, std::string* error);
+  // The player has left the play: its session goes.
+  void End();
   // The play the in-game scene is built for: the last one begun.
   const PlayRequest& Current() const { return current_; }
 

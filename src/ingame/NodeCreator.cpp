@@ -3,7 +3,6 @@
 #include "ingame/INode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PoolManager.h"
-#include "platform/engine/Time.h"
 #include "platform/Log.h"
 
 namespace vt {
@@ -55,9 +54,14 @@ NodeSpawnRules& NodeCreator::rules() {
       const Vec3 p = lane->transform().position();
       anchors.push_back({p.x, p.y, p.z});
     }
-    rules_ = std::make_unique<NodeSpawnRules>(std::move(anchors), level, *random_, [] { return Time::time(); });
+    rules_ = std::make_unique<NodeSpawnRules>(std::move(anchors), level, *random_, [this] { return SongSeconds(); });
   }
   return *rules_;
+}
+
+double NodeCreator::SongSeconds() const {
+  if (analysisEvents == nullptr) return 0.0;
+  return static_cast<double>(analysisEvents->currentFrame()) * kSamplesPerAnalysisFrame / analysisEvents->SampleRate();
 }
 
 void NodeCreator::CreateNode(int index, float speed, int space) { rules().CreateNode(index, speed, space, *this); }

@@ -57,6 +57,8 @@ class NodeCreator : public Component, public NodeRequests, private NodeSpawnOutp
 
   // The spawner's state (lanes, lastIdLane, countNode, ...), for the HUD and tests.
   NodeSpawnRules& rules();
+  // Where the song stands (its frame on its own clock), for the staircase.
+  double SongSeconds() const;
 
   std::vector<GameObject*> lanes;
   int level = 0;

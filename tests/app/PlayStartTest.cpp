@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/scenes/SongCellView.h"
+#include "core/GameEventManager.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
 #include "data/MusicGenal.h"
@@ -85,6 +86,30 @@ TEST_F(PlayStartTest, TheSongListAndTheCommandLineStartTheSameCataloguePlay) {
   EXPECT_EQ(fromCommand.idMode, 2);
   ASSERT_NE(fromCommand.song, nullptr);
   EXPECT_EQ(fromCommand.song->id, 1);
+}
+
+// Each request makes its own session, and home ends the last one: nothing a
+// play counted is left over for the next.
+TEST_F(PlayStartTest, EachPlayHasItsOwnSessionAndHomeEndsIt) {
+  std::string error;
+  GameManager* gm = GameManager::GetInstance();
+  ASSERT_TRUE(session_->StartCataloguePlay(1, 2, &error)) << error;
+  ASSERT_TRUE(StepUntilInGame());
+  PlaySession* first = gm->Play();
+  ASSERT_NE(first, nullptr);
+  GameEventManager::PlayerHitNormalNode.Invoke(0);
+  EXPECT_EQ(gm->GetPlayerPoint(), 1);
+
+  ASSERT_TRUE(session_->StartCataloguePlay(1, 1, &error)) << error;
+  ASSERT_TRUE(StepUntilInGame());
+  ASSERT_NE(gm->Play(), nullptr);
+  EXPECT_EQ(gm->Play()->Request().mode, 1);
+  EXPECT_EQ(gm->GetPlayerPoint(), 0);
+
+  ASSERT_TRUE(SceneManager::LoadScene(HOME_SCENE));
+  Step(2);
+  EXPECT_EQ(gm->Play(), nullptr);
+  EXPECT_FALSE(gm->IsPlaying());
 }
 
 TEST_F(PlayStartTest, TheOwnMusicListAndTheCommandLineStartTheSameOwnPlayAtItsLevel) {

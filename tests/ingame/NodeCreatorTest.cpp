@@ -113,10 +113,11 @@ class TimingOnlyAnalyzer : public IMusicAnalyzer {
   float pitch() const override { return 1.f; }
   void SetPitch(float) override {}
   void SetVolume(float) override {}
-  int currentFrame() const override { return 0; }
+  int currentFrame() const override { return frame; }
   int totalFrames() const override { return 0; }
   int targetOffset() const override { return offset; }
   int offset = 0;
+  int frame = 0;
 
  private:
   AudioClipPtr clip_;
@@ -140,6 +141,31 @@ TEST_F(NodeCreatorTest, TrailFollowsTheAnalysisTimingReportsWithTheirLookAhead) 
   EXPECT_EQ(beads, (std::vector<int>{202, 203, 204}));
   GameObject::DestroyImmediate(obj);
   EXPECT_EQ(analyzer.onTimingUpdate.Count(), 0u);
+}
+
+// The staircase of close nodes comes in the first 2 s of every 6 s of the
+// song, on the song's own clock: the game's clock (here a fraction of a
+// second, which once decided) counts the wait at the prompt and the pauses.
+TEST_F(NodeCreatorTest, TheStaircaseKeepsTheSongsTimeNotTheGames) {
+  TimingOnlyAnalyzer analyzer;
+  GameObject* obj = GameObject::Create("NodeCreator");
+  NodeCreator* creator = obj->AddComponent<NodeCreator>(lanes, 2, &random);
+  creator->analysisEvents = &analyzer;
+  engine.Step(1, 0.02);
+  struct Case {
+    int songFrame;  // 30 a second
+    bool staircase;
+  };
+  for (const Case c : {Case{0, true}, Case{59, true}, Case{90, false}, Case{179, false}, Case{210, true}}) {
+    SCOPED_TRACE(c.songFrame);
+    analyzer.frame = c.songFrame;
+    NodeSpawnRules& rules = creator->rules();
+    rules.randomDirectComboLeft = true;
+    rules.lastIdLane = 4;
+    rules.lastIndex = 1000;
+    EXPECT_EQ(rules.UpdateLaneNearNode(1002, 7), c.staircase ? 3 : 7);
+  }
+  GameObject::DestroyImmediate(obj);
 }
 
 TEST_F(NodeCreatorTest, MissingPoolLosesTheNodeAndLogs) {

@@ -10,8 +10,8 @@
 namespace vt {
 
 NodeSpawnRules::NodeSpawnRules(std::vector<LanePoint> lanesIn, int levelIn, RandomSource& random,
-                               std::function<double()> gameTime)
-    : lanes(std::move(lanesIn)), level(levelIn), random_(random), gameTime_(std::move(gameTime)) {
+                               std::function<double()> songTime)
+    : lanes(std::move(lanesIn)), level(levelIn), random_(random), songTime_(std::move(songTime)) {
   const int count = LaneCount();
   idFirstLane = count / 2;
   minBetweenNode = 16 - 2 * level;
@@ -40,7 +40,7 @@ int NodeSpawnRules::RandomLeftRight() {
 
 int NodeSpawnRules::UpdateLaneNearNode(int index, int rdIndex) {
   if (!CheckNearNode(index)) return rdIndex;
-  const double now = gameTime_ ? gameTime_() : 0.0;
+  const double now = songTime_ ? songTime_() : 0.0;
   if (std::fmod(now, 6.0) >= 2.0) return rdIndex;
   lastIdLane += randomDirectComboLeft ? -1 : 1;
   if (lastIdLane <= 0) {

@@ -7,7 +7,9 @@
 // [firstLane, L/2) and the right half (L/2, lastLane), never jump more than
 // `deltaLane` lanes from the previous node, and when nodes follow closely
 // (gap below `minBetweenNode` frames) during the first 2 s of every 6 s of
-// game time they walk the lanes one step at a time, turning at 1 and L-2.
+// the song they walk the lanes one step at a time, turning at 1 and L-2.
+// The song's own clock decides, not the game's: the same song lays the same
+// staircases however long the player waited at the prompt or paused.
 // Settings depend on the difficulty level 0..3 given at construction.
 //
 // Every spawn becomes one NodeSpawnOrder handed to the output; the rules never
@@ -63,9 +65,10 @@ struct LongNode {
 
 class NodeSpawnRules {
  public:
-  // `gameTime` gives the running game time in seconds (the engine's scaled clock).
+  // `songTime` gives the seconds of the song played when a node is asked
+  // for (it restarts with every pass).
   NodeSpawnRules(std::vector<LanePoint> lanes, int level, RandomSource& random,
-                 std::function<double()> gameTime);
+                 std::function<double()> songTime);
 
   // `laneHint`: a lane of the row that the node takes instead of a pick (a
   // level's planned lane); out of the row, the rules pick as usual.
@@ -115,7 +118,7 @@ class NodeSpawnRules {
 
  private:
   RandomSource& random_;
-  std::function<double()> gameTime_;
+  std::function<double()> songTime_;
 };
 
 }  // namespace vt

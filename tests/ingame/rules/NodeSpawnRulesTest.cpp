@@ -162,7 +162,7 @@ TEST(NodeSpawnRulesTest, CloseNodesWalkTheLanesLikeAStaircase) {
 
 TEST(NodeSpawnRulesTest, StaircaseOnlyInTheFirstTwoSecondsOfSixAndForCloseNodes) {
   struct Case {
-    double gameTime;
+    double songTime;
     int gap;
     bool staircase;
   };
@@ -171,11 +171,11 @@ TEST(NodeSpawnRulesTest, StaircaseOnlyInTheFirstTwoSecondsOfSixAndForCloseNodes)
   for (const Case& c : cases) {
     ScriptedRandom random;
     random.intOffsets = {0};  // isLeft false: the left half comes first
-    NodeSpawnRules rules(Lanes(9), 2, random, [&] { return c.gameTime; });
+    NodeSpawnRules rules(Lanes(9), 2, random, [&] { return c.songTime; });
     rules.lastIdLane = 6;
     rules.lastIndex = 1000;
     // Lower bound of the left half: lane 0 is within 7 of lane 6.
-    EXPECT_EQ(rules.PickLane(1000 + c.gap), c.staircase ? 5 : 0) << c.gameTime << " s, gap " << c.gap;
+    EXPECT_EQ(rules.PickLane(1000 + c.gap), c.staircase ? 5 : 0) << c.songTime << " s, gap " << c.gap;
   }
 }
 
