@@ -1,9 +1,11 @@
 // The MUSIC FOLDER import list of a player with a large library: opening it
-// (the folder searched for mp3 files and one row made per file) and a frame of
-// the home screen while it is open, for libraries of 100 to 5000 songs spread
-// over album folders of 10.
+// (the folder searched for mp3 files, sorted, and the rows in view made) and a
+// frame of the home screen while it is open, for libraries of 100 to 10,000
+// songs spread over album folders of 10. Counter peak_heap_mb: the most
+// memory the opening held at once, above what the home held before.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "BenchHome.h"
+#include "HeapPeak.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "ui/MusicListUI.h"
@@ -56,17 +59,21 @@ void BM_OpenMusicFolder(benchmark::State& state) {
     state.SkipWithError("no home scene");
     return;
   }
+  long long peak = 0;
   for (auto _ : state) {
+    ResetHeapPeak();
     home->panel->gameObject()->SetActive(true);
     home->session->engine().Step(1, 1.0 / 60);
     state.PauseTiming();
+    peak = std::max(peak, HeapPeakBytes());
     home->panel->gameObject()->SetActive(false);
     home->session->engine().Step(1, 1.0 / 60);  // the rows are destroyed at the frame's end
     state.ResumeTiming();
   }
   state.counters["rows"] = static_cast<double>(state.range(0));
+  state.counters["peak_heap_mb"] = static_cast<double>(peak) / 1e6;
 }
-BENCHMARK(BM_OpenMusicFolder)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMusicFolder)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithMusicFolderOpen(benchmark::State& state) {
   auto home = OpenHome(Library(static_cast<int>(state.range(0))));
@@ -83,7 +90,7 @@ void BM_FrameWithMusicFolderOpen(benchmark::State& state) {
     vt::UiRoot::DrawAll(renderer);
   }
 }
-BENCHMARK(BM_FrameWithMusicFolderOpen)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithMusicFolderOpen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

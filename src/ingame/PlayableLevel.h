@@ -34,7 +34,7 @@ MusicAnalyzer::CancellableAnalyzeFunction PlayableAnalyzeFunction(MusicAnalyzer:
 
 // Raise whenever BuildLevel or the lane planning give other nodes or lanes
 // for the same analysis, so levels cached by older builds are built afresh.
-inline constexpr int kPlayableLevelVersion = 1;
+inline constexpr int kPlayableLevelVersion = 2;
 
 // The cache's variant of a level: the level version, the level, the lane
 // count and the chart frames.

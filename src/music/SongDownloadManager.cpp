@@ -158,7 +158,11 @@ bool SongDownloadManager::DownloadSong(const std::string& folder, const std::str
   auto verify = [expected = std::move(expected)](const std::filesystem::path& file, std::string& problem) {
     std::error_code sizeEc;
     const auto bytes = std::filesystem::file_size(file, sizeEc);
-    if (expected.bytes > 0 && (sizeEc || static_cast<std::int64_t>(bytes) != expected.bytes)) {
+    if (expected.bytes > 0 && sizeEc) {
+      problem = "what arrived cannot be read: " + sizeEc.message();
+      return false;
+    }
+    if (expected.bytes > 0 && static_cast<std::int64_t>(bytes) != expected.bytes) {
       problem = "what arrived is " + std::to_string(bytes) + " bytes; the catalogue says the song is " +
                 std::to_string(expected.bytes);
       return false;
@@ -225,7 +229,7 @@ bool SongDownloadManager::LinkInstalledBucketSong(
     return false;
   }
   // A link made aside and renamed into place: the cache never holds a half-made one.
-  const std::filesystem::path link = CacheDir() / CACHE_FOLDER / ("." + fileName + ".link.part");
+  const std::filesystem::path link = PartialFileFor(CachePath(fileName));
   std::filesystem::remove(link, ec);
   std::filesystem::create_symlink(std::filesystem::absolute(song, ec), link, ec);
   if (!ec) std::filesystem::rename(link, CachePath(fileName), ec);

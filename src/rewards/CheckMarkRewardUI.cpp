@@ -18,11 +18,18 @@ namespace vt {
 int CheckMarkRewardUI::Count() const { return reward_items::Count(PrefsKey::COUNT_ENDGAME_REWARD_2); }
 void CheckMarkRewardUI::SetCount(int value) { reward_items::SetCount(PrefsKey::COUNT_ENDGAME_REWARD_2, value); }
 
-void CheckMarkRewardUI::Init() {
+void CheckMarkRewardUI::BankSongMark() {
+  if (banked_) return;
+  banked_ = true;
   GameManager* gm = RequireInstance<GameManager>("the check-mark reward needs the game manager's stars");
   const PlaySession* play = gm ? gm->Play() : nullptr;
   const int stars = play ? play->Stars() : 0;
   if (stars >= 3) SetCount(Count() + 1);
+}
+
+void CheckMarkRewardUI::Init() {
+  BankSongMark();  // done at the end of the play; here only for a panel opened without one
+  banked_ = false;  // the next song's end banks its own
   gameObject()->SetActive(true);
   if (appearAnim) appearAnim->Restart();
   StartCoroutine(InitUi(timeDelay));

@@ -24,6 +24,10 @@ class UiImage;
 
 class CheckMarkRewardUI : public Component {
  public:
+  // Adds this song's mark when it has three stars (once until the panel
+  // shows it), at the end of the play inside the change of the store that records it.
+  void BankSongMark();
+  // Shows the marks (banking the song's first when the play's end did not).
   void Init();
   Task InitUi(int delay);
   void CheckActiveGift();
@@ -54,6 +58,7 @@ class CheckMarkRewardUI : public Component {
   bool inEditor = false;
 
  private:
+  bool banked_ = false;
   Task OfferAfter(int milliseconds);
   Task ShowAgainAfter(int milliseconds);
   VideoAnswer videoAnswer_;

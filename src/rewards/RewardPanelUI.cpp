@@ -17,6 +17,8 @@ void RewardPanelUI::Awake() {
 }
 
 void RewardPanelUI::OnFinishSong() {
+  if (slashRewardUi) slashRewardUi->BankSongMark();
+  if (storeStarRewardUi) storeStarRewardUi->BankSongStars();
   // The panel's own object is hidden, so the wait runs as an engine task
   // that checks the panel is still there when it ends.
   if (Engine* engine = Engine::Current()) engine->StartTask(OpenAfterDelay());

@@ -1,7 +1,9 @@
 #pragma once
 // The end-of-song reward panel: hidden until FinishSong, then shown 2000 ms
 // of real time later with the check-mark and star-store tracks started at
-// the same moment. The FinishSong registration is made when the panel is
+// the same moment. The tracks' counts take the song's stars on FinishSong
+// itself, which the end raises inside the change of the store that records
+// the play, so the play and its progress on the tracks are stored together. The FinishSong registration is made when the panel is
 // created and never removed (the scene's end passes over it).
 #include "platform/engine/Component.h"
 

@@ -40,14 +40,21 @@ int StoreStarReward::PercentOf(float value) const {
   return std::clamp(static_cast<int>(Nearest(value / threshold * 100.0f)), 0, 100);
 }
 
-void StoreStarReward::Init() {
+void StoreStarReward::BankSongStars() {
+  if (banked_) return;
+  banked_ = true;
   GameManager* gm = RequireInstance<GameManager>("the star reward needs the game manager's stars");
   songStars_ = gm && gm->Play() ? std::clamp(gm->Play()->Stars(), 0, 3) : 0;
   lastCount = Count();
   SetCount(lastCount + songStars_);
   itemInfo = reward_items::NextAirCraft();
+  if (!itemInfo) SetCount(0);
+}
+
+void StoreStarReward::Init() {
+  BankSongStars();  // done at the end of the play; here only for a panel opened without one
+  banked_ = false;  // the next song's end banks its own
   if (!itemInfo) {
-    SetCount(0);
     gameObject()->SetActive(false);
     return;
   }

@@ -2,7 +2,8 @@
 // The star-store track of the reward panel: every star of a song goes into a
 // store ("countestarreward"); when the store reaches the threshold the next
 // locked aircraft is offered. Thresholds grow by 2 with every decision
-// (1, 3, 5, ... 19, then 20). Init adds this song's stars, animates the bar
+// (1, 3, 5, ... 19, then 20). The play's end adds this song's stars
+// (BankSongStars, in the play's own change of the store); Init animates the bar
 // from the old to the new count and the star icons, and opens the offer
 // 500 ms after a full bar. Taking gives the aircraft (through a rewarded
 // video when one is ready); refusing or skipping the video puts it on the
@@ -29,6 +30,11 @@ class StoreStarReward : public Component {
  public:
   static constexpr const char* STRING_PERCENT = "%";
 
+  // Adds this song's stars to the store (once until Init shows them), at the end of the
+  // play inside the change of the store that records it.
+  void BankSongStars();
+  // Shows the bar from the count before this song to the count now (banking
+  // the stars first when the play's end did not).
   void Init();
   void InitUi(AirCraftShopInfo* info, bool isPlayAnim);
   Task AnimnStar(int numStar);
@@ -76,6 +82,7 @@ class StoreStarReward : public Component {
  private:
   void ShowValue(float value);
   int songStars_ = 0;
+  bool banked_ = false;
   VideoAnswer videoAnswer_;
 };
 

@@ -26,10 +26,9 @@ ItemSongUI::ItemSongUI() {
 }
 
 std::string ItemSongUI::PercentText(const DownloadProgress& p) {
+  // Rounded down: "100" waits for the last byte.
   const double percent = p.total > 0 ? static_cast<double>(p.bytes) / static_cast<double>(p.total) * 100.0 : 0.0;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", static_cast<int>(std::nearbyint(std::clamp(percent, 0.0, 100.0))));
-  return text;
+  return std::to_string(static_cast<int>(std::floor(std::clamp(percent, 0.0, 100.0))));
 }
 
 std::string ItemSongUI::BestPointsText(SongItemInfo& info) {
@@ -67,7 +66,7 @@ void ItemSongUI::SetData(SongItemInfo* info, SongSelector* selector) {
 void ItemSongUI::ShowDownloadState(bool on) {
   if (tmpDownloadStatus) {
     tmpDownloadStatus->gameObject()->SetActive(on);
-    if (on) tmpDownloadStatus->text = "00";
+    if (on) tmpDownloadStatus->text = "0";
   }
   if (goDownloadStatus) goDownloadStatus->SetActive(on);
   if (goButtonPlay) goButtonPlay->SetActive(!on);

@@ -58,7 +58,7 @@ class ItemSongUI : public Component {
   AudioState State() const;
   // The points label's text for a song: the best points of its modes, "--" for none.
   static std::string BestPointsText(SongItemInfo& info);
-  // Download percentage as the two-digit pattern "00".
+  // Download percentage as a whole number, rounded down ("0" .. "100").
   static std::string PercentText(const DownloadProgress& progress);
 
   void OnEnable() override;

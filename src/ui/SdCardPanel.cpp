@@ -33,40 +33,48 @@ void SdCardPanel::OnEnable() {
 void SdCardPanel::OnDisable() {
   GameEventManager::FileSelectedEvent.RemoveListener(this, &SdCardPanel::OnFileSelected);
   GameEventManager::ClosePanelSelectFileEvent.RemoveListener(this, &SdCardPanel::Hide);
-  if (!parent) return;
-  for (std::size_t i = 0; i < parent->childCount(); ++i) GameObject::Destroy(parent->GetChild(i));
+  std::vector<std::string>().swap(files_);
+  if (list) list->ReloadData();  // the rows go out of use, kept for the next opening
 }
 
 std::vector<SdCardItemUI*> SdCardPanel::Items() const {
   std::vector<SdCardItemUI*> items;
-  if (!parent) return items;
-  for (std::size_t i = 0; i < parent->childCount(); ++i) {
-    GameObject* child = parent->GetChild(i);
-    if (child->isPendingDestroy()) continue;
-    if (auto* item = child->GetComponent<SdCardItemUI>()) items.push_back(item);
+  if (!list) return items;
+  for (int i = list->StartCellViewIndex(); i >= 0 && i <= list->EndCellViewIndex(); ++i) {
+    GameObject* cell = list->GetCellViewAtDataIndex(i);
+    if (auto* item = cell ? cell->GetComponent<SdCardItemUI>() : nullptr) items.push_back(item);
   }
   return items;
+}
+
+GameObject* SdCardPanel::CreateCellView(UiListView&, GameObject* parent) {
+  GameObject* made = makeRow ? makeRow(parent) : nullptr;
+  if (made && !made->GetComponent<SdCardItemUI>()) LogError("The music-folder row template makes no SdCardItemUI");
+  return made;
+}
+
+void SdCardPanel::FillCellView(UiListView&, GameObject* cell, int index) {
+  auto* item = cell->GetComponent<SdCardItemUI>();
+  if (!item || index < 0 || index >= static_cast<int>(files_.size())) return;
+  const std::string& file = files_[static_cast<std::size_t>(index)];
+  item->Init(file, NameOfPath(file));
 }
 
 void SdCardPanel::Fill() {
   const std::string folder = root ? root() : std::string();
   LogInfo("SdCard path :" + folder);
-  const std::vector<std::string> files = folder.empty() ? std::vector<std::string>() : FileIOUtil::SearchPath(folder);
+  files_ = folder.empty() ? std::vector<std::string>() : FileIOUtil::SearchPath(folder);
+  FileIOUtil::SortForListing(files_);
+  files_.shrink_to_fit();
   if (txtFolder) txtFolder->text = folder;
   if (txtEmpty) {
     txtEmpty->text = StringDictionary::Get("MENU_MUSIC_FOLDER_EMPTY");
-    txtEmpty->gameObject()->SetActive(files.empty());
+    txtEmpty->gameObject()->SetActive(files_.empty());
   }
-  if (!parent || !itemUi) return;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    GameObject* made = itemUi(parent, static_cast<int>(i));
-    auto* item = made ? made->GetComponent<SdCardItemUI>() : nullptr;
-    if (!item) {
-      LogError("The music-folder item template makes no SdCardItemUI");
-      return;
-    }
-    item->Init(files[i], NameOfPath(files[i]));
-  }
+  if (!list) return;
+  list->dataSource = this;
+  list->ReloadData();
+  list->JumpToDataIndex(0);
 }
 
 }  // namespace vt

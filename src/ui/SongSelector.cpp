@@ -1,12 +1,18 @@
 #include "ui/SongSelector.h"
 
 #include <cctype>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/StringDictionary.h"
 #include "data/Song.h"
 #include "data/SongItemInfo.h"
+#include "music/SongDownloadManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Work.h"
+#include "ui/SongLevelFigures.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -41,6 +47,7 @@ void ItemSongSelect::Init(std::function<void(int)> a, Song* s) {
   if (goPlay) goPlay->SetActive(true);
   if (goVid) goVid->SetActive(false);
   if (goGold) goGold->SetActive(false);
+  if (tmpDifficulty) tmpDifficulty->gameObject()->SetActive(false);
   if (!song) return;
   if (tmpGold) tmpGold->text = std::to_string(song->infoUnlock.price);
   if (tmpStatus) tmpStatus->text = ShownLevelName(static_cast<int>(song->ModeDifficult));
@@ -71,6 +78,32 @@ void SongSelector::Init(std::function<void(int)> action, SongItemInfo* info) {
     if (!has) continue;
     itemOption[i]->Init([this](int m) { Selected(m); }, &info->mode[i]);
     itemOption[i]->versusAction = [this](int m) { Versus(m); };
+  }
+  StopCoroutine(figures_);
+  figures_ = 0;
+  std::filesystem::path file;
+  if (info->HasBuiltInClip())
+    file = info->audioClip;
+  else if (info->IsDownloaded())
+    file = SongDownloadManager::CachePath(info->fileName);
+  if (!file.empty() && Engine::Current()) figures_ = StartCoroutine(ShowDifficulties(std::move(file)));
+}
+
+Task SongSelector::ShowDifficulties(std::filesystem::path song) {
+  auto working = RunOnWorker(Engine::Current()->workers(), [song, lanes = laneCount](std::stop_token stop) {
+    return SongLevelDifficulties(song, lanes, stop);
+  });
+  std::optional<std::optional<LevelDifficulties>> figures = co_await working;
+  if (!figures || !*figures) co_return;
+  for (std::size_t i = 0; i < itemOption.size(); ++i) {
+    UiText* text = itemOption[i] ? itemOption[i]->tmpDifficulty : nullptr;
+    if (!text || !songItemInfo || i >= songItemInfo->mode.size()) continue;
+    // A mode's index is its level (Easy to Legend).
+    const double figure = (**figures)[std::min<std::size_t>(i, 3)];
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "\xE2\x97\x86 %.1f", figure);
+    text->text = shown;
+    text->gameObject()->SetActive(true);
   }
 }
 

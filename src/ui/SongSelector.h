@@ -4,10 +4,15 @@
 // play button. Init shows it for a song; choosing an option calls the
 // picker's action with the mode index and hides it. Escape closes it.
 // Every song mode counts as unlocked, so the video and gold marks stay hidden.
+// Each option shows its level's difficulty figure once it is worked out on a
+// worker (SongLevelFigures) for a song whose file is here (built in or
+// downloaded); until then, and for other songs, none.
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Task.h"
 #include "ui/UiElement.h"
 
 namespace vt {
@@ -24,6 +29,7 @@ class ItemSongSelect : public Component {
   GameObject* goGold = nullptr;
   UiText* tmpGold = nullptr;
   UiText* tmpStatus = nullptr;
+  UiText* tmpDifficulty = nullptr;  // hidden until the figure is known
   std::vector<GameObject*> stars;
   Song* song = nullptr;
   std::function<void(int)> action;
@@ -43,6 +49,7 @@ class SongSelector : public Component, public UiDialogKeys {
   std::vector<ItemSongSelect*> itemOption;
   std::function<void(int)> selectMode;
   SongItemInfo* songItemInfo = nullptr;
+  int laneCount = 7;  // of the play's lane row, for the difficulty figures
 
   // A versus match of the song at a mode (the VERSUS button); unset, the
   // buttons do nothing.
@@ -55,6 +62,10 @@ class SongSelector : public Component, public UiDialogKeys {
 
   void OnDialogSubmit() override {}
   void OnDialogCancel() override { Close(); }
+
+ private:
+  Task ShowDifficulties(std::filesystem::path song);
+  CoroutineId figures_ = 0;
 };
 
 // "Easy", "Normal", "Hard", "All" or "Legend".

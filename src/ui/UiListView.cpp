@@ -25,6 +25,8 @@ void UiListView::OnDestroy() {
 bool UiListView::Vertical() const { return !scroll_ || scroll_->vertical || !scroll_->horizontal; }
 
 void UiListView::ReloadData() {
+  // A list filled as its panel comes on may be asked before its own Awake.
+  if (!scroll_) scroll_ = gameObject()->GetComponent<UiScrollView>();
   loaded_ = true;
   starts_.clear();
   sizes_.clear();

@@ -102,11 +102,16 @@ TEST_F(ItemSongUITest, PointsMedalsAndBadge) {
   EXPECT_TRUE(newSong->goNew->activeSelf());
 }
 
-TEST_F(ItemSongUITest, PercentUsesTwoDigits) {
-  EXPECT_EQ(ItemSongUI::PercentText({0, 0}), "00");
-  EXPECT_EQ(ItemSongUI::PercentText({5, 100}), "05");
-  EXPECT_EQ(ItemSongUI::PercentText({333, 1000}), "33");
-  EXPECT_EQ(ItemSongUI::PercentText({1000, 1000}), "100");
+// A plain whole number, never "00" or "05", and 100 only once every byte is in.
+TEST_F(ItemSongUITest, PercentIsAWholeNumberThatReachesAHundredOnlyWhenDone) {
+  const std::pair<DownloadProgress, const char*> cases[] = {
+      {{0, 0}, "0"},         {{0, 5000}, "0"},       {{5, 100}, "5"},          {{333, 1000}, "33"},
+      {{999, 1000}, "99"},   {{9996, 10000}, "99"},  {{1000, 1000}, "100"},    {{2000, 1000}, "100"},
+      {{-1, 1000}, "0"},
+  };
+  for (const auto& [progress, shown] : cases) {
+    EXPECT_EQ(ItemSongUI::PercentText(progress), shown) << progress.bytes << " of " << progress.total;
+  }
 }
 
 TEST_F(ItemSongUITest, WhereTheAudioStands) {

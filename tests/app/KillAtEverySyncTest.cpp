@@ -56,9 +56,9 @@ TEST(KillAtEverySyncTest, AnActionIsStoredWholeOrNotAtAll) {
       {"spin on a free video", {gold, started}, {"spin", "--video", "--seed", "9"}, 1},
       {"daily collect", {gold, started}, {"daily", "--collect"}, 1},
       {"versus match", {gold, started}, {"versus", "--song", "1", "--mode", "0", "--stake", "100", "--seed", "7"}, 2},
-      // The start, the record with the end's counters, and the star store's
-      // progress, which the reward panel counts as it opens.
-      {"play to the last heart", {gold, started}, {"autoplay", "--song", "1", "--mode", "0", "--skill", "0.2", "--seed", "7"}, 3},
+      // The start, then the record with the end's counters and the reward
+      // tracks' progress.
+      {"play to the last heart", {gold, started}, {"autoplay", "--song", "1", "--mode", "0", "--skill", "0.2", "--seed", "7"}, 2},
   };
   for (const Action& action : actions) {
     SCOPED_TRACE(action.name);

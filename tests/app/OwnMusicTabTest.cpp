@@ -36,6 +36,7 @@
 #include "ui/SelectorDisk.h"
 #include "ui/StorageManager.h"
 #include "ui/UiButton.h"
+#include "ui/UiListView.h"
 #include "ui/UiRoot.h"
 #include "ui/UiWidgets.h"
 
@@ -299,6 +300,49 @@ TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
   EXPECT_FALSE(panel->gameObject()->activeSelf());
   EXPECT_EQ(Rows().back(), "Deep.mp3|--");
   EXPECT_EQ(gm->GetCurrGold(), 300);
+}
+
+// A large library lists every file in reading order, but only the rows in
+// view exist: scrolling reuses them for the files that come into view.
+TEST_F(OwnMusicTabTest, ALargeMusicFolderListsEveryFileSortedWithOneScreenOfRows) {
+  testing::SongFiles files;
+  constexpr int kSongs = 2000;
+  for (int album = 0; album < kSongs / 10; ++album) {
+    const std::filesystem::path dir = files.dir() / ("Album " + std::to_string(album));
+    std::filesystem::create_directories(dir);
+    for (int track = 0; track < 10; ++track) std::ofstream(dir / ("Track " + std::to_string(track + 1) + ".mp3"));
+  }
+  WriteSettings("music_folder = " + files.dir().string() + "\n");
+  ShowOwnMusic();
+  Click(list->btnUploadVideo->gameObject());
+  Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
+  SdCardPanel* panel = list->sdCardPanel;
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+
+  const std::vector<std::string>& listed = panel->Files();
+  ASSERT_EQ(listed.size(), static_cast<std::size_t>(kSongs));
+  EXPECT_EQ(listed[0], (files.dir() / "Album 0" / "Track 1.mp3").string());
+  EXPECT_EQ(listed[9], (files.dir() / "Album 0" / "Track 10.mp3").string());
+  EXPECT_EQ(listed[10], (files.dir() / "Album 1" / "Track 1.mp3").string());
+  EXPECT_EQ(listed.back(), (files.dir() / "Album 199" / "Track 10.mp3").string());
+  ASSERT_FALSE(panel->Items().empty());
+  EXPECT_EQ(panel->Items().front()->path, listed[0]);
+  EXPECT_LT(panel->list->createdCellCount(), 30u) << "rows for the view only";
+
+  panel->list->JumpToDataIndex(1500);
+  Step(1);
+  ASSERT_FALSE(panel->Items().empty());
+  EXPECT_EQ(panel->Items().front()->path, listed[1500]);
+  EXPECT_EQ(panel->Items().front()->tmpSongTitle->text, "Track 1.mp3");
+  EXPECT_LT(panel->list->createdCellCount(), 30u);
+
+  // Closed, the panel lets its listing go; opened again it starts at the top.
+  Click(panel->gameObject()->FindChild("Box")->FindChild("Close"));
+  EXPECT_TRUE(panel->Files().empty());
+  Click(list->btnUploadVideo->gameObject());
+  Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
+  ASSERT_FALSE(panel->Items().empty());
+  EXPECT_EQ(panel->Items().front()->path, listed[0]);
 }
 
 TEST_F(OwnMusicTabTest, AMusicFolderThatIsMissingListsNothing) {

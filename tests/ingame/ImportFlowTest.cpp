@@ -166,5 +166,30 @@ TEST(ImportRulesTest, SearchPathFindsMp3FilesInEveryFolder) {
   EXPECT_TRUE(FileIOUtil::SearchPath((files.dir() / "none").string()).empty());
 }
 
+TEST(ImportRulesTest, TheMusicFolderListsFilesAsAPersonReadsThem) {
+  std::vector<std::string> paths = {
+      "/m/b/Track 10.mp3", "/m/B/track 9.mp3", "/m/a/x.mp3",   "/m/b/Track 2.mp3", "/m/b/track 02.mp3",
+      "/m/b/Track 1.mp3",  "/m/Zed.mp3",       "/m/b/Track 100.mp3", "/m/b/Track 2.mp3",
+  };
+  FileIOUtil::SortForListing(paths);
+  // Folders without regard to case, numbers by value, ties by the bytes.
+  const std::vector<std::string> expected = {
+      "/m/a/x.mp3",       "/m/b/Track 1.mp3",  "/m/b/Track 2.mp3",   "/m/b/Track 2.mp3", "/m/b/track 02.mp3",
+      "/m/B/track 9.mp3", "/m/b/Track 10.mp3", "/m/b/Track 100.mp3", "/m/Zed.mp3",
+  };
+  EXPECT_EQ(paths, expected);
+  struct Case {
+    const char* a;
+    const char* b;
+    bool before;
+  };
+  const Case cases[] = {
+      {"a2", "a10", true},    {"a10", "a2", false},     {"Abc", "abd", true},     {"abc", "ABC", false},
+      {"ABC", "abc", true},   {"a", "a1", true},        {"a01", "a1", true},      {"99999999999999999999", "1", false},
+      {"\xc3\xa9", "z", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileIOUtil::ListsBefore(c.a, c.b), c.before) << c.a << " | " << c.b;
+}
+
 }  // namespace
 }  // namespace vt

@@ -318,6 +318,42 @@ TEST_F(AudioDecoderTest, EveryCommonMp3DecodesWhole) {
   }
 }
 
+// A song with megabytes of junk in its middle (a bad copy, a broken tag
+// writer) is not "cut short": the stream goes on after the junk, with or
+// without a length header, and the song plays to its end.
+TEST_F(AudioDecoderTest, AnMp3WithJunkInTheMiddlePlaysOn) {
+  ASSERT_TRUE(fs::exists(kLame)) << "lame is needed (scripts/install-deps)";
+  const double seconds = 6.0;
+  const fs::path wav = Write("junk.wav", Tone(44100, 2, seconds), AudioFileFormat::Wav16);
+  for (const char* header : {"xing", "no-xing"}) {
+    SCOPED_TRACE(header);
+    const fs::path clean = dir_ / (std::string(header) + ".mp3");
+    std::vector<std::string> argv = {kLame, "--quiet", "-b", "128"};
+    if (std::string(header) == "no-xing") argv.push_back("-t");
+    argv.push_back(wav.string());
+    argv.push_back(clean.string());
+    ASSERT_EQ(test::RunCommand(argv).exitCode, 0);
+    std::ifstream in(clean, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string junk(5u << 20, '\0');
+    std::uint32_t state = 12345;  // no frame header in it: no 0xFF byte
+    for (char& c : junk) {
+      state = state * 1103515245u + 12345u;
+      c = static_cast<char>((state >> 16) % 255);
+    }
+    const std::size_t middle = bytes.size() / 2;
+    const fs::path damaged = WriteBytes(std::string(header) + "-junk.mp3", bytes.substr(0, middle) + junk + bytes.substr(middle));
+
+    std::string error;
+    EXPECT_TRUE(CheckAudioFile(damaged, &error)) << error;
+    const AudioClipPtr clip = LoadAudioClip(damaged, &error);
+    ASSERT_NE(clip, nullptr) << error;
+    const auto frames = static_cast<std::int64_t>(clip->FrameCount());
+    EXPECT_GE(frames, static_cast<std::int64_t>((seconds - 0.1) * 44100)) << "the second half plays too";
+    EXPECT_LE(frames, static_cast<std::int64_t>(seconds * 44100) + MpegReader::kCodingSlackFrames);
+  }
+}
+
 // Bytes that look like the start of an mp3 and then lie or stop: refused (or,
 // when a frame decodes, played) without reading past what the file holds.
 TEST_F(AudioDecoderTest, Mp3HeadersThatLieOrStopShortAreSafe) {

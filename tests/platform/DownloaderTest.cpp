@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "support/LocalHttpServer.h"
 #include "support/RunCommand.h"
 
 namespace vt {
@@ -77,6 +78,11 @@ class DownloaderFileTest : public ::testing::Test {
   test::ScopedTempDir dir_{"vt-downloader"};
   fs::path Bucket() const { return dir_.path() / "bucket"; }
   fs::path Destination() const { return dir_.path() / "cache" / "song.mp3"; }
+  bool NoPartialFiles() const {
+    for (const auto& entry : fs::directory_iterator(Destination().parent_path()))
+      if (entry.path().extension() == ".part") return false;
+    return true;
+  }
   void SetUp() override {
     fs::create_directories(Bucket());
     fs::create_directories(Destination().parent_path());
@@ -100,7 +106,49 @@ TEST_F(DownloaderFileTest, ARegularFileArrivesWholeWithItsProgress) {
   EXPECT_EQ(capped.result.outcome, DownloadOutcome::Failed);
   EXPECT_NE(capped.result.error.find("larger than the limit"), std::string::npos) << capped.result.error;
   EXPECT_FALSE(fs::exists(Destination()));
-  EXPECT_FALSE(fs::exists(PartialFileFor(Destination())));
+  EXPECT_TRUE(NoPartialFiles());
+}
+
+// Two transfers of one song at once (two processes of the game, two
+// windows) each keep their own temporary file: both end with the whole song.
+TEST_F(DownloaderFileTest, TwoTransfersToOneDestinationAtOnceBothArriveWhole) {
+  std::string bytes(4 << 20, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + i / 4096);
+  std::ofstream(Bucket() / "song.mp3", std::ios::binary) << bytes;
+  std::atomic<int> started{0};
+  std::atomic<int> finished{0};
+  DownloadResult results[2];
+  {
+    Downloader first, second;
+    Downloader* downloaders[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+      DownloadRequest request;
+      request.url = FileUrl(Bucket() / "song.mp3");
+      request.destination = Destination();
+      bool waited = false;
+      downloaders[i]->Start(
+          request,
+          // Each holds its first piece until the other has begun too.
+          [&started, waited](const DownloadProgress&) mutable {
+            if (waited) return;
+            waited = true;
+            ++started;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (started < 2 && std::chrono::steady_clock::now() < until)
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          },
+          [&results, &finished, i](const DownloadResult& r) {
+            results[i] = r;
+            ++finished;
+          });
+    }
+    first.Join();
+    second.Join();
+  }
+  ASSERT_EQ(finished, 2);
+  for (const DownloadResult& r : results) EXPECT_EQ(r.outcome, DownloadOutcome::Succeeded) << r.error;
+  EXPECT_TRUE(Slurp(Destination()) == bytes) << "the song in place is whole";
+  EXPECT_TRUE(NoPartialFiles());
 }
 
 TEST_F(DownloaderFileTest, WhatIsNotARegularFileFailsAtOnce) {
@@ -128,13 +176,30 @@ TEST_F(DownloaderFileTest, WhatIsNotARegularFileFailsAtOnce) {
     EXPECT_EQ(t.result.outcome, DownloadOutcome::Failed);
     EXPECT_NE(t.result.error.find("not a regular file"), std::string::npos) << t.result.error;
     EXPECT_FALSE(fs::exists(Destination()));
-    EXPECT_FALSE(fs::exists(PartialFileFor(Destination())));
+    EXPECT_TRUE(NoPartialFiles());
   }
   ::close(sock);
 
   const Transfer missing = RunTransfer(FileUrl(Bucket() / "absent.mp3"), Destination());
   EXPECT_EQ(missing.result.outcome, DownloadOutcome::Failed);
   EXPECT_FALSE(fs::exists(Destination()));
+}
+
+// A response whose headers run to megabytes is refused with a reason a
+// player can read, never as the transfer library's "Out of memory".
+TEST(DownloaderHttpTest, HugeResponseHeadersAreRefusedAsSuch) {
+  test::ScopedTempDir dir("vt-downloader-http");
+  test::LocalHttpServer server("the song's bytes");
+  ASSERT_TRUE(server.ok());
+  for (test::HttpMode mode : {test::HttpMode::HugeHeaderLine, test::HttpMode::ManyHeaders}) {
+    SCOPED_TRACE(mode == test::HttpMode::HugeHeaderLine ? "one huge line" : "many lines");
+    server.SetMode(mode);
+    const Transfer t = RunTransfer(server.Url() + "/song.mp3", dir.path() / "song.mp3");
+    EXPECT_EQ(t.result.outcome, DownloadOutcome::Failed);
+    EXPECT_EQ(t.result.error.find("memory"), std::string::npos) << t.result.error;
+    EXPECT_NE(t.result.error.find("headers are too large"), std::string::npos) << t.result.error;
+    EXPECT_FALSE(fs::exists(dir.path() / "song.mp3"));
+  }
 }
 
 }  // namespace

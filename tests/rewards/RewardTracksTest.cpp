@@ -8,6 +8,7 @@
 #include "rewards/CheckMarkRewardUI.h"
 #include "rewards/GetRewardAlertUI.h"
 #include "rewards/RewardItems.h"
+#include "rewards/RewardPanelUI.h"
 #include "rewards/StoreStarReward.h"
 #include "ui/UiButton.h"
 #include "ui/UiModelView.h"
@@ -77,6 +78,34 @@ class RewardTracksTest : public RewardWorld {
   StoreStarReward* store = nullptr;
   CheckMarkRewardUI* marks = nullptr;
 };
+
+// The tracks' progress is part of the play's record: FinishSong, raised in
+// the end's change of the store, banks the song's stars and mark at once
+// (nothing waits for the panel to open two seconds later), and the panel
+// opening counts them no second time.
+TEST_F(RewardTracksTest, TheSongsStarsAndMarkAreStoredWithThePlaysEndNotWhenThePanelOpens) {
+  Build();
+  engine->BeginBatch();
+  auto* panel = GameObject::Create("RewardPanel", store->gameObject()->parent())->AddComponent<RewardPanelUI>();
+  panel->storeStarRewardUi = store;
+  panel->slashRewardUi = marks;
+  engine->EndBatch();
+  PlayerPrefs::SetInt(PrefsKey::COUNT_STAR_REWARD, 0);
+  PlayerPrefs::SetInt(PrefsKey::COUNT_TAKE_FROM_STORE_STAR, 9);  // threshold 19: no offer now
+  SetStars(3);
+  ASSERT_TRUE(PlayerPrefs::Transact([] {
+    GameEventManager::FinishSong.Invoke();
+    return true;
+  }));
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COUNT_STAR_REWARD), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COUNT_ENDGAME_REWARD_2), 1);
+  EXPECT_FALSE(panel->isOpened());
+  TickUntil([&] { return panel->isOpened(); }, 5);
+  ASSERT_TRUE(panel->isOpened());
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COUNT_STAR_REWARD), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefsKey::COUNT_ENDGAME_REWARD_2), 1);
+  EXPECT_EQ(store->lastCount, 0) << "the bar still rises from the count before the song";
+}
 
 TEST_F(RewardTracksTest, StarStoreThresholdGrowsByTwoUpToTwenty) {
   Build();

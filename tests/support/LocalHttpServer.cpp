@@ -155,6 +155,17 @@ void LocalHttpServer::Answer(int fd) {
       while (!stop_ && !hangUp()) SendAll(fd, chunk);
       break;
     }
+    case HttpMode::HugeHeaderLine:
+      SendAll(fd, "HTTP/1.1 200 OK\r\nX-Padding: " + std::string(2 << 20, 'a') + "\r\n" + length + close);
+      SendAll(fd, body_);
+      break;
+    case HttpMode::ManyHeaders: {
+      std::string lines;
+      for (int i = 0; lines.size() < (2u << 20); ++i) lines += "X-Padding-" + std::to_string(i) + ": " + std::string(60, 'a') + "\r\n";
+      SendAll(fd, "HTTP/1.1 200 OK\r\n" + lines + length + close);
+      SendAll(fd, body_);
+      break;
+    }
     case HttpMode::Drip:
       SendAll(fd, "HTTP/1.1 200 OK\r\n" + length + close);
       for (std::size_t i = 0; i < body_.size() && !stop_ && !hangUp(); ++i) {

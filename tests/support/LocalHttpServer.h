@@ -25,6 +25,8 @@ enum class HttpMode {
   PartialContent,    // 206 with the first half of the body
   Endless,           // 200, chunks of the body repeated until the client hangs up
   Drip,              // 200 with Content-Length, one byte every 50 ms
+  HugeHeaderLine,    // 200 with one 2 MB header line before the body
+  ManyHeaders,       // 200 with 2 MB of ordinary header lines before the body
 };
 
 class LocalHttpServer {

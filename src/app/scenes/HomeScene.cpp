@@ -61,6 +61,7 @@
 #include "ui/SelectorDisk.h"
 #include "ui/SettingUIPanel.h"
 #include "ui/PracticeChoice.h"
+#include "app/scenes/InGameLayout.h"
 #include "ui/SongSelector.h"
 #include "ui/UiButton.h"
 #include "ui/UiListView.h"
@@ -277,6 +278,7 @@ SongSelector* BuildSongSelector(GameObject* canvas, PracticeChoice* practice) {
   GameObject* root = Fill("SongSelector", canvas)->gameObject();
   Panel(root, st::kDim, 0)->raycastTarget = true;
   auto* selector = root->AddComponent<SongSelector>();
+  selector->laneCount = ingame_layout::kLaneCount;
   RectTransform* boxRt = Rt("Box", root, {0.5f, 0.5f}, {0, 20}, {760, 636});
   GameObject* box = boxRt->gameObject();
   Panel(box, st::kPanel, 28, 16, st::kCyan)->outline = 2;
@@ -294,7 +296,9 @@ SongSelector* BuildSongSelector(GameObject* canvas, PracticeChoice* practice) {
     auto* option = row->AddComponent<ItemSongSelect>();
     UiImage* chip = Panel(Rt("Chip", row, {0, 0.5f}, {24, 0}, {10, 46})->gameObject(), rowGlow[i], 5, 6, rowGlow[i]);
     (void)chip;
-    option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {100, 0}, {120, 40}, "", 28, kWhite, TextAlign::Left, true);
+    option->tmpStatus = Caption(row, "Status", {0, 0.5f}, {100, -8}, {120, 40}, "", 28, kWhite, TextAlign::Left, true);
+    option->tmpDifficulty =
+        Caption(row, "Difficulty", {0, 0.5f}, {100, 24}, {120, 18}, "", 15, st::kTextMuted, TextAlign::Left);
     for (int s = 0; s < 3; ++s) {
       RectTransform* star = Rt(("Star" + std::to_string(s)).c_str(), row, {0.5f, 0.5f}, {-90.0f + 40 * s, 0}, {40, 40});
       Caption(star->gameObject(), "Off", {0.5f, 0.5f}, {0, 0}, {40, 40}, "\xE2\x98\x86", 32, st::kTextMuted, TextAlign::Center);

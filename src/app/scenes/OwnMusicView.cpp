@@ -13,6 +13,7 @@
 #include "ui/RectTransform.h"
 #include "ui/SdCardItemUI.h"
 #include "ui/SdCardPanel.h"
+#include "ui/UiListView.h"
 #include "app/scenes/PracticeRow.h"
 #include "ui/SelectorCustomLevel.h"
 #include "ui/SelectorDisk.h"
@@ -138,11 +139,15 @@ SdCardPanel* BuildSdCardPanel(GameObject* canvas) {
   panel->txtEmpty = Caption(box, "Empty", {0.5f, 0.5f}, {0, 20}, {760, 80}, "", 24, st::kText, TextAlign::Center);
   panel->txtEmpty->gameObject()->SetActive(false);
   CloseButton(box, [panel] { panel->Close(); });
-  ScrollColumn column = MakeScrollColumn(Fill("Files", box, 40, 110, 40, 30)->gameObject(), kFileRowHeight + kFileRowGap);
-  panel->parent = column.content;
-  panel->itemUi = [grow = column.grow](GameObject* parent, int index) {
-    grow(index);
-    GameObject* row = ColumnRow("File", parent, index, kFileRowHeight, kFileRowGap, 820);
+  GameObject* files = Fill("Files", box, 40, 110, 40, 30)->gameObject();
+  MakeScrollColumn(files, kFileRowHeight + kFileRowGap);
+  // A recycling list: a folder of thousands of songs makes one screen of rows.
+  panel->list = files->AddComponent<UiListView>();
+  panel->list->spacing = kFileRowGap;
+  panel->list->dataSource = panel;
+  panel->rowHeight = kFileRowHeight;
+  panel->makeRow = [](GameObject* parent) {
+    GameObject* row = ColumnRow("File", parent, 0, kFileRowHeight, kFileRowGap, 820);
     Panel(row, st::kPanelLight, 8);
     auto* item = row->AddComponent<SdCardItemUI>();
     Button(row, [item] { item->OnSelectItem(); });

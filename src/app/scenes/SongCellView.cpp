@@ -82,7 +82,7 @@ GameObject* BuildSongCell(GameObject* parent) {
   hole->shape = ImageShape::Circle;
   cell->goDownloadStatus = ring->gameObject();
   // The figure with its percent sign beside it, both inside the hole.
-  cell->tmpDownloadStatus = Text(ring->gameObject(), "Percent", {0.5f, 0.5f}, {-6, 0}, {42, 30}, "00", 20,
+  cell->tmpDownloadStatus = Text(ring->gameObject(), "Percent", {0.5f, 0.5f}, {-6, 0}, {42, 30}, "0", 20,
                                  {255, 255, 255, 255}, TextAlign::Right, true);
   Text(cell->tmpDownloadStatus->gameObject(), "Sign", {1, 0.5f}, {16, 2}, {18, 24}, "%", 14, st::kTextMuted,
        TextAlign::Left, true);

@@ -48,8 +48,9 @@ class ScopedUrlOpener {
   UrlOpener* previous_;
 };
 
-// The desktop's opener (a window backend): SDL's URL opener, which starts
-// xdg-open on Linux.
+// The desktop's opener: runs xdg-open and counts the address as opened only
+// when it exits with 0 (or is still running a browser after 1.5 s; that wait
+// holds the caller).
 UrlOpener& DesktopUrlOpener();
 
 }  // namespace vt

@@ -84,7 +84,9 @@ class Downloader {
   Work<bool> transfer_;
 };
 
-// Where a transfer to `destination` keeps its bytes until it completes.
+// Where a new transfer to `destination` keeps its bytes until it completes:
+// ".<name>.<process>-<n>.part" beside it, a name of its own for each transfer,
+// so transfers of one song by several processes never share a file.
 std::filesystem::path PartialFileFor(const std::filesystem::path& destination);
 
 }  // namespace vt

@@ -1,15 +1,16 @@
 // The vibrator (a gamepad's rumble on the desktop) and opening web addresses.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/device/UrlOpener.h"
-
-#include <filesystem>
-#include <fstream>
 #include "platform/device/Vibrate.h"
 #include "support/FakeVibrator.h"
+#include "support/RunCommand.h"
 
 namespace vt {
 namespace {
@@ -76,6 +77,42 @@ TEST(UrlTest, OnlyPlainWebAddressesReachTheBrowser) {
   }
   opener.answer = false;
   EXPECT_FALSE(Url::Open("https://store.test/app")) << "a browser that does not start is a failure";
+}
+
+// The desktop's opener believes xdg-open's exit status: a failed open is
+// no open, so the store page's rated flag is not kept for it.
+TEST(UrlTest, TheDesktopOpenerCountsOnlyAnXdgOpenThatSucceeded) {
+  test::ScopedTempDir bin("vt-xdg-open");
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  struct Case {
+    const char* name;
+    const char* script;  // empty: no xdg-open at all
+    bool opens;
+  };
+  const Case cases[] = {
+      {"opened", "exit 0", true},
+      {"no handler for the address", "exit 4", false},
+      {"killed", "kill -9 $$", false},
+      {"a browser it waits on", "sleep 3; exit 0", true},
+      {"not installed", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path dir = bin.path() / c.name;
+    std::filesystem::create_directories(dir);
+    if (*c.script) {
+      std::ofstream(dir / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+      std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    }
+    // /bin for the script's shell and its sleep; nothing else that may hold an xdg-open.
+    setenv("PATH", (dir.string() + ":/bin").c_str(), 1);
+    if (!*c.script && std::filesystem::exists("/bin/xdg-open")) {
+      setenv("PATH", dir.string().c_str(), 1);
+    }
+    EXPECT_EQ(DesktopUrlOpener().Open("https://store.test/app"), c.opens);
+  }
+  setenv("PATH", savedPath.c_str(), 1);
 }
 
 // The pictures folder a saved picture went to opens in the file manager,

@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -12,15 +13,28 @@ namespace vt {
 
 struct MpegReader::Handle {
   mpg123_handle* mh = nullptr;
+  std::FILE* file = nullptr;  // read through stdio's buffer (see Open)
   ~Handle() {
     if (mh) {
       mpg123_close(mh);
       mpg123_delete(mh);
     }
+    if (file) std::fclose(file);
   }
 };
 
 namespace {
+
+mpg123_ssize_t ReadBuffered(void* handle, void* buffer, size_t bytes) {
+  auto* file = static_cast<std::FILE*>(handle);
+  const size_t got = std::fread(buffer, 1, bytes, file);
+  return got == 0 && std::ferror(file) ? -1 : static_cast<mpg123_ssize_t>(got);
+}
+
+off_t SeekBuffered(void* handle, off_t offset, int whence) {
+  auto* file = static_cast<std::FILE*>(handle);
+  return fseeko(file, offset, whence) == 0 ? ftello(file) : off_t{-1};
+}
 
 void InitLibraryOnce() {
   static std::once_flag once;
@@ -81,7 +95,15 @@ bool MpegReader::Open(const std::filesystem::path& path, std::string& problem, b
     return false;
   }
   mpg123_param(handle->mh, MPG123_ADD_FLAGS, MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET, 0.0);
-  if (mpg123_open(handle->mh, path.c_str()) != MPG123_OK) {
+  // Junk inside a stream (a bad copy, a broken tag writer) is skipped however
+  // long it is: by default the decoder gives up after 1 kB of it and the song
+  // would end there, or read as cut short.
+  mpg123_param(handle->mh, MPG123_RESYNC_LIMIT, -1, 0.0);
+  // The decoder reads a byte at a time while it looks for the next frame:
+  // through stdio's buffer, megabytes of junk take milliseconds, not seconds.
+  handle->file = std::fopen(path.c_str(), "rb");
+  if (!handle->file || mpg123_replace_reader_handle(handle->mh, &ReadBuffered, &SeekBuffered, nullptr) != MPG123_OK ||
+      mpg123_open_handle(handle->mh, handle->file) != MPG123_OK) {
     problem = name + " is not an audio file the game can play (wav, flac, ogg, opus or mp3)";
     return false;
   }

@@ -72,7 +72,12 @@ struct Sink {
   bool chunked = false;
   // The server sent more than its Content-Length: the length was a lie.
   bool excess = false;
+  std::int64_t headerBytes = 0;
+  bool headersTooLarge = false;
 };
+
+// Far more than any bucket's headers; a response past it is not one of ours.
+constexpr std::int64_t kMaxHeaderBytes = 64 * 1024;
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
@@ -98,6 +103,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
   const std::string_view line(data, size * count);
+  sink->headerBytes += static_cast<std::int64_t>(line.size());
+  if (sink->headerBytes > kMaxHeaderBytes) {
+    sink->headersTooLarge = true;
+    return 0;
+  }
   if (StartsWithNoCase(line, "http/")) sink->chunked = false;
   if (StartsWithNoCase(line, "transfer-encoding:") && line.find("chunked") != std::string_view::npos) {
     sink->chunked = true;
@@ -203,7 +213,7 @@ DownloadResult CopyLocalFile(const DownloadRequest& request, const Downloader::P
                   "the file is larger than the limit of " + std::to_string(request.maxBytes) + " bytes");
     }
     if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) != static_cast<std::size_t>(got)) {
-      return Fail(DownloadOutcome::Failed, url, "cannot write " + PartialFileFor(request.destination).string());
+      return Fail(DownloadOutcome::Failed, url, "cannot write the file it goes to");
     }
     copied += got;
     if (progress) progress({copied, std::max(total, copied)});
@@ -230,13 +240,12 @@ DownloadResult Finish(const DownloadRequest& request, const std::filesystem::pat
   return {DownloadOutcome::Succeeded, {}};
 }
 
-DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::ProgressFn& progress,
-                           std::atomic<bool>& cancel) {
+DownloadResult RunTransfer(const DownloadRequest& request, const std::filesystem::path& partial,
+                           const Downloader::ProgressFn& progress, std::atomic<bool>& cancel) {
   const std::string& url = request.url;
   if (const std::string status = DownloaderStatus(); status != DOWNLOADER_AVAILABLE) {
     return Fail(DownloadOutcome::Failed, url, status);
   }
-  const std::filesystem::path partial = PartialFileFor(request.destination);
   FilePtr file(std::fopen(partial.c_str(), "wb"));
   if (!file) return Fail(DownloadOutcome::Failed, url, "cannot write " + partial.string());
   if (IsFileUrl(url)) {
@@ -322,6 +331,13 @@ DownloadResult RunTransfer(const DownloadRequest& request, const Downloader::Pro
     return Fail(DownloadOutcome::Failed, url,
                 "the file is larger than the limit of " + std::to_string(request.maxBytes) + " bytes");
   }
+  // The transfer library reports a single header line past its own limit as
+  // running out of memory.
+  if (sink.headersTooLarge || (code == CURLE_OUT_OF_MEMORY && sink.written == 0)) {
+    return Fail(DownloadOutcome::Failed, url,
+                "the server's response headers are too large (over " + std::to_string(kMaxHeaderBytes / 1024) +
+                    " kB); it is not a song bucket");
+  }
   if (code != CURLE_OK) {
     const std::string problem = errorText[0] ? errorText : curl_easy_strerror(code);
     switch (code) {
@@ -398,7 +414,10 @@ std::string FileUrl(const std::filesystem::path& path) {
 }
 
 std::filesystem::path PartialFileFor(const std::filesystem::path& destination) {
-  return destination.parent_path() / ("." + destination.filename().string() + ".part");
+  // Several processes may fetch the same song at once: each writes its own.
+  static std::atomic<unsigned> serial{0};
+  return destination.parent_path() / ("." + destination.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                       std::to_string(++serial) + ".part");
 }
 
 Downloader::Downloader() : workers_(EngineWorkersOr(ownWorkers_)) {}
@@ -418,10 +437,11 @@ void Downloader::Start(DownloadRequest request, ProgressFn progress, DoneFn done
   cancel_ = false;
   // The callbacks are the owner's; Join (and so the destructor) waits for the transfer before they go.
   transfer_ = Work<bool>(workers_, [this, request, progress = std::move(progress), done](std::stop_token) {
-    DownloadResult result = RunTransfer(request, progress, cancel_);
+    const std::filesystem::path partial = PartialFileFor(request.destination);
+    DownloadResult result = RunTransfer(request, partial, progress, cancel_);
     if (result.outcome != DownloadOutcome::Succeeded) {
       std::error_code ec;
-      std::filesystem::remove(PartialFileFor(request.destination), ec);
+      std::filesystem::remove(partial, ec);
     }
     if (done) done(result);
     return true;

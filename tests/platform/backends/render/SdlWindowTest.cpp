@@ -101,6 +101,23 @@ TEST_F(SdlWindowTest, RunsFramesAndSavesAScreenshotOfWhatWasDrawn) {
   std::filesystem::remove_all(png.parent_path());
 }
 
+// A stored size from a larger screen (or a hand-edited one) opens within this
+// screen's room instead of failing to open or crawling.
+TEST_F(SdlWindowTest, ASizeLargerThanTheScreenOpensWithinIt) {
+  for (int size : {16384, 20000, 1 << 30}) {
+    SCOPED_TRACE(size);
+    WindowOptions options;
+    options.width = size;
+    options.height = size;
+    auto window = SdlWindow::Create(options);
+    ASSERT_NE(window, nullptr);
+    const Vec2 shown = window->SizeInPoints();
+    EXPECT_GT(shown.x, 0);
+    EXPECT_LE(shown.x, 640);
+    EXPECT_LE(shown.y, 480);
+  }
+}
+
 TEST_F(SdlWindowTest, AScreenshotNeverReachedIsAFailure) {
   RunOptions options;
   options.window.width = 320;
