@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueLoader.h"
@@ -24,16 +25,15 @@ int WriteArt(const ArtOptions& options) {
   // Pictures need no song files, so the songs' audio is not checked here.
   CatalogueLoadResult catalogue = LoadCatalogue(CatalogueDir(), {});
   if (!catalogue.data) {
-    std::cerr << "The catalogue in " << CatalogueDir().string() << " is broken:\n";
     for (const CatalogueProblem& problem : catalogue.problems) std::cerr << "  " << problem.ToString() << "\n";
-    return 1;
+    return CommandFailure("art", "the catalogue in " + CatalogueDir().string() + " is broken (the problems are above)",
+                          "reinstall, or fix it and check it with `vantorel catalogue --check DIR`");
   }
   const GameDataScriptable* data = catalogue.data.get();
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
   if (ec) {
-    std::cerr << "Cannot create " << options.out << ": " << ec.message() << "\n";
-    return 1;
+    return CommandFailure("art", "cannot create " + options.out + ": " + ec.message(), "give --out a folder you can write to");
   }
   int written = 0;
   for (const auto& [name, look] : CatalogueArtSpecs(*data)) {

@@ -92,17 +92,22 @@ int RefuseOptionsOfAnotherCommand(const CLI::App& app, const std::string& comman
   return 0;
 }
 
-// `vantorel help [COMMAND]`.
-int PrintHelp(const CLI::App& app, const std::string& name) {
-  if (name.empty()) {
-    std::fputs(app.get_formatter()->make_help(&app, "vantorel", CLI::AppFormatMode::Normal).c_str(), stdout);
-    return 0;
+// `vantorel help [COMMAND...]` ("help prefs get" for a command's own commands).
+int PrintHelp(const CLI::App& app, const std::vector<std::string>& words) {
+  const CLI::App* at = &app;
+  std::string path;  // the words found so far: "prefs"
+  for (const std::string& word : words) {
+    const auto found = at->get_subcommands([&word](const CLI::App* sub) { return sub->check_name(word); });
+    const std::string asked = path.empty() ? word : path + " " + word;
+    if (found.empty()) {
+      return UsageError("help", "there is no command \"" + asked + "\"",
+                        "`vantorel help" + (path.empty() ? "" : " " + path) + "` lists the commands");
+    }
+    at = found.front();
+    path = asked;
   }
-  const auto found = app.get_subcommands([&name](const CLI::App* sub) { return sub->check_name(name); });
-  if (found.empty()) return UsageError("help", "there is no command \"" + name + "\"", "`vantorel help` lists the commands");
-  const CLI::App* sub = found.front();
-  std::fputs(sub->get_formatter()->make_help(sub, "vantorel " + sub->get_name(), CLI::AppFormatMode::Normal).c_str(),
-             stdout);
+  const std::string usage = "vantorel" + (path.empty() ? "" : " " + path);
+  std::fputs(at->get_formatter()->make_help(at, usage, CLI::AppFormatMode::Normal).c_str(), stdout);
   return 0;
 }
 
@@ -168,8 +173,8 @@ int RunCommandLine(int argc, char** argv) {
     }
   }
   CLI::App* help = app.add_subcommand("help", "Print the commands, or the options of one");
-  std::string helpTopic;
-  help->add_option("COMMAND", helpTopic, "The command whose options to print");
+  std::vector<std::string> helpTopic;
+  help->add_option("COMMAND", helpTopic, "The command whose options to print (prefs get: a command's own)");
 
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   args = MoveOptionsAfterCommand(app, args, gameOptions);

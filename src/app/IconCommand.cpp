@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/CommandMessage.h"
 #include "app/CommandRegistry.h"
 #include "app/GameIcon.h"
 #include "platform/render/PngFile.h"
@@ -27,8 +28,8 @@ int WriteIcons(const IconOptions& options) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-      std::cerr << "Cannot create " << dir.string() << ": " << ec.message() << "\n";
-      return 1;
+      return CommandFailure("icon", "cannot create " + dir.string() + ": " + ec.message(),
+                            "give --out a folder you can write to");
     }
     if (!SavePngRGBA((dir / "vantorel.png").string(), size, size, DrawArtRGBA(kGameIconArt, size))) return 1;
   }

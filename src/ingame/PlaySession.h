@@ -1,6 +1,6 @@
 #pragma once
 // One play, from its PlayRequest to its PlayResult. The play start makes one
-// session per request (through GameManager::PreparePlay), which replaces the
+// session per request (through the game manager's PreparePlay), which replaces the
 // one before; the session owns what the play counts and holds: the counters
 // and calculators (PlayStats), the endless level, the stake held, the
 // opponent and its running side, the teaching and practice flags.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "support/RunCommand.h"
 
 namespace vt {
@@ -85,6 +86,9 @@ TEST_F(CommandLineTest, AFailureExitsOneWithOneLineSayingWhatToDo) {
       {{"download", "9999"}, "vantorel download: ", "vantorel catalogue"},
       {{"prefs", "get", "nosuchkey"}, "vantorel prefs get: ", "vantorel prefs dump"},
       {{"spin", "--gold"}, "vantorel spin: ", "costs 300 gold and you have 0"},
+      {{"versus", "--song", "1", "--stake", "100"}, "vantorel versus: ", "stake less"},
+      {{"art", "--out", "/proc/no-such-folder"}, "vantorel art: ", "--out"},
+      {{"icon", "--out", "/proc/no-such-folder"}, "vantorel icon: ", "--out"},
   };
   for (const Case& c : cases) {
     const test::CommandRun run = Run(c.args);
@@ -128,6 +132,32 @@ TEST_F(CommandLineTest, OptionsBeforeTheCommandAreTheCommands) {
   EXPECT_TRUE(fs::exists(dir_.path() / "late"));
 }
 
+TEST(MoveOptionsAfterCommandTest, OptionsBeforeTheCommandFollowItAndTheGamesOwnStay) {
+  CLI::App app;
+  std::string text;
+  bool flag = false;
+  app.add_option("--data-dir", text);
+  app.add_option("--quit-after", text);
+  app.add_flag("--fullscreen", flag);
+  app.add_subcommand("calibrate");
+  const std::vector<std::string> stay = {"--data-dir"};
+  const struct {
+    std::vector<std::string> args, moved;
+  } cases[] = {
+      {{"--quit-after", "3", "calibrate"}, {"calibrate", "--quit-after", "3"}},
+      {{"--data-dir", "d", "--fullscreen", "--quit-after=3", "calibrate", "--x"},
+       {"--data-dir", "d", "calibrate", "--fullscreen", "--quit-after=3", "--x"}},
+      // A value that names a command is the option's value, not the command.
+      {{"--quit-after", "calibrate"}, {"--quit-after", "calibrate"}},
+      {{"--data-dir", "d", "calibrate"}, {"--data-dir", "d", "calibrate"}},
+      // No command, or an option the parser does not know first: left for the parser to judge.
+      {{"--quit-after", "3"}, {"--quit-after", "3"}},
+      {{"--unknown", "--quit-after", "3", "calibrate"}, {"--unknown", "--quit-after", "3", "calibrate"}},
+      {{"--quit-after", "3", "--", "calibrate"}, {"--quit-after", "3", "--", "calibrate"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MoveOptionsAfterCommand(app, c.args, stay), c.moved);
+}
+
 TEST_F(CommandLineTest, HelpListsTheCommandsAndEachCommandsOptions) {
   const test::CommandRun all = Run({"help"});
   EXPECT_EQ(all.exitCode, 0);
@@ -139,6 +169,12 @@ TEST_F(CommandLineTest, HelpListsTheCommandsAndEachCommandsOptions) {
   EXPECT_NE(play.out.find("--song"), std::string::npos);
   EXPECT_EQ(Run({"play", "--help"}).out, play.out);
   EXPECT_EQ(Run({"--help", "play"}).out, play.out) << "--help before the command is the command's";
+  const test::CommandRun get = Run({"help", "prefs", "get"});
+  EXPECT_EQ(get.exitCode, 0) << get.err;
+  EXPECT_EQ(get.out, Run({"prefs", "get", "--help"}).out);
+  const test::CommandRun wrong = Run({"help", "prefs", "nosuch"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err, "vantorel help: there is no command \"prefs nosuch\" — `vantorel help prefs` lists the commands\n");
 }
 
 }  // namespace

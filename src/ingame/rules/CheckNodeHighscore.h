@@ -24,7 +24,7 @@ class FilterNodeHighScore {
 class CheckNodeHighscore {
  public:
   // `highScore` is the best score of the song being played, read once;
-  // `currentPoints` gives the player's points now (GameManager.GetPlayerPoint).
+  // `currentPoints` gives the player's points now (the play's point counter).
   CheckNodeHighscore(int highScore, std::function<int()> currentPoints);
 
   void Find(INode* node, int currPoint);

@@ -19,7 +19,7 @@ struct StarMeterReading {
 
 // What the rating needs to know about the play when it is read.
 struct StarPlayState {
-  bool normalMode = true;  // GameManager.gameType is ModePlay::Normal
+  bool normalMode = true;  // the play is a Normal play (ModePlay::Normal)
   int endlessLevel = 0;    // completed passes
   int currentFrame = 0;    // of the music-analysis component
   int totalFrames = 0;
