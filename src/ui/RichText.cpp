@@ -79,7 +79,8 @@ std::vector<std::string> UnbreakableUnits(const std::string& word) {
 
 // A line's pieces, in reading order, cut where the direction changes and put
 // in screen order. A run that reads right to left shows its pieces from the right.
-void ReorderLine(RichLine& line, bool paragraphRightToLeft, const MeasureFn& measure) {
+void ReorderLine(RichLine& line, std::string_view paragraph, std::size_t lineStart, bool paragraphRightToLeft,
+                 const MeasureFn& measure) {
   line.rightToLeft = paragraphRightToLeft;
   std::string text;
   std::vector<std::size_t> starts;
@@ -87,7 +88,17 @@ void ReorderLine(RichLine& line, bool paragraphRightToLeft, const MeasureFn& mea
     starts.push_back(text.size());
     text += p.text;
   }
-  const std::vector<BidiRun> runs = VisualRuns(text, paragraphRightToLeft);
+  // The line as it stands in its paragraph; the runs' offsets are made the line's own.
+  std::vector<BidiRun> runs;
+  if (lineStart <= paragraph.size() && paragraph.substr(lineStart, text.size()) == text) {
+    runs = VisualRuns(paragraph, lineStart, lineStart + text.size(), paragraphRightToLeft);
+    for (BidiRun& r : runs) {
+      r.begin -= lineStart;
+      r.end -= lineStart;
+    }
+  } else {
+    runs = VisualRuns(text, paragraphRightToLeft);
+  }
   const TextDirection only = paragraphRightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
   if (runs.size() <= 1 && (line.pieces.size() <= 1 || !paragraphRightToLeft)) {
     for (RichPiece& p : line.pieces) p.direction = only;
@@ -204,25 +215,29 @@ std::string StripRichText(std::string_view text) {
 std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float maxWidth,
                                      const MeasureFn& measure) {
   std::vector<RichLine> lines(1);
-  // Whether each paragraph (the text between two "\n") reads right to left.
-  std::vector<bool> paragraphRightToLeft;
-  {
-    std::string all;
-    for (const RichRun& run : runs) all += run.text;
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t end = all.find('\n', start);
-      paragraphRightToLeft.push_back(
-          ParagraphReadsRightToLeft(std::string_view(all).substr(start, end == std::string::npos ? end : end - start)));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+  // The paragraphs (the text between two "\n") and whether each reads right
+  // to left; a line is put in order within its paragraph, where `lineStart`
+  // (a byte offset of the whole text) says it begins.
+  std::string all;
+  for (const RichRun& run : runs) all += run.text;
+  struct Paragraph {
+    std::size_t begin, end;
+    bool rightToLeft;
+  };
+  std::vector<Paragraph> paragraphs;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(all.find('\n', start), all.size());
+    paragraphs.push_back({start, end, ParagraphReadsRightToLeft(std::string_view(all).substr(start, end - start))});
+    if (end == all.size()) break;
+    start = end + 1;
   }
   std::size_t paragraph = 0;
+  std::size_t lineStart = 0;
   float x = 0;
-  auto place = [&](const std::string& t, const RichRun& run) {
+  auto place = [&](const std::string& t, const RichRun& run, std::size_t at) {
     const float w = measure(t, run.bold);
     RichLine& line = lines.back();
+    if (line.pieces.empty()) lineStart = at;
     if (!line.pieces.empty() && line.pieces.back().color == run.color && line.pieces.back().bold == run.bold) {
       RichPiece& p = line.pieces.back();
       p.text += t;
@@ -249,11 +264,14 @@ std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float max
       break;
     }
     line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().width;
-    ReorderLine(line, paragraphRightToLeft[paragraph], measure);
+    const Paragraph& par = paragraphs[paragraph];
+    ReorderLine(line, std::string_view(all).substr(par.begin, par.end - par.begin), lineStart - par.begin,
+                par.rightToLeft, measure);
     lines.emplace_back();
     x = 0;
   };
   const bool wrap = maxWidth > 0;
+  std::size_t runStart = 0;  // the run's offset in the whole text
   for (const RichRun& run : runs) {
     std::size_t i = 0;
     const std::string& s = run.text;
@@ -265,23 +283,26 @@ std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float max
         continue;
       }
       if (s[i] == ' ') {
-        if (!lines.back().pieces.empty() || !wrap) place(" ", run);
+        if (!lines.back().pieces.empty() || !wrap) place(" ", run, runStart + i);
         ++i;
         continue;
       }
+      const std::size_t wordStart = i;
       std::size_t end = s.find_first_of(" \n", i);
       if (end == std::string::npos) end = s.size();
       std::string word = s.substr(i, end - i);
       i = end;
       if (!wrap) {
-        place(word, run);
+        place(word, run, runStart + wordStart);
         continue;
       }
+      std::size_t unitAt = runStart + wordStart;
       for (const std::string& unit : UnbreakableUnits(word)) {
         const float w = measure(unit, run.bold);
         if (x + w > maxWidth && !lines.back().pieces.empty()) finishLine();
         if (w <= maxWidth) {
-          place(unit, run);
+          place(unit, run, unitAt);
+          unitAt += unit.size();
           continue;
         }
         // Too wide for any line: break it between characters.
@@ -293,12 +314,14 @@ std::vector<RichLine> LayoutRichText(const std::vector<RichRun>& runs, float max
             if (x + measure(std::string_view(unit).substr(start, next - start), run.bold) > maxWidth) break;
             cut = next;
           }
-          place(unit.substr(start, cut - start), run);
+          place(unit.substr(start, cut - start), run, unitAt + start);
           start = cut;
           if (start < unit.size()) finishLine();
         }
+        unitAt += unit.size();
       }
     }
+    runStart += s.size();
   }
   finishLine();
   lines.pop_back();

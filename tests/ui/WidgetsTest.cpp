@@ -141,6 +141,14 @@ TEST(RichTextTest, EachLineOfAnArabicParagraphReadsRightToLeft) {
       EXPECT_FLOAT_EQ(lines[l].pieces[k].x, want[l][k].x);
     }
   }
+  // A line is ordered within its paragraph: the comma that ends it between two
+  // Latin words reads with them, not with the Arabic around.
+  const auto list = LayoutRichText(ParseRichText("ملف (mp3, wav, ogg) جاهز", kBase), 150, measure);
+  ASSERT_EQ(list.size(), 2u);
+  ASSERT_EQ(list[0].pieces.size(), 2u);
+  EXPECT_EQ(list[0].pieces[0].text, "mp3, wav,");
+  EXPECT_EQ(list[0].pieces[1].text, "ملف (");
+  EXPECT_FLOAT_EQ(list[0].pieces[1].x, 90);
   // A coloured amount inside an Arabic sentence stands where the sentence puts it.
   const auto gold = LayoutRichText(ParseRichText("لديك <color=red>1,500</color> ذهب", kBase), 0, measure);
   ASSERT_EQ(gold.size(), 1u);

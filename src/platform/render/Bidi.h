@@ -26,9 +26,15 @@ struct BidiRun {
   bool rightToLeft = false;
 };
 
-// One line of a paragraph that reads `paragraphRightToLeft`, as runs of one
-// direction from the left edge to the right. Blanks at the line's end take
-// the paragraph's direction. Empty for an empty line.
+// The line [lineBegin, lineEnd) of a paragraph that reads
+// `paragraphRightToLeft`, as runs of one direction from the left edge to the
+// right, in byte ranges of the paragraph. The directions are worked out on
+// the whole paragraph (a comma between two Latin words on two lines is
+// Latin), then the line is put in order; blanks at its end take the
+// paragraph's direction. Empty for an empty line.
+std::vector<BidiRun> VisualRuns(std::string_view paragraph, std::size_t lineBegin, std::size_t lineEnd,
+                                bool paragraphRightToLeft);
+// A paragraph of one line.
 std::vector<BidiRun> VisualRuns(std::string_view line, bool paragraphRightToLeft);
 
 }  // namespace vt

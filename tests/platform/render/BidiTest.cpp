@@ -60,6 +60,25 @@ TEST(Bidi, TheParagraphNotTheLineSetsTheDirection) {
   EXPECT_TRUE(OnScreen("", true).empty());
 }
 
+// Directions come from the whole paragraph, then each line is put in order:
+// the comma that ends a line between two Latin words stays with them.
+TEST(Bidi, ALineIsOrderedWithinItsParagraph) {
+  const std::string paragraph = "ملف (mp3, wav, ogg) جاهز";
+  const std::string first = "ملف (mp3, wav,";
+  ASSERT_EQ(paragraph.rfind(first, 0), 0u);
+  std::vector<Shown> shown;
+  for (const BidiRun& r : VisualRuns(paragraph, 0, first.size(), true))
+    shown.push_back({paragraph.substr(r.begin, r.end - r.begin), r.rightToLeft});
+  EXPECT_EQ(shown, (std::vector<Shown>{{"mp3, wav,", false}, {"ملف (", true}}));
+  // The line alone would read its last comma as Arabic.
+  EXPECT_EQ(OnScreen(first, true), (std::vector<Shown>{{",", true}, {"mp3, wav", false}, {"ملف (", true}}));
+  const std::size_t second = first.size() + 1;
+  shown.clear();
+  for (const BidiRun& r : VisualRuns(paragraph, second, paragraph.size(), true))
+    shown.push_back({paragraph.substr(r.begin, r.end - r.begin), r.rightToLeft});
+  EXPECT_EQ(shown, (std::vector<Shown>{{") جاهز", true}, {"ogg", false}}));
+}
+
 TEST(Bidi, ParagraphDirectionFollowsTheFirstStrongLetter) {
   struct Case {
     const char* text;

@@ -71,11 +71,22 @@ bool ReadsRightToLeft(std::string_view utf8, TextDirection direction) {
 }
 
 std::vector<BidiRun> VisualRuns(std::string_view line, bool paragraphRightToLeft) {
-  if (line.empty()) return {};
-  if (!paragraphRightToLeft && !MayHoldRightToLeft(line)) return {{0, line.size(), false}};
-  const Decoded d = Decode(line);
+  return VisualRuns(line, 0, line.size(), paragraphRightToLeft);
+}
+
+std::vector<BidiRun> VisualRuns(std::string_view paragraph, std::size_t lineBegin, std::size_t lineEnd,
+                                bool paragraphRightToLeft) {
+  lineEnd = std::min(lineEnd, paragraph.size());
+  if (lineBegin >= lineEnd) return {};
+  if (!paragraphRightToLeft && !MayHoldRightToLeft(paragraph)) return {{lineBegin, lineEnd, false}};
+  const Decoded d = Decode(paragraph);
   const auto n = static_cast<FriBidiStrIndex>(d.chars.size());
-  if (n == 0) return {};
+  // The line's characters: from the one at lineBegin to the last before lineEnd.
+  const auto first = static_cast<FriBidiStrIndex>(
+      std::lower_bound(d.offsets.begin(), d.offsets.end() - 1, lineBegin) - d.offsets.begin());
+  const auto end = static_cast<FriBidiStrIndex>(
+      std::lower_bound(d.offsets.begin(), d.offsets.end() - 1, lineEnd) - d.offsets.begin());
+  if (first >= end) return {};
   const std::vector<FriBidiCharType> types = TypesOf(d);
   std::vector<FriBidiBracketType> brackets(d.chars.size());
   fribidi_get_bracket_types(d.chars.data(), n, types.data(), brackets.data());
@@ -83,28 +94,29 @@ std::vector<BidiRun> VisualRuns(std::string_view line, bool paragraphRightToLeft
   FriBidiParType base = paragraphRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   std::vector<FriBidiStrIndex> map(d.chars.size());
   for (FriBidiStrIndex i = 0; i < n; ++i) map[static_cast<std::size_t>(i)] = i;
-  const bool laidOut = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) != 0 &&
-                       fribidi_reorder_line(0, types.data(), n, 0, base, levels.data(), nullptr, map.data()) != 0;
-  if (!laidOut) return {{0, line.size(), paragraphRightToLeft}};  // out of memory: one run, unordered
+  const bool laidOut =
+      fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) != 0 &&
+      fribidi_reorder_line(0, types.data(), end - first, first, base, levels.data(), nullptr, map.data()) != 0;
+  if (!laidOut) return {{lineBegin, lineEnd, paragraphRightToLeft}};  // out of memory: one run, unordered
 
   // Neighbours on screen that are neighbours in reading order, at one level, form a run.
   std::vector<BidiRun> runs;
-  std::size_t first = 0, last = 0;  // the run's characters in reading order
+  std::size_t from = 0, to = 0;  // the run's characters in reading order
   FriBidiLevel level = 0;
-  for (std::size_t v = 0; v < map.size(); ++v) {
+  for (auto v = static_cast<std::size_t>(first); v < static_cast<std::size_t>(end); ++v) {
     const auto at = static_cast<std::size_t>(map[v]);
     const bool rtl = (levels[at] & 1) != 0;
-    const bool continues = v > 0 && levels[at] == level && (rtl ? at + 1 == first : at == last + 1);
+    const bool continues = v > static_cast<std::size_t>(first) && levels[at] == level && (rtl ? at + 1 == from : at == to + 1);
     if (continues) {
-      first = std::min(first, at);
-      last = std::max(last, at);
+      from = std::min(from, at);
+      to = std::max(to, at);
       continue;
     }
-    if (v > 0) runs.push_back({d.offsets[first], d.offsets[last + 1], (level & 1) != 0});
-    first = last = at;
+    if (v > static_cast<std::size_t>(first)) runs.push_back({d.offsets[from], d.offsets[to + 1], (level & 1) != 0});
+    from = to = at;
     level = levels[at];
   }
-  runs.push_back({d.offsets[first], d.offsets[last + 1], (level & 1) != 0});
+  runs.push_back({d.offsets[from], d.offsets[to + 1], (level & 1) != 0});
   return runs;
 }
 
