@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "ui/RectTransform.h"
@@ -14,6 +15,13 @@ namespace {
 // A glow is a stack of faint, growing copies of the shape; more steps band less.
 constexpr int kGlowSteps = 8;
 constexpr float kGlowStepAlpha = 0.055f;
+
+// The part of a rounded rectangle that lies between its corner arcs, where
+// it is sure to cover every pixel.
+Rect InsideCorners(Rect rect, float radius) {
+  radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+  return {rect.x + radius, rect.y + radius, rect.w - 2 * radius, rect.h - 2 * radius};
+}
 
 Color Multiply(Color a, Color b, float alpha) {
   auto m = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x * y / 255); };
@@ -174,9 +182,23 @@ void UiImage::Draw(UiDrawContext& ctx, const RectTransform& rt) {
   }
   const float radius = std::min(cornerRadius * s, std::min(body.w, body.h) * 0.5f);
   if (whole) {
+    // The glow's middle lies under the outline (or the body) when that is
+    // opaque: only the ring of it that shows is filled.
+    const Color outlineColor = WithAlpha(glowColor, a);
+    const Color bodyColor = col;
+    std::optional<Rect> hidden;
+    if (outline > 0 && outlineColor.a == 255) {
+      hidden = InsideCorners(Grow(body, outline * s), radius + outline * s);
+    } else if (bodyColor.a == 255) {
+      hidden = InsideCorners(body, radius);
+    }
     for (int k = kGlowSteps; k >= 1 && glow > 0; --k) {
       const float g = glow * s * k / kGlowSteps;
-      r.FillRoundedRect(Grow(body, g), radius + g, WithAlpha(glowColor, a * kGlowStepAlpha), BlendMode::Additive);
+      const Color layer = WithAlpha(glowColor, a * kGlowStepAlpha);
+      if (hidden)
+        r.FillRoundedRectAround(Grow(body, g), radius + g, *hidden, layer, BlendMode::Additive);
+      else
+        r.FillRoundedRect(Grow(body, g), radius + g, layer, BlendMode::Additive);
     }
     if (outline > 0) r.FillRoundedRect(Grow(body, outline * s), radius + outline * s, WithAlpha(glowColor, a));
   }

@@ -660,6 +660,53 @@ TEST_F(WidgetTest, SliderFollowsTheFinger) {
   EXPECT_EQ(changes.size(), 3u) << "no change, no event";
 }
 
+TEST_F(WidgetTest, AGlowFillsOnlyTheRingThatShowsAroundAnOpaqueEdge) {
+  UiImage *edged = nullptr, *opaque = nullptr, *seeThrough = nullptr;
+  Build([&] {
+    edged = ui_build::Panel("Edged", C(), Color{255, 60, 200, 255});
+    opaque = ui_build::Panel("Opaque", C(), Color{255, 60, 200, 255});
+    seeThrough = ui_build::Panel("SeeThrough", C(), Color{255, 60, 200, 255});
+    for (UiImage* panel : {edged, opaque, seeThrough}) ui_build::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+  });
+  opaque->outline = 0;
+  opaque->color = Color{20, 20, 40, 255};
+  seeThrough->outline = 0;
+  seeThrough->color = Color{20, 20, 40, 200};
+  struct Case {
+    UiImage* panel;
+    float alpha;
+    bool onlyTheRing;
+  };
+  const Case cases[] = {
+      {edged, 1.0f, true},        // under the opaque outline
+      {opaque, 1.0f, true},       // under the opaque body
+      {seeThrough, 1.0f, false},  // the body lets the glow's middle show
+      {edged, 0.5f, false},       // fading: the outline lets it show too
+  };
+  HeadlessRenderer r(1280, 720);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel->gameObject()->name + " at " + std::to_string(c.alpha));
+    for (UiImage* panel : {edged, opaque, seeThrough}) panel->gameObject()->SetActive(panel == c.panel);
+    c.panel->alpha = c.alpha;
+    r.Clear({});
+    UiRoot::DrawAll(r);
+    int layers = 0;
+    for (const DrawCall& call : r.Calls()) {
+      if (call.blend != BlendMode::Additive) continue;
+      ++layers;
+      const float bounds = call.rect.w * call.rect.h;
+      if (c.onlyTheRing) {
+        ASSERT_EQ(call.kind, DrawKind::Triangles);
+        EXPECT_LT(call.filledArea, 0.3f * bounds);
+      } else {
+        EXPECT_EQ(call.kind, DrawKind::RoundedRect);
+      }
+    }
+    EXPECT_EQ(layers, 8);
+    c.panel->alpha = 1;
+  }
+}
+
 TEST_F(WidgetTest, DrawsInOrderClipsAndSkipsHiddenObjects) {
   UiText *title = nullptr, *hidden = nullptr;
   Build([&] {

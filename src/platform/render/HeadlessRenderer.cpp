@@ -1,6 +1,7 @@
 #include "platform/render/HeadlessRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,11 @@ void HeadlessRenderer::DrawTriangles(std::span<const Vertex2D> vertices, ImageId
   call.blend = blend;
   call.image = image;
   call.vertexCount = vertices.size();
+  call.filledArea = 0;
+  for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+    const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+    call.filledArea += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+  }
   calls_.push_back(call);
 }
 

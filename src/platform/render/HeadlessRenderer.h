@@ -25,6 +25,7 @@ struct DrawCall {
   ImageId image;
   std::string text;
   std::size_t vertexCount = 0;  // for Triangles
+  float filledArea = -1;        // for Triangles: pixels their triangles cover
 };
 
 class HeadlessRenderer : public Renderer {

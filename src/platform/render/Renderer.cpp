@@ -25,6 +25,12 @@ void Renderer::DoFillRoundedRect(Rect rect, float radius, Color color, BlendMode
   DrawTriangles(v, {}, blend);
 }
 
+void Renderer::FillRoundedRectAround(Rect rect, float radius, Rect hole, Color color, BlendMode blend) {
+  auto& v = Scratch();
+  tessellate::RoundedRectAround(v, rect, radius, hole, color);
+  DrawTriangles(v, {}, blend);
+}
+
 void Renderer::DoFillGradient(Rect rect, Color from, Color to, GradientDirection direction,
                             BlendMode blend) {
   auto& v = Scratch();

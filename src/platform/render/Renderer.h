@@ -36,6 +36,9 @@ class Renderer {
   void FillRoundedRect(Rect rect, float radius, Color color, BlendMode blend = BlendMode::Alpha) {
     DoFillRoundedRect(rect, radius, color, blend);
   }
+  // The rounded rectangle outside `hole`: for a shape whose middle something
+  // opaque drawn later hides, so those pixels are not filled twice.
+  void FillRoundedRectAround(Rect rect, float radius, Rect hole, Color color, BlendMode blend = BlendMode::Alpha);
   // `from` at the top (vertical) or left (horizontal) edge, `to` at the other.
   void FillGradient(Rect rect, Color from, Color to, GradientDirection direction,
                     BlendMode blend = BlendMode::Alpha) {

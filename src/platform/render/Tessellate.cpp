@@ -69,6 +69,34 @@ void RoundedRect(std::vector<Vertex2D>& out, Rect r, float radius, Color color) 
   Fan(out, {r.x + r.w - radius, r.y + radius}, radius, 1.5f * kPi, 2 * kPi, segments, color);
 }
 
+void RoundedRectAround(std::vector<Vertex2D>& out, Rect r, float radius, Rect hole, Color color) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+  const float bandX = radius <= 0.5f ? r.x : r.x + radius;
+  const float bandW = radius <= 0.5f ? r.w : r.w - 2 * radius;
+  const float left = std::max(hole.x, bandX), right = std::min(hole.x + hole.w, bandX + bandW);
+  const float top = std::max(hole.y, r.y), bottom = std::min(hole.y + hole.h, r.y + r.h);
+  if (right <= left || bottom <= top) {
+    RoundedRect(out, r, radius, color);
+    return;
+  }
+  // The middle band of the shape around the hole, then its sides and corners as RoundedRect has them.
+  auto piece = [&out, color](Rect part) {
+    if (part.w > 0 && part.h > 0) Rectangle(out, part, color);
+  };
+  piece({bandX, r.y, bandW, top - r.y});
+  piece({bandX, bottom, bandW, r.y + r.h - bottom});
+  piece({bandX, top, left - bandX, bottom - top});
+  piece({right, top, bandX + bandW - right, bottom - top});
+  if (radius <= 0.5f) return;
+  Rectangle(out, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
+  Rectangle(out, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
+  int segments = std::max(2, SegmentsFor(radius) / 4);
+  Fan(out, {r.x + r.w - radius, r.y + r.h - radius}, radius, 0, kPi / 2, segments, color);
+  Fan(out, {r.x + radius, r.y + r.h - radius}, radius, kPi / 2, kPi, segments, color);
+  Fan(out, {r.x + radius, r.y + radius}, radius, kPi, 1.5f * kPi, segments, color);
+  Fan(out, {r.x + r.w - radius, r.y + radius}, radius, 1.5f * kPi, 2 * kPi, segments, color);
+}
+
 void Circle(std::vector<Vertex2D>& out, Vec2 centre, float radius, Color color) {
   if (radius <= 0) return;
   Fan(out, centre, radius, 0, 2 * kPi, SegmentsFor(radius), color);

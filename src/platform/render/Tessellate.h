@@ -15,6 +15,10 @@ void Rectangle(std::vector<Vertex2D>& out, Rect rect, Color color);
 void Gradient(std::vector<Vertex2D>& out, Rect rect, Color from, Color to,
               GradientDirection direction);
 void RoundedRect(std::vector<Vertex2D>& out, Rect rect, float radius, Color color);
+// The same rounded rectangle with `hole` left out: the pixels it covers are
+// exactly the rounded rectangle's outside the hole. The hole is cut to the
+// part of the shape between its corner arcs; an empty one leaves it whole.
+void RoundedRectAround(std::vector<Vertex2D>& out, Rect rect, float radius, Rect hole, Color color);
 void Circle(std::vector<Vertex2D>& out, Vec2 centre, float radius, Color color);
 void Ring(std::vector<Vertex2D>& out, Vec2 centre, float radius, float thickness, Color color);
 void Line(std::vector<Vertex2D>& out, Vec2 from, Vec2 to, float thickness, Color color);
