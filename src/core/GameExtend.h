@@ -22,7 +22,7 @@ class GameExtend {
   // Parsed as a decimal integer first; a text that is not one comes back unchanged.
   static std::string ToMiniMoney(const std::string& money);
 
-  // Ours: the name of a difficulty 0..3 (easy, normal, hard, legend; outside
+  // The name of a difficulty 0..3 (easy, normal, hard, legend; outside
   // values read as the nearest) in the current language.
   static std::string LevelName(int level);
 

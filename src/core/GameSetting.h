@@ -47,7 +47,7 @@ class GameSetting : public Component {
   static void SetEffectsVolume(float volume);
   static bool ActiveSoundSlash();
   static void SetActiveSoundSlash(bool on);
-  // Ours: own-music hits tick (PrefsKey::HIT_SOUNDS); saved at once.
+  // Own-music hits tick (PrefsKey::HIT_SOUNDS); saved at once.
   static bool HitSounds();
   static void SetHitSounds(bool on);
   static bool ActiveHighEffect();

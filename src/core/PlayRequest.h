@@ -42,10 +42,10 @@ struct PlayRequest {
   PendingClipPtr pendingClip;
   std::optional<MatchOpponent> opponent;  // a match (PvP, Champion)
   int stake = 0;          // gold held for a versus match (PvP)
-  // Ours: the tutorial's teaching play: slow nodes, a steering hint on
+  // The tutorial's teaching play: slow nodes, a steering hint on
   // screen and hearts that go slowly, so a newcomer has time to learn.
   bool teaching = false;
-  // Ours: a practice play: no hearts to lose, no gold to pick up, nothing
+  // A practice play: no hearts to lose, no gold to pick up, nothing
   // stored or paid at its end, the music at `practiceSpeed` (0.75 or 1) and,
   // when loopTo > loopFrom, the section between those shares of the song
   // (0..1) played over and over.

@@ -73,7 +73,7 @@ class PrefsKey {
       FIRST_PLAY_ITEM, MY_VERSION_GAME, ASK_PERMISSION_COUNT, COUNT_ENDGAME_REWARD_2, COUNT_STAR_REWARD,
       LIST_LOSE_ITEM, COUNT_TAKE_FROM_STORE_STAR};
 
-  // Ours: the keys the game uses under literal names, gathered here so that
+  // The keys the game uses under literal names, gathered here so that
   // every stored string is found in one file. Writers of the last four do not
   // save at once.
   static constexpr const char* SONG_MODE_STAR = "songmodestar";         // + song-mode id: int, 0: best stars 0..3
@@ -87,25 +87,25 @@ class PrefsKey {
   static constexpr const char* ACTIVE_VIBRATE = "activeVibrate";        // int, 0: inverted, 1 = vibration off
   static constexpr const char* VALUE_SENSITIVE = "valuesensitive";      // float, 1.0: steering sensitivity
   static constexpr const char* IS_MUTE = "ismute";                      // int, 0: 1 = music muted
-  // Ours, beside the game's own: milliseconds the player hears the music
+  // Milliseconds the player hears the music
   // after the clock reports it (positive) or before (negative); the play's
   // frame clock runs that much behind so nodes meet the goal on the beat heard.
   static constexpr const char* AUDIO_OFFSET_MS = "audiooffsetms";       // int, 0: -500..500
   static constexpr const char* VISUAL_OFFSET_MS = "visualoffsetms";     // int, 0: -500..500, the display's lag behind the sound
-  // Ours: the settings screen's sound levels and window shape. The window's
+  // The settings screen's sound levels and window shape. The window's
   // size is in points; 0 keeps the game's default size.
   static constexpr const char* MUSIC_VOLUME = "musicvolume";            // float, 1.0: 0..1
   static constexpr const char* EFFECTS_VOLUME = "effectsvolume";        // float, 1.0: 0..1
   static constexpr const char* FULLSCREEN = "fullscreen";               // int, 0: 1 = fullscreen
   static constexpr const char* WINDOW_WIDTH = "windowwidth";            // int, 0
   static constexpr const char* WINDOW_HEIGHT = "windowheight";          // int, 0
-  // Ours: whether the first-start tutorial (the dialogue and the teaching
+  // Whether the first-start tutorial (the dialogue and the teaching
   // play) has been shown or skipped; settings can show it again.
   static constexpr const char* TUTORIAL_SEEN = "tutorialseen";          // int, 0: 1 = shown once
-  // Ours: the first start asks the player's name once, after the tutorial
+  // The first start asks the player's name once, after the tutorial
   // (or its skip); 1 from the first start until that question is answered.
   static constexpr const char* ASK_NAME = "askname";                    // int, 0: 1 = still to ask
-  // Ours, for the matches: the player's last play of a catalogue song mode
+  // For the matches: the player's last play of a catalogue song mode
   // ("total,maxCombo,misses,perfect,great"), the finished catalogue plays,
   // the open league as JSON, its stake while open, a damaged league text
   // kept aside, and the league titles won.
@@ -115,18 +115,18 @@ class PrefsKey {
   static constexpr const char* LEAGUE_STAKE = "championleaguestake";    // int, 0: gold held by the open league
   static constexpr const char* LEAGUE_DAMAGED = "championleaguedamaged";  // string: the last damaged record
   static constexpr const char* LEAGUE_TITLES = "championleaguetitles";  // int, 0: leagues won
-  // Ours, beside the game's own day numbers: the calendar dates (yyyymmdd,
+  // Beside the day numbers: the calendar dates (yyyymmdd,
   // see LocalDate) of the last login reward and of the last video-spin reset,
   // so the daily resets compare whole dates rather than the day of the month.
   static constexpr const char* LAST_DAY_LOGIN_DATE = "p_day_login_date";  // int, 0: date the login reward was taken
   static constexpr const char* LAST_LOGIN_DATE = "p_last_login_date";     // int, 0: date the video-spin count was reset
-  // Ours: + catalogue song id: int, 0: 1 once the song was first downloaded
+  // Key + catalogue song id: int, 0: 1 once the song was first downloaded
   // (counted once as a collected song).
   static constexpr const char* SONG_COLLECTED = "songcollected";
-  // Ours: a soft tick on every node shot in own-music plays (which play no
+  // A soft tick on every node shot in own-music plays (which play no
   // shot sounds).
   static constexpr const char* HIT_SOUNDS = "hitsounds";               // int, 1: 1 = ticks on
-  // Ours: how the player steers on a desktop (SteeringSettings): the mouse's
+  // How the player steers on a desktop (SteeringSettings): the mouse's
   // position or a drag, the keys that step a lane left and right (two each,
   // by name), the lanes a second a held key glides, and whether a pad's stick
   // places the cross-hair or steps lanes.

@@ -1,5 +1,5 @@
 #pragma once
-// Ours: how a desktop player steers, stored under the PrefsKey steering keys.
+// How a desktop player steers, stored under the PrefsKey steering keys.
 // The mouse's position places the cross-hair (pointer, the default) or a
 // button-held drag moves it (drag, as a finger does); each direction has two
 // keys that step one lane a tap and glide lane by lane while held (Left/A and

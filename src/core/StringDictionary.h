@@ -62,11 +62,11 @@ class StringDictionary {
   // when the slot is past the end. An empty array gives empty text (logged).
   static std::string DetechLanguage(std::span<const std::string_view> locationString);
 
-  // Ours: the shortage alert for a price in gold, STRING_107 + the amount in
+  // The shortage alert for a price in gold, STRING_107 + the amount in
   // the money format + STRING_102 ("Not enough gold. You need 100 Gold").
   static std::string NotEnoughGold(int price);
 
-  // Ours: whether the current language reads right to left (Arabic), so its
+  // Whether the current language reads right to left (Arabic), so its
   // screens are laid out mirrored.
   static bool LanguageReadsRightToLeft();
 
@@ -80,13 +80,13 @@ class StringDictionary {
   static std::string Get(std::string_view key);
   static std::string Get(std::string_view key, std::string_view language);
 
-  // Ours: a key's text in the current language with "{0}", "{1}", ... replaced
+  // A key's text in the current language with "{0}", "{1}", ... replaced
   // by the values, so each language puts the amounts and names where its
   // sentence needs them. A mark without a value stays as it is.
   static std::string Format(std::string_view key, std::initializer_list<std::string_view> values);
   static std::string Format(std::string_view key, const std::vector<std::string>& values);
 
-  // Ours: a counted text ("Collect {0} songs") in the form its language gives
+  // A counted text ("Collect {0} songs") in the form its language gives
   // `count` (PluralRules.h: its forms are separated by "|"), with the marks
   // replaced as Format does; the caller passes the count's shown form among
   // the values. Get and Format read a counted text's last form.

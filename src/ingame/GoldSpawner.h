@@ -25,7 +25,7 @@ class GoldSpawner : public Component {
   void OnDisable() override;
   void FixedUpdate() override;
 
-  // Ours: whether lane `i` has no active node on the gold's way.
+  // Whether lane `i` has no active node on the gold's way.
   bool LaneIsFree(std::size_t lane) const;
 
   std::vector<GameObject*> lanes;     // lane anchors: where gold starts

@@ -53,7 +53,7 @@ class CheckMarkRewardUI : public Component {
   int maxCount = 4;
   int timeDelay = 2500;
 
-  // Ours: as on the star store.
+  // As on the star store.
   std::function<bool()> isNetworkReachable;
   bool inEditor = false;
 

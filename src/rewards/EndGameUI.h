@@ -11,7 +11,7 @@
 // (a scene may set a delay in game time; half of it on the finish that asks
 // for a rating).
 //
-// Ours beside the authored fields: the difficulty played, the hits and
+// Beside the authored fields: the difficulty played, the hits and
 // misses, "NEW BEST" with the best it beat (else the best to beat), and the
 // gold picked up in play, shown even when none was.
 #include <string>
@@ -34,7 +34,7 @@ class EndGameUI : public Component {
   // Raises the end-of-play events the quests count.
   void CountTheEnd();
 
-  // Ours: whether the button row has been shown (its delay is over).
+  // Whether the button row has been shown (its delay is over).
   bool buttonsShown() const { return buttonsShown_; }
 
   std::vector<GameObject*> Stars;
@@ -52,7 +52,7 @@ class EndGameUI : public Component {
   UiText* txtHits = nullptr;        // ours
   UiText* txtMisses = nullptr;      // ours
 
-  // Ours: the best line for a result, in the current language.
+  // The best line for a result, in the current language.
   static std::string BestText(const PlayResult& result);
 
  private:

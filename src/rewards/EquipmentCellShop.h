@@ -43,7 +43,7 @@ class EquipmentCellShop : public Component {
   UiText* tmpPrice = nullptr;
   EquipItemInfo* info = nullptr;
   std::function<void()> update;
-  // Ours: the title, the locked item's lock mark, the price row and the shop's click gate.
+  // The title, the locked item's lock mark, the price row and the shop's click gate.
   UiText* txtTitle = nullptr;
   GameObject* goLock = nullptr;
   GameObject* goPrice = nullptr;  // the price row with its coin

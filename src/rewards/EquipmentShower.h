@@ -31,7 +31,7 @@ class EquipmentShower : public Component {
   std::vector<EquipmentCellShop*> cells;
   PanelEquipInfo info;
   ShopClickGate* gate = nullptr;  // ours: shared by the shop's cells
-  // Ours: runs after the page is rebuilt (the shop refreshes its gold).
+  // Runs after the page is rebuilt (the shop refreshes its gold).
   std::function<void()> onChanged;
 };
 

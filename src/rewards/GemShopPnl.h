@@ -42,7 +42,7 @@ class GemShopPnl : public PanelCore, public UiDialogKeys {
   int maxCount = 3;
   std::string keyCount = "countgoldrewardvideo";
   std::string keyDay = "countgoldrewardday";
-  // Ours: today's date as yyyymmdd (local time when not set), the draws of
+  // Today's date as yyyymmdd (local time when not set), the draws of
   // the amount, and the labels.
   std::function<int()> today;
   std::shared_ptr<RandomSource> random;

@@ -4,7 +4,7 @@
 // (scale 0 → 1 over 0.7 s) and offers take at once and refuse after
 // delayLose ms; a refuse button once shown stays shown until the popup is
 // created again. The answer's callback runs before the box shrinks away; the
-// popup switches off when neither box is open. Ours: each box names the item
+// popup switches off when neither box is open. Each box names the item
 // it offers, and a box open alone stands in the middle of the screen (two
 // stand side by side, `boxSpacing` apart).
 #include <functional>
@@ -47,7 +47,7 @@ class GetRewardAlertUI : public Component {
   int delayLose = 2000;
   UiText* txtNameAirCraft = nullptr;  // ours
   UiText* txtNameNode = nullptr;      // ours
-  // Ours: the offered item as the shop and the play draw it; the boxes' icons
+  // The offered item as the shop and the play draw it; the boxes' icons
   // stay for an item with no model.
   UiModelView* modelAirCraft = nullptr;
   UiModelView* modelNode = nullptr;

@@ -20,7 +20,7 @@ class ItemNextSongUI : public Component {
   void OnClickPlay();
 
   int idNextMode = 0;
-  // Ours: the offered song (none: no offer), and the play start.
+  // The offered song (none: no offer), and the play start.
   SongItemInfo* nextSong = nullptr;
   std::function<void(const PlayRequest&)> startPlay;
 

@@ -56,12 +56,12 @@ class LoginRewardUI : public PanelCore, public UiDialogKeys {
   GameObject* tfMain = nullptr;
   UiButton* btnX2 = nullptr;
   RectTransform* tfParen2 = nullptr;
-  // Ours: the collect button, the note shown when today's reward is taken,
+  // The collect button, the note shown when today's reward is taken,
   // and the network check of the doubled reward.
   UiButton* btnCollect = nullptr;
   GameObject* goComeBack = nullptr;
   std::function<bool()> isNetworkReachable;
-  // Ours: tiles sit side by side in their row, tileStep apart.
+  // Tiles sit side by side in their row, tileStep apart.
   float tileStep = 194;
   float tileGap = 14;
 

@@ -29,7 +29,7 @@ class ItemQuestUI : public Component {
   UiText* txtProgress = nullptr;
   UiButton* btnCollect = nullptr;
   QuestInfo* info = nullptr;
-  // Ours: the progress bar (its fill follows progress / target).
+  // The progress bar (its fill follows progress / target).
   UiImage* imgProgress = nullptr;
   std::function<bool()> isNetworkReachable;
   std::function<void()> onCollected;  // after the row switched itself off
@@ -48,7 +48,7 @@ class QuestUIPnl : public PanelCore, public UiDialogKeys {
   // Makes one row under the parent (the row template).
   std::function<ItemQuestUI*(GameObject* parent)> prefabItem;
   std::vector<QuestInfo*> quests;
-  // Ours: the note shown when no quest is left, and the network check the rows use.
+  // The note shown when no quest is left, and the network check the rows use.
   GameObject* goEmpty = nullptr;
   std::function<bool()> isNetworkReachable;
   float rowHeight = 84;

@@ -30,7 +30,7 @@ class ReviveUI : public Component {
 
   void OnClickVideoRevive();
   void OnclickCashRevive();
-  // Ours: the player ends the play here (the decline button, Escape or N).
+  // The player ends the play here (the decline button, Escape or N).
   void OnClickDecline();
 
   UiText* txtCounter = nullptr;
@@ -48,9 +48,9 @@ class ReviveUI : public Component {
   bool isRevive = false;
   bool isViewVideo = false;
 
-  // Ours: whether the revive countdown is running (the play resumes at its end).
+  // Whether the revive countdown is running (the play resumes at its end).
   bool isReviving() const { return reviving_; }
-  // Ours: whether the not-enough-gold alert is open over the panel.
+  // Whether the not-enough-gold alert is open over the panel.
   bool isShortageShown() const;
 
  private:

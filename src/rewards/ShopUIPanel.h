@@ -28,7 +28,7 @@ class ShopUIPanel : public PanelCore, public UiListDataSource {
 
   void OnClickSpaceShip();
   void OnClickSkinNode();
-  // Ours: turns one page back (-1) or on (+1).
+  // Turns one page back (-1) or on (+1).
   void OnClickTurnPage(int step);
 
   int GetNumberOfCells(UiListView& list) override;
@@ -49,7 +49,7 @@ class ShopUIPanel : public PanelCore, public UiListDataSource {
   float duration = 1;
   double lastUpdate = -1e9;
   int currIdCell = -1;
-  // Ours: the tab buttons' lit looks, the gold shown and the page in view.
+  // The tab buttons' lit looks, the gold shown and the page in view.
   GameObject* goTabAirCraft = nullptr;
   GameObject* goTabSkinNode = nullptr;
   GameObject* goPrevPage = nullptr;  // shown while there is a page before

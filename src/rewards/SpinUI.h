@@ -51,7 +51,7 @@ class SpinUI : public PanelCore, public UiDialogKeys {
   std::function<GiftSpinUI*(GameObject* parent)> gift;  // the card template
   GiftSpinUI* showGift = nullptr;
   UiText* txtGold = nullptr;
-  // Ours: the player's gold, so a spin's price and prize can be seen; it
+  // The player's gold, so a spin's price and prize can be seen; it
   // holds still while the cards fly and moves when the prize card lands.
   UiText* txtWallet = nullptr;
   UiButton* btnReward = nullptr;
@@ -63,7 +63,7 @@ class SpinUI : public PanelCore, public UiDialogKeys {
   int totalPoint = 0;
   float timeDelta = 0.5f;
   float currTime = 0;
-  // Ours: the draws (seeded by the session), the gold spin button and the
+  // The draws (seeded by the session), the gold spin button and the
   // count of free spins left today.
   std::shared_ptr<RandomSource> random;
   UiButton* btnGold = nullptr;

@@ -74,7 +74,7 @@ class StoreStarReward : public Component {
   float maxStarStore = 20;
   int groundUpStar = 2;
 
-  // Ours: the device's network reachability (reachable unless replaced), and
+  // The device's network reachability (reachable unless replaced), and
   // whether the game runs in a development build that gives items at once.
   std::function<bool()> isNetworkReachable;
   bool inEditor = false;

@@ -17,7 +17,7 @@ class AvatarItemUI : public Component {
  public:
   void Init(AvatarItemInfo* info);
   void OnSelectAvatar();
-  // Ours: shows the ring when this avatar is the one in use.
+  // Shows the ring when this avatar is the one in use.
   void RefreshChosen();
   bool Owned() const;
 

@@ -36,7 +36,7 @@ class AvatarSelectPanel : public PanelCore, public UiDialogKeys {
   std::function<AvatarItemUI*(GameObject* parent)> prefabAvatar;
   GameObject* parent = nullptr;
   UiScrollView* scrollRect = nullptr;
-  // Ours: the rename button, shown while renaming is available, and the items made.
+  // The rename button, shown while renaming is available, and the items made.
   GameObject* btnChangeName = nullptr;
   std::vector<AvatarItemUI*> items;
 

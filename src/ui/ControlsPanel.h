@@ -1,5 +1,5 @@
 #pragma once
-// Ours: the controls popup, opened from the settings popup. It shows and
+// The controls popup, opened from the settings popup. It shows and
 // stores the SteeringSettings: pointer or drag steering, the two keys of each
 // side (a key button waits for the next key pressed; Escape stops waiting,
 // keys the game keeps are refused), the lanes a second a held key glides, and

@@ -72,29 +72,29 @@ class GameUI : public Component {
   std::string currSongTitle;
   bool isFinishSong = false;
   int numberGoldReward = 0;
-  // Ours: the gold picked up in this play, shown once there is some.
+  // The gold picked up in this play, shown once there is some.
   UiText* txtGoldReward = nullptr;
   int maxPoint = 0;
   std::string currPoint;
 
-  // Ours: the resume countdown's text, and the screenshot seam: writes a PNG
+  // The resume countdown's text, and the screenshot seam: writes a PNG
   // of the next drawn frame to the path, then answers whether it could (the
   // app draws after the engine's frame). Unset: nothing can be captured.
   UiText* txtResumeCounter = nullptr;
-  // Ours: the star meter's bar (filled towards three stars), the song line
+  // The star meter's bar (filled towards three stars), the song line
   // (title and difficulty) and the pass line (which pass, how far into it).
   UiImage* imgStarMeter = nullptr;
   UiText* txtSongInfo = nullptr;
   UiText* txtPass = nullptr;
-  // Ours: the steering hint, shown through the tutorial's teaching play.
+  // The steering hint, shown through the tutorial's teaching play.
   GameObject* goSteerHint = nullptr;
   std::function<void(const std::string& path, std::function<void(bool saved)> done)> captureScreen;
-  // Ours: shows the folder a saved picture went to (the desktop's file
+  // Shows the folder a saved picture went to (the desktop's file
   // manager); null shows none.
   std::function<bool(const std::filesystem::path& folder)> openFolder;
   // Called instead of loading a scene when set (tests); null loads it.
   std::function<void(const std::string& scene)> loadScene;
-  // Ours: the play on screen, and the play start that replay hands its
+  // The play on screen, and the play start that replay hands its
   // request to (the request again, clip kept). Without a play start, replay
   // only reloads the scene.
   PlayRequest playing;

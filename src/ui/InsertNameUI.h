@@ -4,7 +4,7 @@
 // alert; otherwise the clean name is stored, the one rename is used up,
 // PlayerChangedName is raised and the popup closes. It opens empty with the
 // field focused; Enter saves, Escape closes.
-// Ours: the first start asks for a name the same way (AskFirstName). There a
+// The first start asks for a name the same way (AskFirstName). There a
 // blank answer, Escape, LATER or the close button keep the default name, a
 // saved name leaves the one rename open (choosing a first name is not a
 // change), and the question is answered for good either way; then the flow

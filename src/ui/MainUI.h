@@ -6,10 +6,10 @@
 // "MusicMapUIPnl" and, once per day (the stored login day differs from
 // today), opens the daily reward popup "LoginRewardUIPnl" when the scene has one.
 // The first song's play goes to `startPlay` as a request, like the song list's.
-// Ours: on the first start, while the tutorial has not been shown, the
+// On the first start, while the tutorial has not been shown, the
 // first-start play waits for `beginTutorial` instead (the tutorial ends in
 // its teaching play).
-// Ours: the first start then asks the player's name once (InsertNameUI's
+// The first start then asks the player's name once (InsertNameUI's
 // first-name question), after the tutorial, after its skip (on the home that
 // the skip reloads) or before the first song when there is no tutorial;
 // the daily reward waits until it is answered.
@@ -31,11 +31,11 @@ class MainUI : public PanelCore {
   // The title panel's play button.
   void OnClickPlay();
 
-  // Ours: runs `then` once the first start's name question is answered, at
+  // Runs `then` once the first start's name question is answered, at
   // once when there is none to ask (or no name entry in the scene).
   void AskFirstNameThen(std::function<void()> then);
 
-  // Ours: the first start is over once its play begins (or the tutorial is
+  // The first start is over once its play begins (or the tutorial is
   // skipped); until then every start runs the guide, the name question and
   // the teaching play again, so quitting halfway loses none of them.
   static void FinishFirstStart();

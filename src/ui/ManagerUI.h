@@ -40,7 +40,7 @@ class ManagerUI : public Component {
   void Back();
   // First panel whose object is named exactly so; logs "Null panel name" when none.
   PanelCore* GetPanelByName(const std::string& namePanel) const;
-  // Ours: the same without the log, for a panel a scene may not have.
+  // The same without the log, for a panel a scene may not have.
   PanelCore* FindPanel(const std::string& namePanel) const;
 
   void Awake() override;

@@ -9,7 +9,7 @@
 // OnChangeLocalSongList; every row shares the one difficulty picker. Its two
 // import buttons pay with a rewarded video or with gold (see ImportFlow); the
 // scene points importFlow's file browser at the storage chooser.
-// Ours: with no own songs the own-music view shows `goOwnEmpty` (how to add
+// With no own songs the own-music view shows `goOwnEmpty` (how to add
 // songs) instead of an empty column; a catalogue tab with no songs shows
 // `goEmptyTab` instead of a blank list.
 #include <functional>

@@ -24,7 +24,7 @@ class RecordsUI : public PanelCore, public UiDialogKeys {
   std::vector<UiText*> songRows;  // title, mode, points, stars and medal
   std::vector<UiText*> ownRows;
   UiText* txtEmpty = nullptr;
-  // Ours: the headings of the two lists, each shown only over rows.
+  // The headings of the two lists, each shown only over rows.
   GameObject* goSongsHeading = nullptr;
   GameObject* goOwnHeading = nullptr;
 };

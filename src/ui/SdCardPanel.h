@@ -34,7 +34,7 @@ class SdCardPanel : public Component, public UiDialogKeys, public UiListDataSour
   std::function<std::string()> root;
   // Shows the folder listed.
   UiText* txtFolder = nullptr;
-  // Ours: shown in the list's place when the folder holds no mp3 file.
+  // Shown in the list's place when the folder holds no mp3 file.
   UiText* txtEmpty = nullptr;
 
   // The file's name: the last piece of the path split at '/', or at '\' when

@@ -307,7 +307,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
     obj->SetActive(false);
     GameEventManager::TutorialStart.Invoke();
   });
-  // Ours: the steering and its keys, in a popup of their own over this one.
+  // The steering and its keys, in a popup of their own over this one.
   ControlsPanel* controls = Controls(obj);
   UiButton* controlsButton = Button("BtnControls", b, "CONTROLS", st::kPanelLight, {0.5f, 1}, {-330, -34}, {240, 52});
   Translated(controlsButton, "VT_CONTROLS");

@@ -1,5 +1,5 @@
 #pragma once
-// Ours: keeps the whole reach of the aim on screen. The play is laid out for
+// Keeps the whole reach of the aim on screen. The play is laid out for
 // wide windows; in a narrower one (4:3, a portrait-ish window) the camera's
 // fixed vertical field of view would leave the outer lanes at the goal, and
 // the cross-hair steered onto them, past the screen's sides. On the main

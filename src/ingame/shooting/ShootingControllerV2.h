@@ -58,7 +58,7 @@ class ShootingControllerV2 : public Component {
   void OnFingerSet(const Finger& finger);
   // The steering of one finger update that moved `pixels` sideways.
   void Steer(float pixels);
-  // Ours: reads the steering settings again (mode, keys, glide, stick) and
+  // Reads the steering settings again (mode, keys, glide, stick) and
   // the lane centres for the screen width read at start.
   void ReloadSteering();
   const SteeringInput& steering() const { return steering_; }
@@ -101,7 +101,7 @@ class ShootingControllerV2 : public Component {
   std::function<void(int)> vibrate = [](int ms) { Vibrate::AndroidVibrate(ms); };
   // The scene's main camera, if any (replaces camReference at start).
   std::function<GameObject*()> mainCamera;
-  // Ours: the lanes' x at the goal, world units, and the world half-width the
+  // The lanes' x at the goal, world units, and the world half-width the
   // cross-hair's edge stands for (the aim canvas' reach). Without them the
   // keys step over seven lanes spread evenly across the reach.
   std::vector<float> laneWorldX;
