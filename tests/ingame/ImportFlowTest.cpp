@@ -84,7 +84,7 @@ TEST_F(ImportFlowTest, VideoButtonNeedsTheNetworkAndAWatchedVideo) {
   flow.isNetworkReachable = [&] { return online; };
   gm->isUploadCash = true;
   flow.OnClickUploadVideo();
-  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::STRING_503()});
+  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::Get("VT_UI_CHECK_CONNECTION")});
   EXPECT_EQ(videos, 0);
   EXPECT_TRUE(gm->isUploadCash);
 
