@@ -17,7 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "ui/MusicListUI.h"
-#include "ui/SdCardPanel.h"
+#include "ui/MusicFolderPanel.h"
 #include "ui/UiRoot.h"
 
 namespace {
@@ -39,7 +39,7 @@ fs::path Library(int songs) {
 
 struct Home {
   std::unique_ptr<vt::GameSession> session;
-  vt::SdCardPanel* panel = nullptr;
+  vt::MusicFolderPanel* panel = nullptr;
 };
 
 std::unique_ptr<Home> OpenHome(const fs::path& library) {

@@ -16,7 +16,7 @@
 #include "app/GameSession.h"
 #include "core/GameEventManager.h"
 #include "data/HandleJson.h"
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "ui/MusicListUI.h"
@@ -65,8 +65,8 @@ std::unique_ptr<OwnHome> Open(int count) {
   return home;
 }
 
-void ShowGenal(OwnHome& home, vt::MusicGenal genal) {
-  vt::GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(genal));
+void ShowGenre(OwnHome& home, vt::MusicGenre genre) {
+  vt::GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(genre));
   home.session->engine().Step(1, 1.0 / 60);
 }
 
@@ -78,11 +78,11 @@ void BM_OwnListOpen(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    ShowGenal(*home, vt::MusicGenal::All);
+    ShowGenre(*home, vt::MusicGenre::All);
     // As on a fresh start: the in-memory list and the tab's index are rebuilt from the store.
     vt::HandleJson::Unload();
     state.ResumeTiming();
-    ShowGenal(*home, vt::MusicGenal::MyMusic);
+    ShowGenre(*home, vt::MusicGenre::MyMusic);
   }
   state.counters["rows"] = static_cast<double>(home->list->ownScroller->createdCellCount());
 }
@@ -94,7 +94,7 @@ void BM_OwnListScrollFrame(benchmark::State& state) {
     state.SkipWithError("no game session");
     return;
   }
-  ShowGenal(*home, vt::MusicGenal::MyMusic);
+  ShowGenre(*home, vt::MusicGenre::MyMusic);
   auto* scroll = home->list->ownScroller->gameObject()->GetComponent<vt::UiScrollView>();
   vt::HeadlessRenderer renderer(1280, 720);
   float direction = 1;
@@ -118,7 +118,7 @@ void BM_OwnListSearchKey(benchmark::State& state) {
     state.SkipWithError("no game session");
     return;
   }
-  ShowGenal(*home, vt::MusicGenal::MyMusic);
+  ShowGenre(*home, vt::MusicGenre::MyMusic);
   const std::string typed = "night dr";
   std::size_t at = 0;
   std::size_t found = 0;
@@ -139,7 +139,7 @@ void BM_OwnListImportOne(benchmark::State& state) {
     state.SkipWithError("no game session");
     return;
   }
-  ShowGenal(*home, vt::MusicGenal::MyMusic);
+  ShowGenre(*home, vt::MusicGenre::MyMusic);
   int next = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -55,7 +55,7 @@ nlohmann::json CatalogueJson(GameDataScriptable& data) {
     songs.push_back({{"id", song.id},
                      {"title", song.title},
                      {"singer", song.singer},
-                     {"genre", std::string(MusicGenalName(song.genal))},
+                     {"genre", std::string(MusicGenreName(song.genre))},
                      {"builtIn", song.HasBuiltInClip()},
                      {"fileName", song.fileName},
                      {"modes", modes}});
@@ -72,7 +72,7 @@ void PrintTable(GameDataScriptable& data) {
   std::printf("Songs\n");
   for (auto& song : data.ListSong) {
     std::printf("  %3d  %-24s %-20s %-6s %s\n", song.id, song.title.c_str(), song.singer.c_str(),
-                std::string(MusicGenalName(song.genal)).c_str(), song.HasBuiltInClip() ? "built in" : "download");
+                std::string(MusicGenreName(song.genre)).c_str(), song.HasBuiltInClip() ? "built in" : "download");
     // Numbered as `--mode` takes them (the catalogue's own mode ids are in --json).
     for (std::size_t number = 0; number < song.mode.size(); ++number) {
       auto& mode = song.mode[number];

@@ -29,7 +29,7 @@
 #include "rewards/RewardPanelUI.h"
 #include "rewards/StoreStarReward.h"
 #include "ui/AlertUIPanel.h"
-#include "ui/AutoSelectGenal.h"
+#include "ui/AutoSelectGenre.h"
 #include "ui/ChampionLeagueUI.h"
 #include "ui/ConverseUIPanel.h"
 #include "ui/DictionaryText.h"
@@ -192,10 +192,10 @@ std::vector<TourStep> ScreenTour::HomeSteps() {
   GameObject* canvas = ui->gameObject()->parent();
   // A returning player's home opens on the song list: each genre tab.
   PanelCore* map = ui->GetPanelByName("MusicMapUIPnl");
-  AutoSelectGenal* genal = map ? map->gameObject()->GetComponentInChildren<AutoSelectGenal>(true) : nullptr;
-  if (genal)
-    for (int p = 0; p < static_cast<int>(genal->tfs.size()); ++p)
-      steps.push_back({"songs-" + ScreenFileName(TabName(genal->tfs[p], p)), [genal, p] { genal->SnapPanelByGenalId(p); },
+  AutoSelectGenre* genre = map ? map->gameObject()->GetComponentInChildren<AutoSelectGenre>(true) : nullptr;
+  if (genre)
+    for (int p = 0; p < static_cast<int>(genre->tfs.size()); ++p)
+      steps.push_back({"songs-" + ScreenFileName(TabName(genre->tfs[p], p)), [genre, p] { genre->SnapPanelByGenreId(p); },
                        nullptr, 1.4, 20, nullptr});
 
   std::set<const GameObject*> covered;

@@ -71,7 +71,7 @@ enum class GameEventKind { None, Int, Float, String, Bool, Position, IntInt, Flo
   X(UpdateSongStarEvent, GameEventInt)              \
   X(NewComboEvent, GameEventInt)                    \
   X(NodeDestroyEvent, GameEventInt)                 \
-  X(GenalSelectEvent, GameEventInt)                 \
+  X(GenreSelectEvent, GameEventInt)                 \
   X(PlaySongEvent, GameEventInt)                    \
   X(ClickItemDailyRewardEvent, GameEventInt)        \
   X(CollectDailyRewardEvent, GameEventInt)          \

@@ -254,11 +254,11 @@ void ReadSongs(Reader& r, const json& root, const std::filesystem::path& folder,
     }
     auto genre = r.Field<std::string>(js, "genre", entry, true, at);
     if (genre) {
-      auto g = ParseMusicGenal(*genre);
-      if (!g || *g == MusicGenal::All || *g == MusicGenal::MyMusic || *g == MusicGenal::None)
+      auto g = ParseMusicGenre(*genre);
+      if (!g || *g == MusicGenre::All || *g == MusicGenre::MyMusic || *g == MusicGenre::None)
         r.Problem(entry, "unknown genre \"" + *genre + "\"", Reader::Join(at, "genre"));
       else
-        song.genal = *g;
+        song.genre = *g;
     }
     song.beatTimming = static_cast<float>(r.Number(js, "beatTiming", entry, at, 0, 10, false).value_or(0.1));
     song.volume = static_cast<float>(r.Number(js, "volume", entry, at, 0, 1, false).value_or(1));

@@ -92,9 +92,9 @@ std::vector<SongItemInfo*> DataManager::GetPopularSong() const {
   return songs;
 }
 
-std::vector<SongItemInfo*> DataManager::GetListSongByGenal(MusicGenal genal) const {
+std::vector<SongItemInfo*> DataManager::GetListSongByGenre(MusicGenre genre) const {
   std::vector<SongItemInfo*> songs = GetListSong();
-  std::erase_if(songs, [genal](auto* s) { return s->genal != genal; });
+  std::erase_if(songs, [genre](auto* s) { return s->genre != genre; });
   return songs;
 }
 

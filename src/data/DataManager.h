@@ -34,7 +34,7 @@ class DataManager : public Component {
   // Lists and lookups (references into the catalogue, never copies).
   std::vector<SongItemInfo*> GetListSong() const;
   std::vector<SongItemInfo*> GetPopularSong() const;
-  std::vector<SongItemInfo*> GetListSongByGenal(MusicGenal genal) const;
+  std::vector<SongItemInfo*> GetListSongByGenre(MusicGenre genre) const;
   SongItemInfo* GetSongInfoByID(int id) const;
   SongItemInfo* GetPlayingSong() const { return GetSongInfoByID(idSongSelected); }
   // Entry idMode (the play's mode) of the playing song's modes; none without a song.

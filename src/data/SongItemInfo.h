@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 #include "data/ShopItemInfo.h"
 #include "data/Song.h"
 
@@ -25,7 +25,7 @@ class SongItemInfo {
   std::string singer;
   SpriteRef imgCover;
   std::vector<Song> mode;
-  MusicGenal genal = MusicGenal::EDM;
+  MusicGenre genre = MusicGenre::EDM;
   float beatTimming = 0.f;
   float volume = 1.f;
   int pointPopular = 0;

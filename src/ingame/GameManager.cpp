@@ -30,7 +30,7 @@ GameManager::~GameManager() { instance.Release(*this); }
 void GameManager::Awake() {
   if (!instance.ClaimPersistent(*this)) return;
   BecomeCurrent();
-  idGenalList = 2;
+  idGenreList = 2;
   playerInfo = std::make_unique<PlayerInfo>(
       GetListId(),
       [] {

@@ -184,7 +184,7 @@ class GameManager : public Component, public GameServices {
   ::vt::CustomLevel CustomLevel = ::vt::CustomLevel::Easy;
   bool isUploadCash = false;
   int cashUpload = 200;
-  int idGenalList = 2;
+  int idGenreList = 2;
   SpriteRef EnemyAvatar;
 
   // Seams to the outside services.

@@ -72,8 +72,8 @@ std::vector<std::pair<std::string, ArtSpec>> CatalogueArtSpecs(const GameDataScr
     auto [a, b] = kCoverColours[i % kCoverColours.size()];
     ArtSpec s = MakeLook(ArtKind::Cover, song.id, a, b);
     s.label = song.title;
-    s.genre = static_cast<ArtGenre>(static_cast<int>(song.genal));
-    if (song.genal == MusicGenal::All || song.genal == MusicGenal::MyMusic) s.genre = ArtGenre::None;
+    s.genre = static_cast<ArtGenre>(static_cast<int>(song.genre));
+    if (song.genre == MusicGenre::All || song.genre == MusicGenre::MyMusic) s.genre = ArtGenre::None;
     specs.Add(song.imgCover.name, s);
   }
   for (const ItemLoginRewardInfo& r : data.itemsLogin) {

@@ -49,16 +49,16 @@ void MusicListUI::Start() {
 }
 
 void MusicListUI::OnEnable() {
-  GameEventManager::GenalSelectEvent.AddListener(this, &MusicListUI::OnGenalSelected);
+  GameEventManager::GenreSelectEvent.AddListener(this, &MusicListUI::OnGenreSelected);
   GameEventManager::OnChangeLocalSongList.AddListener(this, &MusicListUI::OnChangeLocalSongList);
 }
 
 void MusicListUI::OnDisable() {
-  GameEventManager::GenalSelectEvent.RemoveListener(this, &MusicListUI::OnGenalSelected);
+  GameEventManager::GenreSelectEvent.RemoveListener(this, &MusicListUI::OnGenreSelected);
   GameEventManager::OnChangeLocalSongList.RemoveListener(this, &MusicListUI::OnChangeLocalSongList);
 }
 
-void MusicListUI::OnGenalSelected(int genal) {
+void MusicListUI::OnGenreSelected(int genre) {
   DataManager* dm = RequireInstance<DataManager>("the song list needs the catalogue (DataManager)");
   showsOwn_ = false;
   if (songsScroller) songsScroller->gameObject()->SetActive(true);
@@ -66,9 +66,9 @@ void MusicListUI::OnGenalSelected(int genal) {
   if (goEmptyTab) goEmptyTab->SetActive(false);
   if (goSort) goSort->SetActive(false);
   if (!dm) return;
-  switch (static_cast<MusicGenal>(genal)) {
-    case MusicGenal::None: LoadList(dm->GetPopularSong()); break;
-    case MusicGenal::MyMusic:
+  switch (static_cast<MusicGenre>(genre)) {
+    case MusicGenre::None: LoadList(dm->GetPopularSong()); break;
+    case MusicGenre::MyMusic:
       showsOwn_ = true;
       if (goOwnMusic) goOwnMusic->SetActive(true);
       if (songsScroller) songsScroller->gameObject()->SetActive(false);
@@ -76,8 +76,8 @@ void MusicListUI::OnGenalSelected(int genal) {
       InitLocalMusic();
       ScrollToTop(ownScroller);
       break;
-    case MusicGenal::All: LoadList(dm->GetListSong()); break;
-    default: LoadList(dm->GetListSongByGenal(static_cast<MusicGenal>(genal))); break;
+    case MusicGenre::All: LoadList(dm->GetListSong()); break;
+    default: LoadList(dm->GetListSongByGenre(static_cast<MusicGenre>(genre))); break;
   }
 }
 

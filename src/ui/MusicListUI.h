@@ -1,5 +1,5 @@
 #pragma once
-// The song screen: listens to the genre bar (GenalSelectEvent) while active
+// The song screen: listens to the genre bar (GenreSelectEvent) while active
 // and fills the recycled list with the popular songs (None), all songs (All)
 // or one genre, or shows the own-music view instead (MyMusic). Every cell is
 // 125 units tall; cells are made by `makeCell` (an object carrying an
@@ -36,7 +36,7 @@ namespace vt {
 
 class DictionaryText;
 class GameObject;
-class SdCardPanel;
+class MusicFolderPanel;
 class SelectorCustomLevel;
 class SongItemInfo;
 class SongSelector;
@@ -60,7 +60,7 @@ class MusicListUI : public Component, public UiListDataSource {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnGenalSelected(int genal);
+  void OnGenreSelected(int genre);
   void OnChangeLocalSongList() { InitLocalMusic(); }
   void InitLocalMusic();
 
@@ -98,7 +98,7 @@ class MusicListUI : public Component, public UiListDataSource {
   void RemoveOwnSong(const std::string& location);
   UiButton* btnUploadVideo = nullptr;
   UiButton* btnUploadCash = nullptr;
-  SdCardPanel* sdCardPanel = nullptr;
+  MusicFolderPanel* sdCardPanel = nullptr;
   ImportFlow importFlow;
   void OnClickUploadVideo() { importFlow.OnClickUploadVideo(); }
   void OnClickUploadCash() { importFlow.OnClickUploadCash(); }

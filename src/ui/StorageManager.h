@@ -1,6 +1,6 @@
 #pragma once
 // Answers the storage chooser while it is active: the music folder shows
-// `goSdCard` (the SdCardPanel), this computer runs `openFileBrowser`.
+// `goSdCard` (the MusicFolderPanel), this computer runs `openFileBrowser`.
 #include <functional>
 
 #include "platform/engine/Component.h"

@@ -89,11 +89,11 @@ TEST_F(HomeKeysTest, TheSongListGenresAndHeaderAreReachedByArrows) {
     const char* focused;
   };
   const std::string list = "Panels/MusicMapUIPnl/MusicListUI/Songs/Content/ItemSongUI/Card";
-  const std::string bar = "Panels/MusicMapUIPnl/AutoSelectGenal/Content/";
+  const std::string bar = "Panels/MusicMapUIPnl/AutoSelectGenre/Content/";
   const Step steps[] = {
-      {Key::Down, "Panels/MusicMapUIPnl/AutoSelectGenal/Content/Tab2"},  // the genre shown
-      {Key::Right, "Panels/MusicMapUIPnl/AutoSelectGenal/Content/Tab3"},  // the next genre, and its songs
-      {Key::Left, "Panels/MusicMapUIPnl/AutoSelectGenal/Content/Tab2"},
+      {Key::Down, "Panels/MusicMapUIPnl/AutoSelectGenre/Content/Tab2"},  // the genre shown
+      {Key::Right, "Panels/MusicMapUIPnl/AutoSelectGenre/Content/Tab3"},  // the next genre, and its songs
+      {Key::Left, "Panels/MusicMapUIPnl/AutoSelectGenre/Content/Tab2"},
       {Key::Down, "Panels/MusicMapUIPnl/MusicListUI/Songs/Content/ItemSongUI/Card"},
       {Key::Right, "Panels/MusicMapUIPnl/MusicListUI/Songs/Content/ItemSongUI/Card/Play"},
       {Key::Up, "MusicInfoUI/Shop"},  // the header over the list

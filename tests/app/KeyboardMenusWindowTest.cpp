@@ -32,7 +32,7 @@ TEST_F(KeyboardMenusWindowTest, SettingsVolumeAndFullscreenThenQuitWithEscape) {
   const std::string failed = Run({
       {"home's song list", [&] { return InScene(HOME_SCENE) && PanelShown("MusicMapUIPnl") && ++homeFrames > 60; },
        [] { PressKey(Key::Down); }},
-      {"the genre bar", [] { return Focused().find("AutoSelectGenal") != std::string::npos; },
+      {"the genre bar", [] { return Focused().find("AutoSelectGenre") != std::string::npos; },
        [] { PressKey(Key::Up); }},
       {"SETTINGS in the header", [] { return FocusedIs("MusicInfoUI/Settings"); },
        [] {

@@ -17,7 +17,7 @@
 #include "ui/ChampionLeagueUI.h"
 #include "ui/DictionaryText.h"
 #include "ui/FindOpponentUI.h"
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 #include "ui/ManagerUI.h"
 #include "ui/PanelCore.h"
 #include "ui/RecordsUI.h"
@@ -143,9 +143,9 @@ TEST_F(MenuTextsTest, ALiveSwitchOfLanguageLeavesNoEnglishOnTheScreens) {
   Localization& localization = Localization::GetInstance();
   const std::string before = localization.CurrentLanguage();
   OpenHome();
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::MyMusic));
   Step(2);
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::All));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::All));
   Step(2);
   ManagerUI* ui = ManagerUI::GetInstance();
   ASSERT_NE(ui, nullptr);
@@ -166,7 +166,7 @@ TEST_F(MenuTextsTest, ALiveSwitchOfLanguageLeavesNoEnglishOnTheScreens) {
     for (const std::string& t : test::LatinTextsShown(session_->engine(), names)) english.push_back(screen + " " + t);
   };
   look("song list");
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::MyMusic));
   Step(2);
   look("my music");
   for (PanelCore* panel : ui->Panels) {

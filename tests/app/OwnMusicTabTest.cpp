@@ -19,7 +19,7 @@
 #include "core/GameExtend.h"
 #include "core/SettingsFile.h"
 #include "data/HandleJson.h"
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 #include "HomeFixture.h"
 #include "ingame/GameManager.h"
 #include "music/SongFiles.h"
@@ -30,8 +30,8 @@
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
-#include "ui/SdCardItemUI.h"
-#include "ui/SdCardPanel.h"
+#include "ui/MusicFolderItemUI.h"
+#include "ui/MusicFolderPanel.h"
 #include "ui/SelectorCustomLevel.h"
 #include "ui/SelectorDisk.h"
 #include "ui/StorageManager.h"
@@ -60,7 +60,7 @@ class OwnMusicTabTest : public HomeFixture {
     };
   }
   void ShowOwnMusic() {
-    GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
+    GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::MyMusic));
     Step(2);
   }
   // The live rows, in list order, as "title|points".
@@ -84,7 +84,7 @@ class OwnMusicTabTest : public HomeFixture {
   // The music-folder list's names, sorted (the disk's own order varies).
   std::vector<std::string> ItemNames() {
     std::vector<std::string> names;
-    for (SdCardItemUI* item : list->sdCardPanel->Items()) names.push_back(item->tmpSongTitle->text);
+    for (MusicFolderItemUI* item : list->sdCardPanel->Items()) names.push_back(item->tmpSongTitle->text);
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -167,7 +167,7 @@ TEST_F(OwnMusicTabTest, ACatalogueTabWithNoSongsSaysSoInsteadOfABlankList) {
   };
   const View views[] = {
       {"a tab with no songs", [this] { list->LoadList({}); }, true},
-      {"all songs", [] { GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::All)); }, false},
+      {"all songs", [] { GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::All)); }, false},
       {"no songs again", [this] { list->LoadList({}); }, true},
       {"my music has its own hint", [this] { ShowOwnMusic(); }, false},
   };
@@ -284,7 +284,7 @@ TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
 
   Click(list->btnUploadCash->gameObject());
   Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
-  SdCardPanel* panel = list->sdCardPanel;
+  MusicFolderPanel* panel = list->sdCardPanel;
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3", "also.wav"}));
   EXPECT_EQ(panel->txtFolder->text, files.dir().string());
@@ -295,7 +295,7 @@ TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
   panel->gameObject()->SetActive(true);
   EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3", "also.wav"}));
 
-  for (SdCardItemUI* item : panel->Items())
+  for (MusicFolderItemUI* item : panel->Items())
     if (item->title == "Deep.mp3") item->gameObject()->GetComponent<UiButton>()->onClick.Invoke();
   Step(2);
   EXPECT_FALSE(panel->gameObject()->activeSelf());
@@ -317,7 +317,7 @@ TEST_F(OwnMusicTabTest, ALargeMusicFolderListsEveryFileSortedWithOneScreenOfRows
   ShowOwnMusic();
   Click(list->btnUploadVideo->gameObject());
   Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
-  SdCardPanel* panel = list->sdCardPanel;
+  MusicFolderPanel* panel = list->sdCardPanel;
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
 
   const std::vector<std::string>& listed = panel->Files();

@@ -25,11 +25,11 @@
 #include "platform/DataDir.h"
 #include "platform/PlayerPrefs.h"
 #include "support/RunCommand.h"
-#include "ui/AutoSelectGenal.h"
+#include "ui/AutoSelectGenre.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
-#include "ui/SdCardPanel.h"
+#include "ui/MusicFolderPanel.h"
 #include "ui/SelectorCustomLevel.h"
 #include "ui/SelectorDisk.h"
 #include "ui/UiButton.h"
@@ -89,7 +89,7 @@ class OwnMusicWindowTest : public WindowScriptTest {
     return found;
   }
   // The genre bar's first tab.
-  void ClickMyMusicTab() { Click(Find<AutoSelectGenal>()->tfs[0]->gameObject()); }
+  void ClickMyMusicTab() { Click(Find<AutoSelectGenre>()->tfs[0]->gameObject()); }
   int IndexOfEntry(const std::string& name) {
     const FileBrowserPanel* browser = Find<FileBrowserPanel>();
     if (!browser) return -1;
@@ -122,7 +122,7 @@ TEST_F(OwnMusicWindowTest, ImportByCommandDropAndBrowserThenPlayOnHardAndSeeTheB
   int hardChosen = -1;
   const std::string failed = Run(
       {
-          {"song map", [this] { return InScene(HOME_SCENE) && PanelShown("MusicMapUIPnl") && Find<AutoSelectGenal>(); },
+          {"song map", [this] { return InScene(HOME_SCENE) && PanelShown("MusicMapUIPnl") && Find<AutoSelectGenre>(); },
            [this] { ClickMyMusicTab(); }},
           {"the command line's song", [this] { return Rows() == std::vector<std::string>{"Command Line|--"}; },
            [droppedSong] {
@@ -134,12 +134,12 @@ TEST_F(OwnMusicWindowTest, ImportByCommandDropAndBrowserThenPlayOnHardAndSeeTheB
           // A look into the music folder, closed again.
           {"storage chooser for the music folder", [this] { return Find<SelectorDisk>() != nullptr; },
            [this] { Click(Find<SelectorDisk>()->gameObject()->FindChild("Box")->FindChild("SdCard")); }},
-          {"music folder list", [this] { return Find<SdCardPanel>() && Find<SdCardPanel>()->Items().size() == 3; },
+          {"music folder list", [this] { return Find<MusicFolderPanel>() && Find<MusicFolderPanel>()->Items().size() == 3; },
            [this] {
              Shot("music-folder");
-             Click(Find<SdCardPanel>()->gameObject()->FindChild("Box")->FindChild("Close"));
+             Click(Find<MusicFolderPanel>()->gameObject()->FindChild("Box")->FindChild("Close"));
            }},
-          {"music folder closed", [this] { return !Find<SdCardPanel>(); },
+          {"music folder closed", [this] { return !Find<MusicFolderPanel>(); },
            [this] { Click(List()->btnUploadVideo->gameObject()); }},
           {"storage chooser", [this] { return Find<SelectorDisk>() != nullptr; },
            [this] {

@@ -12,7 +12,7 @@
 #include "core/GameEventManager.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 #include "ingame/GameManager.h"
 #include "ingame/NodeCreator.h"
 #include "ingame/NoteController.h"
@@ -128,7 +128,7 @@ TEST_F(PlayStartTest, TheOwnMusicListAndTheCommandLineStartTheSameOwnPlayAtItsLe
   OpenHome();
   auto* list = Find<MusicListUI>();
   ASSERT_TRUE(list);
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::MyMusic));
   Step(2);
   LocalItemUI* row = nullptr;
   for (LocalItemUI* item : FindAll<LocalItemUI>())

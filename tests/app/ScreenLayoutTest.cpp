@@ -19,7 +19,7 @@
 #include "ui/AlertUIPanel.h"
 #include "data/HandleJson.h"
 #include "ui/LocalItemUI.h"
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 #include "ui/LayoutCheck.h"
 #include "ui/RectTransform.h"
 #include "ui/UiWidgets.h"
@@ -112,7 +112,7 @@ TEST_P(ScreenLayoutTest, LongOwnSongTitlesStayInsideTheirRows) {
   ASSERT_TRUE(HandleJson::SaveNewList({{latin, "file:///music/a.mp3", 0}, {cjk, "file:///music/b.mp3", 0},
                                        {arabic, "file:///music/c.mp3", 0}}));
   OpenHome();
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::MyMusic));
   Step(2);
   const std::vector<std::string> problems = CheckAll("own songs");
   int rows = 0;

@@ -59,7 +59,7 @@ TEST(ScreensCommandTest, RefusesAnUnknownLanguage) {
 TEST(ScreenFileNameTest, NamesReadAsWords) {
   const std::pair<const char*, const char*> cases[] = {
       {"MusicMapUIPnl", "music-map"}, {"ChampionsLeagueUIPnl2", "champions-league"}, {"Quests Panel", "quests"},
-      {"ALL_SONGS", "all-songs"},     {"SdCardPanel", "sd-card"},                  {"Spin (free)", "spin-free"},
+      {"ALL_SONGS", "all-songs"},     {"MusicFolderPanel", "music-folder"},             {"Spin (free)", "spin-free"},
       {"UIPanel", "ui"},              {"  ", "screen"}};
   for (auto [name, file] : cases) EXPECT_EQ(ScreenFileName(name), file) << name;
 }

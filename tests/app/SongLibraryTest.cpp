@@ -14,7 +14,7 @@
 #include "core/PrefsKey.h"
 #include "data/DataManager.h"
 #include "data/HandleJson.h"
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 #include "data/SongItemInfo.h"
 #include "HomeFixture.h"
 #include "platform/PlayerPrefs.h"
@@ -40,7 +40,7 @@ class SongLibraryTest : public HomeFixture {
     list->startPlay = [this](const PlayRequest& request) { requests.push_back(request); };
   }
   void ShowOwnMusic() {
-    GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::MyMusic));
+    GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::MyMusic));
     Step(2);
   }
   void Type(const std::string& text) {
@@ -152,7 +152,7 @@ TEST_F(SongLibraryTest, EnterAfterASearchStartsTheFoundOwnSong) {
 
 TEST_F(SongLibraryTest, TheCatalogueTabsFilterByTitleAndSingerToo) {
   Open({});
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::All));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::All));
   Step(2);
   const std::vector<std::string> all = ShownCatalogue();
   ASSERT_GE(all.size(), 2u);
@@ -182,7 +182,7 @@ TEST_F(SongLibraryTest, TheSortIsChosenByItsButtonAndRememberedAtTheNextStart) {
   ShowOwnMusic();
   EXPECT_EQ(list->ownSort, OwnSongSort::Length);
   EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"a", "c", "b"}));
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(MusicGenal::All));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(MusicGenre::All));
   Step(1);
   EXPECT_FALSE(list->goSort->activeInHierarchy()) << "the catalogue keeps its own order";
 }

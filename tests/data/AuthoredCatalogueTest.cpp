@@ -78,11 +78,11 @@ TEST_F(AuthoredCatalogue, ChartsAscendStayInsideTheSongAndGetDenser) {
 // Every genre tab of the home screen lists songs to play: at least two, each
 // with the four difficulty modes charted by chart text that parses cleanly.
 TEST_F(AuthoredCatalogue, EveryGenreTabHoldsSongsWithFourChartedModes) {
-  for (MusicGenal genal : {MusicGenal::EDM, MusicGenal::Pop, MusicGenal::Piano, MusicGenal::Rock, MusicGenal::Traditional}) {
-    SCOPED_TRACE(MusicGenalName(genal));
+  for (MusicGenre genre : {MusicGenre::EDM, MusicGenre::Pop, MusicGenre::Piano, MusicGenre::Rock, MusicGenre::Traditional}) {
+    SCOPED_TRACE(MusicGenreName(genre));
     int songs = 0;
     for (auto& song : data->ListSong) {
-      if (song.genal != genal) continue;
+      if (song.genre != genre) continue;
       SCOPED_TRACE(song.title);
       ++songs;
       ASSERT_EQ(song.mode.size(), 4u);

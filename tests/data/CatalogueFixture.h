@@ -31,11 +31,11 @@ class QueuedRandom : public RandomSource {
 
 inline std::shared_ptr<GameDataScriptable> SmallCatalogue() {
   auto data = std::make_shared<GameDataScriptable>();
-  auto addSong = [&](int id, MusicGenal genal, int popular, std::vector<SongLevel> levels) {
+  auto addSong = [&](int id, MusicGenre genre, int popular, std::vector<SongLevel> levels) {
     SongItemInfo song;
     song.id = id;
     song.title = "Song " + std::to_string(id);
-    song.genal = genal;
+    song.genre = genre;
     song.pointPopular = popular;
     int m = 0;
     for (SongLevel level : levels) {
@@ -47,9 +47,9 @@ inline std::shared_ptr<GameDataScriptable> SmallCatalogue() {
     data->ListSong.push_back(song);
   };
   // Listed out of id order on purpose.
-  addSong(3, MusicGenal::Rock, 2, {SongLevel::Easy, SongLevel::Normal, SongLevel::Hard, SongLevel::Legend});
-  addSong(1, MusicGenal::EDM, 2, {SongLevel::Hard, SongLevel::Easy, SongLevel::Normal, SongLevel::Legend});
-  addSong(2, MusicGenal::EDM, 0, {SongLevel::Easy, SongLevel::Normal, SongLevel::Hard, SongLevel::Legend});
+  addSong(3, MusicGenre::Rock, 2, {SongLevel::Easy, SongLevel::Normal, SongLevel::Hard, SongLevel::Legend});
+  addSong(1, MusicGenre::EDM, 2, {SongLevel::Hard, SongLevel::Easy, SongLevel::Normal, SongLevel::Legend});
+  addSong(2, MusicGenre::EDM, 0, {SongLevel::Easy, SongLevel::Normal, SongLevel::Hard, SongLevel::Legend});
 
   auto item = [](auto& list, int id, const char* title, const char* key) {
     using T = typename std::decay_t<decltype(list)>::value_type::element_type;

@@ -19,7 +19,7 @@ TEST_F(DataManagerLists, SongListsFollowIdsPopularityAndGenre) {
   EXPECT_EQ(Ids(manager->GetListSong()), (std::vector<int>{1, 2, 3}));
   // Equal popularity keeps the authored order (3 before 1); 0 stays out.
   EXPECT_EQ(Ids(manager->GetPopularSong()), (std::vector<int>{3, 1}));
-  EXPECT_EQ(Ids(manager->GetListSongByGenal(MusicGenal::EDM)), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Ids(manager->GetListSongByGenre(MusicGenre::EDM)), (std::vector<int>{1, 2}));
 }
 
 TEST_F(DataManagerLists, MissingSongLogsAndReturnsNone) {

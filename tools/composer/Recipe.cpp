@@ -29,7 +29,7 @@ std::optional<std::vector<SongRecipe>> ParseRecipes(const std::string& jsonText)
       r.fileName = item.at("fileName").get<std::string>();
       r.title = item.at("title").get<std::string>();
       r.singer = item.at("singer").get<std::string>();
-      r.genal = item.at("genal").get<std::string>();
+      r.genre = item.at("genal").get<std::string>();
       r.style = item.at("style").get<std::string>();
       r.bpm = item.at("bpm").get<double>();
       r.seconds = item.at("seconds").get<double>();

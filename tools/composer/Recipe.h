@@ -15,7 +15,7 @@ struct SongRecipe {
   std::string fileName;
   std::string title;
   std::string singer;
-  std::string genal;  // catalogue genre name: "EDM", "Pop", "Rock", "Piano", "RnB"
+  std::string genre;  // catalogue genre name: "EDM", "Pop", "Rock", "Piano", "RnB"
   std::string style;  // composer style: "synthwave", "house", ...
   double bpm = 120.0;
   double seconds = 120.0;

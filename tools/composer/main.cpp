@@ -35,7 +35,7 @@ Outcome RenderToFile(const SongRecipe& r, const std::string& path, double start,
   Outcome o;
   o.levels = MeasureLevels(song.interleaved);
   o.seconds = static_cast<double>(song.interleaved.size() / 2) / 44100.0;
-  o.ok = WriteAudioFile(path, song.interleaved, {r.title, r.singer, r.genal});
+  o.ok = WriteAudioFile(path, song.interleaved, {r.title, r.singer, r.genre});
   o.renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   return o;
 }
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   if (list) {
     for (const SongRecipe& r : *recipes)
       std::printf("%3d  %-22s %-20s %-11s %-6s %5.0f bpm %5.0f s  seed %-6llu %-8s %s\n", r.id, r.title.c_str(),
-                  r.singer.c_str(), r.style.c_str(), r.genal.c_str(), r.bpm, r.seconds,
+                  r.singer.c_str(), r.style.c_str(), r.genre.c_str(), r.bpm, r.seconds,
                   static_cast<unsigned long long>(r.seed), r.builtIn ? "built-in" : "download", r.fileName.c_str());
     return 0;
   }

@@ -39,13 +39,13 @@
 #include "platform/PlayerPrefs.h"
 #include "rewards/GemShopPnl.h"
 #include "rewards/ShopUIPanel.h"
-#include "ui/AutoSelectGenal.h"
+#include "ui/AutoSelectGenre.h"
 #include "ui/AvatarSelectPanel.h"
 #include "ui/ChampionLeagueUI.h"
 #include "ui/FindOpponentUI.h"
 #include "ui/RecordsUI.h"
 #include "ui/FileBrowserPanel.h"
-#include "ui/GenalTable.h"
+#include "ui/GenreTable.h"
 #include "ui/HomeAlert.h"
 #include "ui/AlertUIPanel.h"
 #include "ui/HomeBackKey.h"
@@ -59,7 +59,7 @@
 #include "ui/PanelCore.h"
 #include "ui/RateUsUiPanel2.h"
 #include "ui/RectTransform.h"
-#include "ui/SdCardPanel.h"
+#include "ui/MusicFolderPanel.h"
 #include "ui/SelectorDisk.h"
 #include "ui/SettingUIPanel.h"
 #include "ui/PracticeChoice.h"
@@ -84,10 +84,10 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kCyanDeep{10, 90, 120, 255};
 constexpr Color kPinkDeep{120, 20, 96, 255};
 
-const char* kGenalCaptions[kGenalTabCount] = {"MY MUSIC", "POPULAR", "ALL SONGS", "EDM",
+const char* kGenreCaptions[kGenreTabCount] = {"MY MUSIC", "POPULAR", "ALL SONGS", "EDM",
                                               "POP",      "PIANO",   "ROCK",      "TRADITIONAL"};
 // The captions' keys in the message dictionary; the genre names EDM and POP read the same everywhere.
-const char* kGenalCaptionKeys[kGenalTabCount] = {"MENU_MY_MUSIC", "MENU_POPULAR", "MENU_ALL_SONGS", nullptr,
+const char* kGenreCaptionKeys[kGenreTabCount] = {"MENU_MY_MUSIC", "MENU_POPULAR", "MENU_ALL_SONGS", nullptr,
                                                  nullptr,         "MENU_PIANO",   "MENU_ROCK",      "MENU_TRADITIONAL"};
 
 // The home music: decoded once per run off the main thread, then kept.
@@ -125,9 +125,9 @@ class HomeMusicLoader : public Component {
 
 // Tabs fade out towards the bar's ends, so the strip reads as sliding under
 // the bar rather than spilling past it.
-class GenalTabFade : public Component {
+class GenreTabFade : public Component {
  public:
-  explicit GenalTabFade(AutoSelectGenal* bar) : bar_(bar) {}
+  explicit GenreTabFade(AutoSelectGenre* bar) : bar_(bar) {}
   void LateUpdate() override {
     if (!bar_->tfContent) return;
     for (RectTransform* tab : bar_->tfs) {
@@ -139,7 +139,7 @@ class GenalTabFade : public Component {
   }
 
  private:
-  AutoSelectGenal* bar_;
+  AutoSelectGenre* bar_;
 };
 
 UiText* Caption(GameObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
@@ -249,11 +249,11 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   return info;
 }
 
-AutoSelectGenal* BuildGenalBar(GameObject* map) {
-  RectTransform* barRt = Rt("AutoSelectGenal", map, {0.5f, 0}, {0, 140}, {1040, 64});
+AutoSelectGenre* BuildGenreBar(GameObject* map) {
+  RectTransform* barRt = Rt("AutoSelectGenre", map, {0.5f, 0}, {0, 140}, {1040, 64});
   GameObject* bar = barRt->gameObject();
   Panel(bar, {12, 8, 34, 200}, 32, 0);
-  auto* genal = bar->AddComponent<AutoSelectGenal>();
+  auto* genre = bar->AddComponent<AutoSelectGenre>();
   // Clips the strip to the bar; it scrolls nothing itself (the genre bar,
   // added first, takes the drags).
   auto* clip = bar->AddComponent<UiScrollView>();
@@ -262,23 +262,23 @@ AutoSelectGenal* BuildGenalBar(GameObject* map) {
   RectTransform* marker = Rt("Select", bar, {0.5f, 0.5f}, {0, 0}, {170, 54});
   UiImage* glow = Panel(marker->gameObject(), {40, 230, 255, 60}, 27, 12, st::kCyan);
   glow->outline = 2;
-  RectTransform* strip = Rt("Content", bar, {0.5f, 0.5f}, {GenalStripX(2), 0}, {10, 64});
-  genal->tfSelect = marker;
-  genal->tfContent = strip;
-  for (int p = 0; p < kGenalTabCount; ++p) {
+  RectTransform* strip = Rt("Content", bar, {0.5f, 0.5f}, {GenreStripX(2), 0}, {10, 64});
+  genre->tfSelect = marker;
+  genre->tfContent = strip;
+  for (int p = 0; p < kGenreTabCount; ++p) {
     RectTransform* tab = Rt(("Tab" + std::to_string(p)).c_str(), strip->gameObject(), {0.5f, 0.5f},
-                            {-GenalStripX(p), 0}, {160, 54});
-    UiButton* button = Button(tab->gameObject(), [genal, p] { genal->OnClickGenal(p); });
-    button->navigable = [genal, p] { return genal->ShownTab() == p; };
-    button->moveKeys = [genal](int dx, int) { return genal->OnTabMoveKey(dx); };
+                            {-GenreStripX(p), 0}, {160, 54});
+    UiButton* button = Button(tab->gameObject(), [genre, p] { genre->OnClickGenre(p); });
+    button->navigable = [genre, p] { return genre->ShownTab() == p; };
+    button->moveKeys = [genre](int dx, int) { return genre->OnTabMoveKey(dx); };
     // Inset, so that a long name keeps clear of the marker's rounded ends.
-    Keyed(Caption(tab->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {136, 54}, kGenalCaptions[p], 21, st::kText,
+    Keyed(Caption(tab->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {136, 54}, kGenreCaptions[p], 21, st::kText,
                   TextAlign::Center, true),
-          kGenalCaptionKeys[p]);
-    genal->tfs.push_back(tab);
+          kGenreCaptionKeys[p]);
+    genre->tfs.push_back(tab);
   }
-  bar->AddComponent<GenalTabFade>(genal);
-  return genal;
+  bar->AddComponent<GenreTabFade>(genre);
+  return genre;
 }
 
 SongSelector* BuildSongSelector(GameObject* canvas, PracticeChoice* practice) {
@@ -458,7 +458,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
 
   GameObject* map = Fill("MusicMapUIPnl", panels)->gameObject();
   auto* mapPanel = map->AddComponent<MusicMapUIPanel>();
-  BuildGenalBar(map);
+  BuildGenreBar(map);
   RectTransform* listRt = Rt("MusicListUI", map, {0.5f, 0}, {0, 190}, {1040, 510});
   listRt->pivot = {0.5f, 0};
   GameObject* listObj = listRt->gameObject();
@@ -500,7 +500,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
   // An import goes from its pay button to the storage chooser, then to the
   // file browser or the music folder's list.
   FileBrowserPanel* browser = BuildFileBrowser(canvas);
-  SdCardPanel* musicFolder = BuildSdCardPanel(canvas);
+  MusicFolderPanel* musicFolder = BuildMusicFolderPanel(canvas);
   musicFolder->root = [] { return DesktopMusicFolder(SettingsFile::LoadFromDataDir()).string(); };
   list->sdCardPanel = musicFolder;
   GameObject* chooser = BuildStorageChooser(canvas, [browser] { browser->Show(); }, musicFolder)->gameObject();

@@ -12,8 +12,8 @@
 #include "ui/LocalItemUI.h"
 #include "ui/MusicListUI.h"
 #include "ui/RectTransform.h"
-#include "ui/SdCardItemUI.h"
-#include "ui/SdCardPanel.h"
+#include "ui/MusicFolderItemUI.h"
+#include "ui/MusicFolderPanel.h"
 #include "ui/UiListView.h"
 #include "app/scenes/PracticeRow.h"
 #include "ui/SelectorCustomLevel.h"
@@ -133,10 +133,10 @@ FileBrowserPanel* BuildFileBrowser(GameObject* canvas) {
   return browser;
 }
 
-SdCardPanel* BuildSdCardPanel(GameObject* canvas) {
-  GameObject* root = Fill("SdCardPanel", canvas)->gameObject();
+MusicFolderPanel* BuildMusicFolderPanel(GameObject* canvas) {
+  GameObject* root = Fill("MusicFolderPanel", canvas)->gameObject();
   GameObject* box = Popup(root, {900, 640});
-  auto* panel = root->AddComponent<SdCardPanel>();
+  auto* panel = root->AddComponent<MusicFolderPanel>();
   Keyed(Caption(box, "Title", {0.5f, 0}, {0, 36}, {700, 40}, "", 30, kWhite, TextAlign::Center, true),
         "VT_UI_MUSIC_FOLDER");
   panel->txtFolder = Caption(box, "Folder", {0.5f, 0}, {0, 78}, {820, 28}, "", 18, st::kTextMuted, TextAlign::Left);
@@ -153,7 +153,7 @@ SdCardPanel* BuildSdCardPanel(GameObject* canvas) {
   panel->makeRow = [](GameObject* parent) {
     GameObject* row = ColumnRow("File", parent, 0, kFileRowHeight, kFileRowGap, 820);
     Panel(row, st::kPanelLight, 8);
-    auto* item = row->AddComponent<SdCardItemUI>();
+    auto* item = row->AddComponent<MusicFolderItemUI>();
     Button(row, [item] { item->OnSelectItem(); });
     item->tmpSongTitle = Label(Fill("Text", row, 14, 0, 14, 0)->gameObject(), "", 22, kWhite, TextAlign::Left);
     return row;
@@ -162,7 +162,7 @@ SdCardPanel* BuildSdCardPanel(GameObject* canvas) {
   return panel;
 }
 
-SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> openFileBrowser, SdCardPanel* sdCard) {
+SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> openFileBrowser, MusicFolderPanel* sdCard) {
   GameObject* root = Fill("SelectorDisk", canvas)->gameObject();
   GameObject* box = Popup(root, {640, 380});
   auto* selector = root->AddComponent<SelectorDisk>();

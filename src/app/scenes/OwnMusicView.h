@@ -15,7 +15,7 @@ namespace vt {
 class GameObject;
 class FileBrowserPanel;
 class MusicListUI;
-class SdCardPanel;
+class MusicFolderPanel;
 class PracticeChoice;
 class SelectorCustomLevel;
 class SelectorDisk;
@@ -31,10 +31,10 @@ SelectorCustomLevel* BuildCustomLevelSelector(GameObject* canvas, PracticeChoice
 // The own file browser ("Load File", ten rows, "Load").
 FileBrowserPanel* BuildFileBrowser(GameObject* canvas);
 // The music folder's song files (every format the game plays), one button row each.
-SdCardPanel* BuildSdCardPanel(GameObject* canvas);
+MusicFolderPanel* BuildMusicFolderPanel(GameObject* canvas);
 // The storage chooser: "THIS COMPUTER" runs `openFileBrowser`, "MUSIC FOLDER"
 // shows `sdCard`.
-SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> openFileBrowser, SdCardPanel* sdCard);
+SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> openFileBrowser, MusicFolderPanel* sdCard);
 // One own-song row under `parent`, placed at `index` of the column (the
 // recycled list places it again): title, artist and length, best points, a
 // remove button and PLAY.

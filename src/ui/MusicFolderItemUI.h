@@ -10,7 +10,7 @@ namespace vt {
 
 class UiText;
 
-class SdCardItemUI : public Component {
+class MusicFolderItemUI : public Component {
  public:
   UiText* tmpSongTitle = nullptr;
   std::string path;

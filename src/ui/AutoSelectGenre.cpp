@@ -1,4 +1,4 @@
-#include "ui/AutoSelectGenal.h"
+#include "ui/AutoSelectGenre.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,20 +7,20 @@
 #include "ingame/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "ui/GenalTable.h"
+#include "ui/GenreTable.h"
 #include "ui/RectTransform.h"
 
 namespace vt {
 
-void AutoSelectGenal::Start() { StartCoroutine(FirstSnap()); }
+void AutoSelectGenre::Start() { StartCoroutine(FirstSnap()); }
 
-Task AutoSelectGenal::FirstSnap() {
+Task AutoSelectGenre::FirstSnap() {
   co_await WaitForSeconds(0.5);
   GameManager* gm = RequireInstance<GameManager>("the genre strip needs the game manager");
-  SnapPanelByGenalId(gm ? gm->idGenalList : 2);
+  SnapPanelByGenreId(gm ? gm->idGenreList : 2);
 }
 
-void AutoSelectGenal::Update() {
+void AutoSelectGenre::Update() {
   for (const Finger& finger : Input::fingers())
     if (finger.up) {
       OnFingerUp();
@@ -28,37 +28,37 @@ void AutoSelectGenal::Update() {
     }
 }
 
-int AutoSelectGenal::ShownTab() const { return currId < 0 ? 2 : currId; }
+int AutoSelectGenre::ShownTab() const { return currId < 0 ? 2 : currId; }
 
-bool AutoSelectGenal::OnTabMoveKey(int dx) {
+bool AutoSelectGenre::OnTabMoveKey(int dx) {
   if (dx == 0) return false;
   const int to = ShownTab() + dx;
-  if (to >= 0 && to < kGenalTabCount) SnapPanelByGenalId(to);  // the keys keep the chosen tab in the middle
+  if (to >= 0 && to < kGenreTabCount) SnapPanelByGenreId(to);  // the keys keep the chosen tab in the middle
   return true;
 }
 
-int AutoSelectGenal::NearestTab() const {
+int AutoSelectGenre::NearestTab() const {
   if (!tfContent || !tfSelect) return -1;
   std::vector<float> centres;
   centres.reserve(tfs.size());
   for (RectTransform* tab : tfs) centres.push_back(tfContent->anchoredPosition.x + (tab ? tab->anchoredPosition.x : 1e9f));
-  return NearestGenalTab(centres, tfSelect->anchoredPosition.x);
+  return NearestGenreTab(centres, tfSelect->anchoredPosition.x);
 }
 
-void AutoSelectGenal::OnFingerUp() {
+void AutoSelectGenre::OnFingerUp() {
   const bool dragged = std::exchange(dragged_, false);
   // A lift after a click leaves the marker on the clicked tab.
   if (!dragged && tfSelect && tfSelect->anchoredPosition.x != 0) return;
-  if (int p = NearestTab(); p >= 0) SnapPanelByGenalId(p);
+  if (int p = NearestTab(); p >= 0) SnapPanelByGenreId(p);
 }
 
-void AutoSelectGenal::SnapPanelByGenalId(int position) {
-  if (tfContent) tfContent->anchoredPosition.x = GenalStripX(position);
+void AutoSelectGenre::SnapPanelByGenreId(int position) {
+  if (tfContent) tfContent->anchoredPosition.x = GenreStripX(position);
   if (tfSelect) tfSelect->anchoredPosition.x = 0;
-  ChooseGenal(position);
+  ChooseGenre(position);
 }
 
-void AutoSelectGenal::SelectTab(int position) {
+void AutoSelectGenre::SelectTab(int position) {
   if (tfContent && tfSelect && position >= 0 && position < static_cast<int>(tfs.size()) && tfs[position]) {
     float strip = tfContent->anchoredPosition.x;
     const float centre = strip + tfs[position]->anchoredPosition.x;
@@ -67,25 +67,25 @@ void AutoSelectGenal::SelectTab(int position) {
     tfContent->anchoredPosition.x = strip;
     tfSelect->anchoredPosition.x = strip + tfs[position]->anchoredPosition.x;
   } else if (tfContent) {
-    tfContent->anchoredPosition.x = GenalStripX(position);
+    tfContent->anchoredPosition.x = GenreStripX(position);
   }
-  ChooseGenal(position);
+  ChooseGenre(position);
 }
 
-void AutoSelectGenal::ChooseGenal(int position) {
+void AutoSelectGenre::ChooseGenre(int position) {
   if (GameManager* gm = RequireInstance<GameManager>("the genre strip needs the game manager"))
-    gm->idGenalList = position;
+    gm->idGenreList = position;
   if (position == currId) return;
   currId = position;
-  GameEventManager::GenalSelectEvent.Invoke(static_cast<int>(GenalOfPosition(position)));
+  GameEventManager::GenreSelectEvent.Invoke(static_cast<int>(GenreOfPosition(position)));
 }
 
-void AutoSelectGenal::OnDrag(const PointerEvent& e) {
+void AutoSelectGenre::OnDrag(const PointerEvent& e) {
   if (!tfContent) return;
   const RectTransform* bar = gameObject()->GetComponent<RectTransform>();
   const float pixelsPerUnit = bar && bar->scale.x > 0 ? bar->scale.x : 1.0f;
   dragged_ = true;
-  const float lo = GenalStripX(kGenalTabCount - 1) - 120, hi = GenalStripX(0) + 120;
+  const float lo = GenreStripX(kGenreTabCount - 1) - 120, hi = GenreStripX(0) + 120;
   tfContent->anchoredPosition.x = std::clamp(tfContent->anchoredPosition.x + e.delta.x / pixelsPerUnit, lo, hi);
 }
 

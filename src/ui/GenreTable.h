@@ -5,17 +5,17 @@
 // Traditional). Positions past 7 list MyMusic's neighbour None.
 #include <vector>
 
-#include "data/MusicGenal.h"
+#include "data/MusicGenre.h"
 
 namespace vt {
 
-inline constexpr int kGenalTabCount = 8;
+inline constexpr int kGenreTabCount = 8;
 
 // 548 - 160p - 43[p>=1] - 22[p>=2] - 30[p>=7], reference units.
-float GenalStripX(int position);
-MusicGenal GenalOfPosition(int position);
+float GenreStripX(int position);
+MusicGenre GenreOfPosition(int position);
 // The index of the tab whose centre is nearest to `markerX` (tab centres are
 // in the same units); the first one wins a tie; -1 for no tabs.
-int NearestGenalTab(const std::vector<float>& tabCentres, float markerX);
+int NearestGenreTab(const std::vector<float>& tabCentres, float markerX);
 
 }  // namespace vt

@@ -19,12 +19,12 @@
 namespace vt {
 
 class GameObject;
-class SdCardItemUI;
+class MusicFolderItemUI;
 class UiText;
 
-class SdCardPanel : public Component, public UiDialogKeys, public UiListDataSource {
+class MusicFolderPanel : public Component, public UiDialogKeys, public UiListDataSource {
  public:
-  // Makes one row (an object carrying an SdCardItemUI) under `parent`; the
+  // Makes one row (an object carrying an MusicFolderItemUI) under `parent`; the
   // list places it and fills it for the file it shows.
   std::function<GameObject*(GameObject* parent)> makeRow;
   // The recycling list the rows live in; its data source is this panel.
@@ -43,7 +43,7 @@ class SdCardPanel : public Component, public UiDialogKeys, public UiListDataSour
 
   void Close();
   // The rows in view.
-  std::vector<SdCardItemUI*> Items() const;
+  std::vector<MusicFolderItemUI*> Items() const;
   // Every file listed, in the list's order.
   const std::vector<std::string>& Files() const { return files_; }
 

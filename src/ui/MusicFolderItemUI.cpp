@@ -1,4 +1,4 @@
-#include "ui/SdCardItemUI.h"
+#include "ui/MusicFolderItemUI.h"
 
 #include "music/ImportFlow.h"
 #include "platform/engine/GameObject.h"
@@ -6,13 +6,13 @@
 
 namespace vt {
 
-void SdCardItemUI::Init(const std::string& fullPath, const std::string& name) {
+void MusicFolderItemUI::Init(const std::string& fullPath, const std::string& name) {
   path = fullPath;
   title = name;
   if (tmpSongTitle) tmpSongTitle->text = title;
   gameObject()->SetActive(true);
 }
 
-void SdCardItemUI::OnSelectItem() { ImportFlow().OnSelectSdCardItem(path); }
+void MusicFolderItemUI::OnSelectItem() { ImportFlow().OnSelectSdCardItem(path); }
 
 }  // namespace vt

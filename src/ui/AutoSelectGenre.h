@@ -2,8 +2,8 @@
 // The genre bar of the song screen: a strip of eight tabs dragged sideways
 // under a fixed marker. Lifting any finger anywhere snaps the strip to the tab
 // nearest the marker; a tab's button snaps to that tab. Snapping stores the
-// position in GameManager.idGenalList, sets the strip's x from the genre
-// table and, when the position changed, raises GenalSelectEvent with the
+// position in GameManager.idGenreList, sets the strip's x from the genre
+// table and, when the position changed, raises GenreSelectEvent with the
 // tab's genre. Half a second after it starts it snaps to the stored position.
 // Positions are reference units of the canvas, so the bar scales with the window.
 // From the keyboard the chosen tab is the bar's one stop: Left and Right on
@@ -22,7 +22,7 @@ namespace vt {
 
 class RectTransform;
 
-class AutoSelectGenal : public Component, public UiPointerHandler {
+class AutoSelectGenre : public Component, public UiPointerHandler {
  public:
   int currId = -1;
   RectTransform* tfSelect = nullptr;      // the marker
@@ -32,14 +32,14 @@ class AutoSelectGenal : public Component, public UiPointerHandler {
   // How far from the bar's middle a tab stays in full view (the tabs fade past it).
   static constexpr float kClearHalfWidth = 360;
 
-  void OnClickGenal(int position) { SelectTab(position); }
+  void OnClickGenre(int position) { SelectTab(position); }
   // Chooses the tab by moving the marker onto it (see above).
   void SelectTab(int position);
   // The tab in the middle of the bar: the one the keys stop at.
   int ShownTab() const;
   // Left and Right on the focused tab: the genre beside it.
   bool OnTabMoveKey(int dx);
-  void SnapPanelByGenalId(int position);
+  void SnapPanelByGenreId(int position);
   // The finger-up rule: the tab nearest the marker, or -1.
   int NearestTab() const;
   void OnFingerUp();
@@ -52,7 +52,7 @@ class AutoSelectGenal : public Component, public UiPointerHandler {
 
  private:
   Task FirstSnap();
-  void ChooseGenal(int position);
+  void ChooseGenre(int position);
   bool dragged_ = false;
 };
 
