@@ -12,6 +12,8 @@ pkg_check_modules(VT_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(VT_MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(VT_SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(VT_FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
+# Song tags (title, artist, album, length) of the player's own files.
+pkg_check_modules(VT_TAGLIB REQUIRED IMPORTED_TARGET taglib)
 # The bidirectional layout of Arabic and Hebrew texts.
 pkg_check_modules(VT_FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # SHA-256 of downloaded songs.
@@ -27,6 +29,7 @@ add_library(vt::mpg123 ALIAS PkgConfig::VT_MPG123)
 add_library(vt::samplerate ALIAS PkgConfig::VT_SAMPLERATE)
 add_library(vt::fftw3f ALIAS PkgConfig::VT_FFTW3F)
 add_library(vt::crypto ALIAS PkgConfig::VT_CRYPTO)
+add_library(vt::taglib ALIAS PkgConfig::VT_TAGLIB)
 add_library(vt::xxhash ALIAS PkgConfig::VT_XXHASH)
 add_library(vt::fribidi ALIAS PkgConfig::VT_FRIBIDI)
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The engine's backends (src/platform/backends/, the vt_backends library) are
 # the only code that includes the libraries' headers: SDL, SQLite, curl,
-# libsndfile, libmpg123, FFTW, libsamplerate, qm-dsp, OpenSSL, FriBidi and
-# xxHash. Fails when
+# libsndfile, libmpg123, FFTW, libsamplerate, qm-dsp, OpenSSL, FriBidi, xxHash
+# and TagLib. Fails when
 #   - any other file under src/ (the plain engine or a game folder) includes one,
 #   - any file outside the backends includes a backends header (which may name
 #     a library's types), or
@@ -15,8 +15,8 @@ backends="$src/platform/backends"
 # The libraries' headers, as included with <> or "": SDL.h and SDL_*.h, the SDL2/
 # folder, sqlite3.h, curl/, sndfile.h(h), mpg123.h, fftw3.h, samplerate.h and
 # qm-dsp's folders (dsp/, maths/, base/, ext/, hmm/, thread/) or qm-dsp/ itself,
-# openssl/, fribidi.h and xxhash.h.
-library='#[[:space:]]*include[[:space:]]*[<"](SDL[._/2]|sqlite3\.h|curl/|sndfile\.hh?|mpg123\.h|fftw3\.h|samplerate\.h|qm-dsp/|openssl/|fribidi|xxhash\.h|(dsp|maths|base|ext|hmm|thread)/)'
+# openssl/, fribidi.h, xxhash.h and taglib/.
+library='#[[:space:]]*include[[:space:]]*[<"](SDL[._/2]|sqlite3\.h|curl/|sndfile\.hh?|mpg123\.h|fftw3\.h|samplerate\.h|qm-dsp/|openssl/|fribidi|xxhash\.h|taglib/|(dsp|maths|base|ext|hmm|thread)/)'
 
 if [ ! -d "$backends" ]; then
   echo "no backends folder at $backends"

@@ -134,6 +134,9 @@ class PrefsKey {
   static constexpr const char* STEER_RIGHT_KEYS = "steerrightkeys"; // string, "Right,D"
   static constexpr const char* STEER_GLIDE_RATE = "steerglide";     // float, 8.0: lanes a second, 3..20
   static constexpr const char* STICK_MODE = "stickmode";            // int, 0: 0 = place, 1 = step lanes
+  // The order of the MY MUSIC list (OwnSongSort: 0 added, 1 title,
+  // 2 artist, 3 length, 4 best score, 5 recently played).
+  static constexpr const char* OWN_SONG_SORT = "ownsongsort";       // int, 0
 
   // A key that carries an id: the prefix directly followed by the decimal id.
   static std::string WithId(std::string_view prefix, long long id) {

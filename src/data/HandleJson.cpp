@@ -49,7 +49,9 @@ std::vector<LocalItemInfo>& HandleJson::GetListLocalSong() {
 
 bool HandleJson::CheckDuplicate(const std::vector<LocalItemInfo>& list, const LocalItemInfo& newItem) {
   return std::any_of(list.begin(), list.end(),
-                     [&](const LocalItemInfo& item) { return item.title == newItem.title || item.url == newItem.url; });
+                     [&](const LocalItemInfo& item) {
+                       return item.url == newItem.url || (item.title == newItem.title && item.artist == newItem.artist);
+                     });
 }
 
 bool HandleJson::Update(const std::function<bool(std::vector<LocalItemInfo>&)>& change) {
@@ -116,6 +118,9 @@ bool HandleJson::UpdateNewScoreMyMusicSong(std::int32_t newPoint, std::int32_t /
     if (it == list.end()) return false;
     listed = true;
     it->point = std::max(it->point, newPoint);
+    std::int64_t latest = 0;
+    for (const LocalItemInfo& item : list) latest = std::max(latest, item.played);
+    it->played = latest + 1;
     return true;
   });
   return listed;
@@ -128,10 +133,13 @@ std::int32_t HandleJson::GetScoreByPath(const std::string& path) {
   return 0;
 }
 
-void HandleJson::DeleteLocalSong(const std::string& url) {
-  Update([&](std::vector<LocalItemInfo>& list) {
-    return std::erase_if(list, [&](const LocalItemInfo& item) { return item.url == url; }) != 0;
+bool HandleJson::DeleteLocalSong(const std::string& url) {
+  bool removed = false;
+  const bool stored = Update([&](std::vector<LocalItemInfo>& list) {
+    removed = std::erase_if(list, [&](const LocalItemInfo& item) { return item.url == url; }) != 0;
+    return removed;
   });
+  return removed && stored;
 }
 
 void HandleJson::Unload() {

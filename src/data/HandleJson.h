@@ -42,8 +42,9 @@ class HandleJson {
   // one. True when it was added and stored.
   static bool SaveNewMyMusicSong(const LocalItemInfo& newLocalSong);
 
-  // Some record of `list` has exactly newItem's title (case-sensitive), or
-  // its location (the same file, named by the bytes of its path).
+  // Some record of `list` has exactly newItem's title and artist
+  // (case-sensitive), or its location (the same file, named by the bytes of
+  // its path). Songs of one title by different artists are different songs.
   static bool CheckDuplicate(const std::vector<LocalItemInfo>& list, const LocalItemInfo& newItem);
 
   // Replaces the whole stored list by `list` (through Update) and flushes.
@@ -52,9 +53,10 @@ class HandleJson {
   static bool SaveNewList(std::vector<LocalItemInfo> list);
 
   // Raises the best points of the first stored record at `pathSong` to
-  // newPoint if higher (through Update); `star` is not used. No record:
-  // nothing happens. The call to make when a play of an own song ends;
-  // returns whether the song is listed.
+  // newPoint if higher (through Update) and marks it the most recently
+  // played own song; `star` is not used. No record: nothing happens. The
+  // call to make when a play of an own song ends; returns whether the song is
+  // listed.
   static bool UpdateNewScoreMyMusicSong(std::int32_t newPoint, std::int32_t star,
                                         const std::string& pathSong);
 
@@ -62,9 +64,11 @@ class HandleJson {
   // load the list: own songs are played from the own-music list, which has.
   static std::int32_t GetScoreByPath(const std::string& path);
 
-  // Removes every stored record at `url` (through Update); nothing happens
-  // when no record has that location.
-  static void DeleteLocalSong(const std::string& url);
+  // Removes every stored record at `url` (through Update: one transaction,
+  // so another process's changes stay); the file itself is never touched.
+  // Nothing happens when no record has that location. True when a record
+  // was removed and the store written.
+  static bool DeleteLocalSong(const std::string& url);
 
   // The stored text, or "[]" when nothing (or empty text) is stored.
   static std::string LoadJson();

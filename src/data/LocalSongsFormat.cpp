@@ -53,6 +53,22 @@ bool ReadInt(const Json& value, std::int32_t& out) {
   return false;
 }
 
+bool ReadInt64(const Json& value, std::int64_t& out) {
+  if (value.is_null()) {
+    out = 0;
+    return true;
+  }
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+    out = static_cast<std::int64_t>(v);
+    return true;
+  }
+  if (!value.is_number_integer()) return false;
+  out = value.get<std::int64_t>();
+  return true;
+}
+
 bool ReadRecord(const Json& object, LocalItemInfo& item, std::string& why) {
   if (!object.is_object()) {
     why = "a record is not an object";
@@ -69,6 +85,14 @@ bool ReadRecord(const Json& object, LocalItemInfo& item, std::string& why) {
       ok = ReadInt(value, item.point);
     } else if (SameNameIgnoringCase(name, "star")) {
       ok = ReadInt(value, item.star);
+    } else if (SameNameIgnoringCase(name, "artist")) {
+      ok = ReadString(value, item.artist);
+    } else if (SameNameIgnoringCase(name, "album")) {
+      ok = ReadString(value, item.album);
+    } else if (SameNameIgnoringCase(name, "length")) {
+      ok = ReadInt(value, item.lengthMs);
+    } else if (SameNameIgnoringCase(name, "played")) {
+      ok = ReadInt64(value, item.played);
     } else if (SameNameIgnoringCase(name, "urlBytes")) {
       std::string escaped;
       ok = ReadString(value, escaped);
@@ -91,12 +115,18 @@ std::string WriteLocalSongs(const std::vector<LocalItemInfo>& list) {
   for (const auto& item : list) {
     const bool titleOk = IsUtf8(item.title);
     const bool urlOk = IsUtf8(item.url);
-    replaced = replaced || !titleOk || !urlOk;
+    const bool artistOk = IsUtf8(item.artist);
+    const bool albumOk = IsUtf8(item.album);
+    replaced = replaced || !titleOk || !urlOk || !artistOk || !albumOk;
     Json object = Json::object();
     object["title"] = titleOk ? item.title : ShowableUtf8(item.title);
     object["url"] = urlOk ? item.url : ShowableUtf8(item.url);
     object["point"] = item.point;
     object["star"] = item.star;
+    if (!item.artist.empty()) object["artist"] = artistOk ? item.artist : ShowableUtf8(item.artist);
+    if (!item.album.empty()) object["album"] = albumOk ? item.album : ShowableUtf8(item.album);
+    if (item.lengthMs != 0) object["length"] = item.lengthMs;
+    if (item.played != 0) object["played"] = item.played;
     if (!urlOk) object["urlBytes"] = EscapeBytes(item.url);
     array.push_back(std::move(object));
   }

@@ -14,7 +14,7 @@
 #include "core/StringDictionary.h"
 #include "core/Wallet.h"
 #include "data/HandleJson.h"
-#include "music/Id3Title.h"
+#include "music/OwnSongTags.h"
 #include "music/SongDecoding.h"
 #include "platform/audio/AudioProbe.h"
 #include "platform/engine/Engine.h"
@@ -120,7 +120,7 @@ std::vector<ImportResult> MusicImporter::SaveLocalSongs(const std::vector<std::s
       result.status = ImportResult::Status::NotAudio;
       continue;
     }
-    result.title = TitleOf(result.location);
+    ReadFacts(result);
     audio.push_back(i);
   }
   if (audio.empty()) return results;
@@ -129,12 +129,10 @@ std::vector<ImportResult> MusicImporter::SaveLocalSongs(const std::vector<std::s
   return results;
 }
 
-std::string MusicImporter::TitleOf(const std::string& location) {
-  const std::string fullPath = PathOfLocation(location);
-  std::string title = GetTitleNArtist(fullPath);
-  if (title.empty() && fullPath.find('/') != std::string::npos) title = FileNameOfPath(fullPath);
-  // The title is for showing; the location keeps the path's bytes as they are.
-  return ShowableUtf8(title);
+void MusicImporter::ReadFacts(ImportResult& result) {
+  // The tags are for showing; the location keeps the path's bytes as they are.
+  result.facts = ReadOwnSongFacts(PathOfLocation(result.location));
+  result.title = result.facts.title;
 }
 
 void MusicImporter::MarkNotStored(ImportResult& result) {
@@ -146,7 +144,7 @@ void MusicImporter::MarkNotStored(ImportResult& result) {
 ImportResult MusicImporter::RecordSong(const std::string& path) {
   std::vector<ImportResult> results(1);
   results[0].location = LocationOf(path);
-  results[0].title = TitleOf(results[0].location);
+  ReadFacts(results[0]);
   RecordSongs(results, {0});
   return results[0];
 }
@@ -161,21 +159,29 @@ void MusicImporter::RecordSongs(std::vector<ImportResult>& results, const std::v
   const bool stored = PlayerPrefs::Transact([&] {
     added = 0;
     HandleJson::Update([&](std::vector<LocalItemInfo>& list) {
-      std::unordered_set<std::string> titles, locations;
-      titles.reserve(list.size() + which.size());
+      // A song is its title by its artist (HandleJson::CheckDuplicate), or its file.
+      const auto songKey = [](const std::string& title, const std::string& artist) {
+        return title + '\x1F' + artist;
+      };
+      std::unordered_set<std::string> songs, locations;
+      songs.reserve(list.size() + which.size());
       locations.reserve(list.size() + which.size());
       for (const LocalItemInfo& item : list) {
-        titles.insert(item.title);
+        songs.insert(songKey(item.title, item.artist));
         locations.insert(item.url);
       }
       for (std::size_t i : which) {
         ImportResult& result = results[i];
-        if (titles.count(result.title) || locations.count(result.location)) {
+        const std::string key = songKey(result.title, result.facts.artist);
+        if (songs.count(key) || locations.count(result.location)) {
           result.status = ImportResult::Status::DuplicateTitle;
           continue;
         }
-        list.emplace_back(result.title, result.location, 0, 0);
-        titles.insert(result.title);
+        LocalItemInfo& record = list.emplace_back(result.title, result.location, 0, 0);
+        record.artist = result.facts.artist;
+        record.album = result.facts.album;
+        record.lengthMs = result.facts.lengthMs;
+        songs.insert(key);
         locations.insert(result.location);
         result.status = ImportResult::Status::Added;
         ++added;

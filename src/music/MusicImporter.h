@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "music/OwnSongTags.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SingleInstance.h"
@@ -35,6 +36,7 @@ struct ImportResult {
   std::string title;     // the record's title (Added, DuplicateTitle)
   std::string location;  // "file://" + full path
   std::string error;     // sentence for the player (NotAudio, NotEnoughCash, StoreFailed)
+  OwnSongFacts facts;    // what the file's tags say (title, artist, album, length)
   bool ok() const { return status == Status::Added; }
 };
 
@@ -99,7 +101,8 @@ class MusicImporter : public Component {
   // Once the change is committed: logs what became of each recorded file and
   // raises OnChangeLocalSongList.
   static void Announce(const std::vector<ImportResult>& results);
-  static std::string TitleOf(const std::string& location);
+  // The title and the other facts of the file at result.location, from its tags.
+  static void ReadFacts(ImportResult& result);
   static void MarkNotStored(ImportResult& result);
   void Alert(const std::string& content, std::function<void()> onClose = {});
   void SongGone(const std::string& location, const std::string& message);

@@ -51,6 +51,7 @@ void HomeBackKey::OnBack() {
     ui->PopPopupPanel();
     return;
   }
+  if (consumesBack && consumesBack()) return;
   if (ui->stackPanels.size() > 1)
     ui->Back();
   else

@@ -2,7 +2,10 @@
 // Escape (and the Android Back key) on the home screen: a dialog that is open
 // (the alert, the mode picker) answers it itself; otherwise the open popup
 // closes first, then the top panel of the stack goes back, down to the first
-// panel, where it asks whether to quit the game.
+// panel, where it asks whether to quit the game. With no popup open,
+// `consumesBack` (the song list's search) may take the press first.
+#include <functional>
+
 #include "platform/engine/Component.h"
 
 namespace vt {
@@ -18,6 +21,7 @@ class HomeBackKey : public Component {
   void LateUpdate() override;
   // One press of the key, as the player gives it.
   void OnBack();
+  std::function<bool()> consumesBack;
 
  private:
   bool dialogOpen_ = false;

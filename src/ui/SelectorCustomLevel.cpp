@@ -14,10 +14,16 @@ void SelectorCustomLevel::Init(std::function<void(CustomLevel)> newAction, const
 
 void SelectorCustomLevel::OnClickCustomLevel(int level) {
   // The action may open a scene that destroys this picker: take it first.
+  lastLevel = level;
   std::function<void(CustomLevel)> run = std::move(action);
   action = nullptr;
   gameObject()->SetActive(false);
   if (run) run(ImportFlow::CustomLevelOfButton(level));
+}
+
+void SelectorCustomLevel::OnDialogCancel() {
+  action = nullptr;
+  gameObject()->SetActive(false);
 }
 
 }  // namespace vt

@@ -24,6 +24,9 @@ class UiTextInput : public Component, public UiGraphic, public UiPointerHandler,
   // A press elsewhere (a button, the dialog's box) leaves the focus here, so
   // typing after a stray click still reaches the field (a one-field dialog).
   bool holdsFocus = false;
+  // False: the arrows and Tab pass it by (a search field that typing reaches
+  // by itself, between a strip of tabs and a list).
+  bool navigable = true;
   float fontSize = 28;
   Color textColor{236, 236, 255, 255};
   Color placeholderColor{160, 156, 200, 255};
@@ -41,6 +44,7 @@ class UiTextInput : public Component, public UiGraphic, public UiPointerHandler,
 
   void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
   bool CanFocus() const override { return interactable && isActiveAndEnabled(); }
+  bool Navigable() const override { return navigable; }
   bool OnSubmitKey() override;
   // Left and Right move the caret, not the focus.
   bool OnMoveKey(int dx, int) override { return dx != 0; }

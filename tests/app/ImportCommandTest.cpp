@@ -43,7 +43,7 @@ TEST_F(ImportCommandTest, ImportsEachFileAndNamesEachFailure) {
   CommandRun run = Run({"import", a, b});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("added: \"Alpha\" (file://" + a + ")"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("added: \"b.wav\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("added: \"b\""), std::string::npos) << run.out;
 
   // The same file again is already in; a non-audio file and a title clash are not.
   const std::string text = files.Text("c.mp3", std::string(300, 'x'));
@@ -57,8 +57,10 @@ TEST_F(ImportCommandTest, ImportsEachFileAndNamesEachFailure) {
 
   // What the game will list: two records, in import order.
   run = Run({"prefs", "get", "localsongsdata"});
-  EXPECT_EQ(run.out, "[{\"title\":\"Alpha\",\"url\":\"file://" + a + "\",\"point\":0,\"star\":0},{\"title\":\"b.wav\",\"url\":\"file://" + b +
-                         "\",\"point\":0,\"star\":0}]\n");
+  // With what their tags say: the tagged one's artist, both lengths (0.1 s).
+  EXPECT_EQ(run.out, "[{\"title\":\"Alpha\",\"url\":\"file://" + a +
+                         "\",\"point\":0,\"star\":0,\"artist\":\"Artist\",\"length\":100},{\"title\":\"b\",\"url\":\"file://" +
+                         b + "\",\"point\":0,\"star\":0,\"length\":100}]\n");
 }
 
 // Frames of MPEG audio with random payloads whose sample rate changes from
@@ -83,7 +85,9 @@ TEST_F(ImportCommandTest, WhatImportPrintsIsShownNotObeyedAndWhatWouldNotPlayIsR
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const CommandRun run = Run({"import", coloured, garbage, fifo});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("added: \"\\x1b[31mred\\x07.wav\""), std::string::npos) << run.out;
+  // The title shows control bytes as blanks (dropped at its ends), the file name escaped.
+  EXPECT_NE(run.out.find("added: \"[31mred\" (file://"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("/\\x1b[31mred\\x07.wav)"), std::string::npos) << run.out;
   EXPECT_EQ((run.out + run.err).find('\x1b'), std::string::npos) << "a raw escape reached the terminal";
   EXPECT_NE(run.err.find("garbage.mp3 is damaged"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("pipe.mp3 is a named pipe"), std::string::npos) << run.err;

@@ -127,7 +127,7 @@ TEST_F(InGameHudTest, ReplayFromTheEndPanelPlaysTheSameOwnSongAfresh) {
   ASSERT_NE(end, nullptr);
   for (int i = 0; i < 60 * 20 && !end->buttonsShown(); ++i) engine().Tick(kDt);  // no revive: the time runs out
   ASSERT_TRUE(end->buttonsShown());
-  EXPECT_EQ(end->txtTitleSong->text, "beats.wav");  // its title in the own-music list: an untagged file keeps its name
+  EXPECT_EQ(end->txtTitleSong->text, "beats");  // its title in the own-music list: an untagged file keeps its name
   ui_->OnClickReplay();
   engine().Tick(kDt);
   engine().Tick(kDt);

@@ -149,7 +149,7 @@ TEST_F(OwnMusicTabTest, WithNoOwnSongsTheTabSaysHowToAddThemUntilOneIsAdded) {
   testing::SongFiles files;
   Input::InjectDroppedFile(files.Wav("First Own.wav"));
   Step(2);
-  EXPECT_EQ(Rows(), std::vector<std::string>{"First Own.wav|--"});
+  EXPECT_EQ(Rows(), std::vector<std::string>{"First Own|--"});
   EXPECT_FALSE(list->goOwnEmpty->activeInHierarchy()) << "the rows stand where the hint was";
 
   HandleJson::DeleteLocalSong(HandleJson::GetListLocalSong().front().url);
@@ -232,7 +232,7 @@ TEST_F(OwnMusicTabTest, AFileDroppedOnTheHomeSceneJoinsTheList) {
   Input::InjectDroppedFile(song);
   Step(2);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"First Song|--", "Second Song|" + GameExtend::ToMoney(12500),
-                                              "Dropped Song.wav|--"}));
+                                              "Dropped Song|--"}));
 }
 
 TEST_F(OwnMusicTabTest, AVideoImportGoesThroughThisComputersBrowser) {
@@ -265,7 +265,7 @@ TEST_F(OwnMusicTabTest, AVideoImportGoesThroughThisComputersBrowser) {
   browser->OnClickLoad();
   Step(2);
   EXPECT_FALSE(browser->gameObject()->activeSelf());
-  EXPECT_EQ(Rows().back(), "Browsed.wav|--");
+  EXPECT_EQ(Rows().back(), "Browsed|--");
   EXPECT_EQ(gm->GetCurrGold(), gold);
 }
 
@@ -298,7 +298,7 @@ TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
     if (item->title == "Deep.mp3") item->gameObject()->GetComponent<UiButton>()->onClick.Invoke();
   Step(2);
   EXPECT_FALSE(panel->gameObject()->activeSelf());
-  EXPECT_EQ(Rows().back(), "Deep.mp3|--");
+  EXPECT_EQ(Rows().back(), "Deep|--");
   EXPECT_EQ(gm->GetCurrGold(), 300);
 }
 

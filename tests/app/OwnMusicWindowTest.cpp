@@ -124,7 +124,7 @@ TEST_F(OwnMusicWindowTest, ImportByCommandDropAndBrowserThenPlayOnHardAndSeeTheB
       {
           {"song map", [this] { return InScene(HOME_SCENE) && PanelShown("MusicMapUIPnl") && Find<AutoSelectGenal>(); },
            [this] { ClickMyMusicTab(); }},
-          {"the command line's song", [this] { return Rows() == std::vector<std::string>{"Command Line.mp3|--"}; },
+          {"the command line's song", [this] { return Rows() == std::vector<std::string>{"Command Line|--"}; },
            [droppedSong] {
              Shot("own-music-tab");
              Input::InjectDroppedFile(droppedSong);
@@ -155,10 +155,10 @@ TEST_F(OwnMusicWindowTest, ImportByCommandDropAndBrowserThenPlayOnHardAndSeeTheB
            },
            [] { PressKey(Key::Enter); },
            [] { PressKey(Key::Down); }},
-          {"the browsed song", [this] { return Rows().size() == 3 && RowTitled("Browsed.mp3"); },
+          {"the browsed song", [this] { return Rows().size() == 3 && RowTitled("Browsed"); },
            [this] {
              Shot("own-music-three");
-             Click(RowTitled("Browsed.mp3")->gameObject()->FindChild("Play"));
+             Click(RowTitled("Browsed")->gameObject()->FindChild("Play"));
            }},
           {"difficulty picker", [this] { return Find<SelectorCustomLevel>() != nullptr; },
            [this] {
@@ -187,7 +187,7 @@ TEST_F(OwnMusicWindowTest, ImportByCommandDropAndBrowserThenPlayOnHardAndSeeTheB
           {"best points in the tab",
            [this, browsedSong] {
              const int best = HandleJson::GetScoreByPath("file://" + browsedSong);
-             LocalItemUI* row = RowTitled("Browsed.mp3");
+             LocalItemUI* row = RowTitled("Browsed");
              return best > 0 && row && row->point->text == GameExtend::ToMoney(best);
            },
            [] { Shot("own-music-best"); }},

@@ -52,7 +52,7 @@ TEST_F(HandleJsonTest, StoresTheExactCompactText) {
   HandleJson::UpdateNewScoreMyMusicSong(1234, 3, "file:///music/t b.ogg");
   EXPECT_EQ(Stored(),
             R"([{"title":"Intro","url":"file:///music/intro.mp3","point":0,"star":0},)"
-            R"({"title":"Tạm biệt \"em\"","url":"file:///music/t b.ogg","point":1234,"star":0}])");
+            R"({"title":"Tạm biệt \"em\"","url":"file:///music/t b.ogg","point":1234,"star":0,"played":1}])");
   EXPECT_FALSE(PlayerPrefs::Store().HasUnsavedChanges());
 }
 
@@ -98,7 +98,9 @@ TEST_F(HandleJsonTest, RecordsSurviveARestart) {
   PlayerPrefs::Open(file);
   const auto& list = HandleJson::GetListLocalSong();
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0], LocalItemInfo("Keep", "file:///keep.mp3", 900, 0));
+  LocalItemInfo kept("Keep", "file:///keep.mp3", 900, 0);
+  kept.played = 1;  // the one own song played
+  EXPECT_EQ(list[0], kept);
   PlayerPrefs::Close();
   std::filesystem::remove(file);
 }
@@ -112,6 +114,52 @@ TEST_F(HandleJsonTest, DuplicateTitlesAreRefused) {
   EXPECT_EQ(HandleJson::GetListLocalSong().size(), 2u);
   EXPECT_TRUE(HandleJson::CheckDuplicate(HandleJson::GetListLocalSong(), {"a", "", 0, 0}));
   EXPECT_FALSE(HandleJson::CheckDuplicate(HandleJson::GetListLocalSong(), {"A ", "", 0, 0}));
+}
+
+TEST_F(HandleJsonTest, OneTitleByTwoArtistsIsTwoSongs) {
+  LocalItemInfo intro("Intro", "file:///a/intro.mp3");
+  intro.artist = "Band A";
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(intro));
+  LocalItemInfo other("Intro", "file:///b/intro.mp3");
+  other.artist = "Band B";
+  EXPECT_TRUE(HandleJson::SaveNewMyMusicSong(other));
+  LocalItemInfo sameArtist("Intro", "file:///c/intro.flac");
+  sameArtist.artist = "Band A";
+  EXPECT_FALSE(HandleJson::SaveNewMyMusicSong(sameArtist));
+  LocalItemInfo sameFile("Other Title", "file:///a/intro.mp3");
+  EXPECT_FALSE(HandleJson::SaveNewMyMusicSong(sameFile));
+  EXPECT_EQ(HandleJson::GetListLocalSong().size(), 2u);
+}
+
+TEST_F(HandleJsonTest, TagFactsAndPlayOrderAreAddedMembersThatOlderListsLackAndOlderGamesIgnore) {
+  // A list stored before songs had tags reads as it did.
+  Store(R"([{"title":"Old","url":"file:///old.mp3","point":70,"star":0}])");
+  ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
+  EXPECT_EQ(HandleJson::GetListLocalSong()[0], LocalItemInfo("Old", "file:///old.mp3", 70, 0));
+
+  LocalItemInfo tagged("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "file:///new.ogg");  // "שלום"
+  tagged.artist = "Artist \"A\"";
+  tagged.album = "Album";
+  tagged.lengthMs = 215000;
+  ASSERT_TRUE(HandleJson::SaveNewMyMusicSong(tagged));
+  // The first four members stay first and unchanged; an untagged record gains nothing.
+  EXPECT_EQ(Stored(), R"([{"title":"Old","url":"file:///old.mp3","point":70,"star":0},)"
+                      R"({"title":"שלום","url":"file:///new.ogg","point":0,"star":0,)"
+                      R"("artist":"Artist \"A\"","album":"Album","length":215000}])");
+
+  // Each finished play marks its song as the latest played, in the same change as its score.
+  HandleJson::UpdateNewScoreMyMusicSong(10, 0, "file:///new.ogg");
+  HandleJson::UpdateNewScoreMyMusicSong(5, 0, "file:///old.mp3");
+  HandleJson::UpdateNewScoreMyMusicSong(20, 0, "file:///new.ogg");
+  HandleJson::Unload();
+  const auto& list = HandleJson::GetListLocalSong();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].played, 2);
+  EXPECT_EQ(list[1].played, 3);
+  EXPECT_EQ(list[1].lengthMs, 215000);
+  EXPECT_EQ(list[1].artist, "Artist \"A\"");
+  EXPECT_EQ(list[1].point, 20);
+  EXPECT_EQ(ReadLocalSongs(WriteLocalSongs(list)), list);
 }
 
 TEST_F(HandleJsonTest, BestPointsOnlyGoUp) {

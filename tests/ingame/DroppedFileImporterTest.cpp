@@ -47,7 +47,7 @@ TEST_F(DroppedFileImporterTest, AudioFilesAreImportedAndOthersSkipped) {
   Tick();
   EXPECT_EQ(selected, (std::vector<std::string>{song, fake}));
   ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
-  EXPECT_EQ(HandleJson::GetListLocalSong()[0].title, "Dropped.WAV");
+  EXPECT_EQ(HandleJson::GetListLocalSong()[0].title, "Dropped");
   EXPECT_EQ(gm->GetCurrGold(), 1000);
   Tick();
   EXPECT_EQ(selected.size(), 2u);  // a drop is imported once

@@ -110,8 +110,9 @@ TEST_F(MusicImporterTest, RecordTitlesByTagFileNameOrPath) {
   const std::string blank = files.TaggedWav("blank.wav", std::string(30, ' '));
 
   for (const auto& path : {first, second, untagged, tiny, latin, blank}) Choose(path, false);
-  EXPECT_EQ(Titles(), (std::vector<std::string>{"Same Title", "untagged.wav", tiny,
-                                                "Th\xC3\xA9 \xC3\xA0 la menthe", "blank.wav"}));
+  // Files without a title are named by the file without its extension.
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Same Title", "untagged", "tiny",
+                                                "Th\xC3\xA9 \xC3\xA0 la menthe", "blank"}));
   EXPECT_EQ(HandleJson::GetListLocalSong()[0].url, "file://" + first);
 }
 
@@ -288,7 +289,7 @@ TEST_F(MusicImporterTest, FileNamedWithBytesThatAreNotUtf8PlaysFromItsRecord) {
   Choose(path, false);
   Choose(path, false);
   HandleJson::Unload();
-  EXPECT_EQ(Titles(), std::vector<std::string>{"caf\xEF\xBF\xBD \xEF\xBF\xBD.wav"});
+  EXPECT_EQ(Titles(), std::vector<std::string>{"caf\xEF\xBF\xBD \xEF\xBF\xBD"});
   ASSERT_EQ(HandleJson::GetListLocalSong().size(), 1u);
   EXPECT_EQ(HandleJson::GetListLocalSong()[0].url, "file://" + path);
   Play("file://" + path);

@@ -47,12 +47,14 @@
 #include "ui/FileBrowserPanel.h"
 #include "ui/GenalTable.h"
 #include "ui/HomeAlert.h"
+#include "ui/AlertUIPanel.h"
 #include "ui/HomeBackKey.h"
 #include "ui/InsertNameUI.h"
 #include "ui/MainUI.h"
 #include "ui/ManagerUI.h"
 #include "ui/MusicInfoUI.h"
 #include "ui/MusicListUI.h"
+#include "ui/SongSearchKeys.h"
 #include "ui/MusicMapUIPanel.h"
 #include "ui/PanelCore.h"
 #include "ui/RateUsUiPanel2.h"
@@ -459,7 +461,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
   // The pickers' practice switch turns the plays they start into practices.
   auto* practice = GameObject::Create("PracticeChoice", listObj)->AddComponent<PracticeChoice>();
   list->startPlay = [startPlay, practice](const PlayRequest& request) { startPlay(practice->Apply(request)); };
-  GameObject* view = Fill("Songs", listObj)->gameObject();
+  GameObject* view = Fill("Songs", listObj, 0, kSongSearchBarHeight, 0, 0)->gameObject();
   auto* scroll = view->AddComponent<UiScrollView>();
   scroll->content = Fill("Content", view)->gameObject()->GetComponent<RectTransform>();
   auto* listView = view->AddComponent<UiListView>();
@@ -471,6 +473,18 @@ void BuildHomeScene(Scene&, GameSession& session) {
   emptyTab->SetActive(false);
   list->goEmptyTab = emptyTab;
   list->goOwnMusic = BuildOwnMusicView(listObj, list);
+  auto* searchKeys = listObj->AddComponent<SongSearchKeys>();
+  BuildSongSearchBar(listObj, list, searchKeys);
+  manager->GetComponent<HomeBackKey>()->consumesBack = [searchKeys] { return searchKeys->ConsumesBack(); };
+  list->confirmRemove = [](const std::string& title, std::function<void(bool)> answer) {
+    AlertUIPanel* alert = AlertUIPanel::GetInstance();
+    if (!alert) {
+      answer(true);
+      return;
+    }
+    alert->ShowText(StringDictionary::Get("VT_REMOVE_SONG"), StringDictionary::Format("VT_REMOVE_SONG_ASK", {title}),
+                    std::move(answer), true, "white");
+  };
   map->SetActive(false);
 
   MusicInfoUI* info = BuildInfoBar(canvas);

@@ -6,6 +6,7 @@
 #include "core/GameExtend.h"
 #include "core/StringDictionary.h"
 #include "ingame/GameManager.h"
+#include "data/OwnSongOrder.h"
 #include "ui/DictionaryText.h"
 #include "ui/FileBrowserPanel.h"
 #include "ui/LocalItemUI.h"
@@ -18,7 +19,10 @@
 #include "ui/SelectorCustomLevel.h"
 #include "ui/SelectorDisk.h"
 #include "ui/StorageManager.h"
+#include "ui/SongSearchKeys.h"
 #include "ui/UiButton.h"
+#include "ui/UiListView.h"
+#include "ui/UiTextInput.h"
 #include "ui/UiScrollView.h"
 #include "ui/UiStyle.h"
 #include "ui/UiWidgets.h"
@@ -183,19 +187,49 @@ GameObject* BuildLocalSongRow(GameObject* parent, int index) {
   GameObject* row = ColumnRow("LocalSong", parent, index, kRowHeight, kRowGap, 980);
   Panel(row, st::kPanelLight, 18, 6, st::kCyan);
   auto* item = row->AddComponent<LocalItemUI>();
-  item->title = Caption(row, "Title", {0, 0.5f}, {40, 0}, {600, 44}, "", 30, kWhite, TextAlign::Left, true);
+  item->title = Caption(row, "Title", {0, 0.5f}, {40, -14}, {600, 40}, "", 28, kWhite, TextAlign::Left, true);
   // From the row's left to its points, whatever the row's width.
-  item->title->gameObject()->GetComponent<RectTransform>()->Stretch(40, 0, 420, 0);
+  item->title->gameObject()->GetComponent<RectTransform>()->Stretch(40, 10, 470, 44);
   item->title->wrap = false;
   item->title->ellipsis = true;  // a file's long title stops short of its points and PLAY
-  item->point = Caption(row, "Point", {1, 0.5f}, {-250, 0}, {160, 40}, "--", 26, st::kGold, TextAlign::Center, true);
+  item->details = Caption(row, "Details", {0, 0.5f}, {40, 22}, {600, 28}, "", 19, st::kTextMuted, TextAlign::Left);
+  item->details->gameObject()->GetComponent<RectTransform>()->Stretch(40, 54, 470, 12);
+  item->details->wrap = false;
+  item->details->ellipsis = true;
+  item->point = Caption(row, "Point", {1, 0.5f}, {-300, 0}, {160, 40}, "--", 26, st::kGold, TextAlign::Center, true);
+  PillButton("Remove", row, {1, 0.5f}, {-236, 0}, {56, 56}, "\xE2\x9C\x95", st::kPanel, st::kPink,
+             [item] { item->OnClickRemove(); }, 22);
   Keyed(InkButton("Play", row, {1, 0.5f}, {-90, 0}, {130, 56}, "", st::kCyan, [item] { item->OnClickPlay(); }, 24),
         "MENU_PLAY");
   return row;
 }
 
+void BuildSongSearchBar(GameObject* listObj, MusicListUI* list, SongSearchKeys* keys) {
+  GameObject* bar = Rt("SearchBar", listObj, {0.5f, 0}, {0, 12}, {1040, kSongSearchBarHeight - 14})
+                        ->gameObject();
+  GameObject* fieldObj = Fill("SearchField", bar, 0, 0, 250, 0)->gameObject();
+  UiImage* back = Panel(fieldObj, {8, 6, 24, 255}, 14, 4, st::kCyan);
+  back->outline = 1.5f;
+  auto* field = fieldObj->AddComponent<UiTextInput>();
+  field->fontSize = 22;
+  field->characterLimit = 80;
+  field->navigable = false;  // typing on the list reaches it
+  field->placeholder = StringDictionary::Get("VT_SEARCH_SONGS");
+  UiButton* sort = PillButton("Sort", bar, {1, 0.5f}, {0, 0}, {236, kSongSearchBarHeight - 14}, "", st::kPanelLight,
+                              st::kCyan, [list] { list->OnClickSort(); }, 19);
+  list->goSort = sort->gameObject();
+  Keyed(sort, OwnSongSortKey(list->ownSort));
+  list->txtSort = sort->gameObject()->FindChild("Caption")->GetComponent<DictionaryText>();
+  list->goSort->SetActive(false);
+  list->txtNoMatch =
+      Caption(listObj, "NoMatch", {0.5f, 0.5f}, {0, 40}, {900, 80}, "", 26, st::kTextMuted, TextAlign::Center);
+  list->txtNoMatch->wrap = true;
+  list->txtNoMatch->gameObject()->SetActive(false);
+  if (keys) keys->Bind(list, field);
+}
+
 GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list) {
-  GameObject* own = Fill("OwnMusic", listObj)->gameObject();
+  GameObject* own = Fill("OwnMusic", listObj, 0, kSongSearchBarHeight, 0, 0)->gameObject();
   Panel(own, st::kPanel, 24, 8, st::kCyan);
   list->txtAlert = Caption(own, "Alert", {0, 0}, {30, 14}, {590, 56}, "", 18, st::kTextMuted, TextAlign::Left);
   list->txtAlert->wrap = true;
@@ -209,12 +243,15 @@ GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list) {
   list->btnUploadCash = InkButton("UploadCash", own, {1, 0}, {-30, 16}, {180, 54}, "", st::kGold,
                                   [list] { list->OnClickUploadCash(); }, 22);
   Keyed(list->btnUploadCash, "VT_GOLD_UNIT", GameExtend::ToMoney(price));
-  ScrollColumn column = MakeScrollColumn(Fill("Songs", own, 24, 84, 24, 16)->gameObject(), kRowHeight + kRowGap);
-  list->tfParent2 = column.content;
-  list->itemLocalSong = [grow = column.grow](GameObject* parent, int index) {
-    grow(index);
-    return BuildLocalSongRow(parent, index);
-  };
+  // Recycled: only the rows in view exist, however many songs there are.
+  GameObject* songs = Fill("Songs", own, 24, 84, 24, 16)->gameObject();
+  auto* scroll = songs->AddComponent<UiScrollView>();
+  scroll->content = Fill("Content", songs)->gameObject()->GetComponent<RectTransform>();
+  auto* rows = songs->AddComponent<UiListView>();
+  rows->spacing = kRowGap;
+  list->ownScroller = rows;
+  list->tfParent2 = scroll->content->gameObject();
+  list->itemLocalSong = [](GameObject* parent, int index) { return BuildLocalSongRow(parent, index); };
   // With no own songs yet, how to add them stands where the rows would be.
   GameObject* empty = Fill("EmptyHint", own, 70, 110, 70, 40)->gameObject();
   // It names the two buttons above as they read.

@@ -19,6 +19,10 @@ class SdCardPanel;
 class PracticeChoice;
 class SelectorCustomLevel;
 class SelectorDisk;
+class SongSearchKeys;
+
+// The search bar's height above the song list and the own-music view.
+inline constexpr float kSongSearchBarHeight = 58;
 
 GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list);
 // The difficulty picker (Easy, Normal, Hard, Legend: levels 1 to 4).
@@ -31,7 +35,12 @@ SdCardPanel* BuildSdCardPanel(GameObject* canvas);
 // The storage chooser: "THIS COMPUTER" runs `openFileBrowser`, "MUSIC FOLDER"
 // shows `sdCard`.
 SelectorDisk* BuildStorageChooser(GameObject* canvas, std::function<void()> openFileBrowser, SdCardPanel* sdCard);
-// One own-song row under `parent`, placed at `index` of the column.
+// One own-song row under `parent`, placed at `index` of the column (the
+// recycled list places it again): title, artist and length, best points, a
+// remove button and PLAY.
 GameObject* BuildLocalSongRow(GameObject* parent, int index);
+// The search field and the own songs' sort button along the top of the song
+// list, with the "no song matches" line; `keys` gets the field.
+void BuildSongSearchBar(GameObject* listObj, MusicListUI* list, SongSearchKeys* keys);
 
 }  // namespace vt

@@ -14,8 +14,17 @@ enum class AudioFileFormat { Wav16, Flac, OggVorbis, OggOpus, Mp3 };
 // `channels` channels.
 bool CanWriteAudioFormat(AudioFileFormat format, int sampleRate, int channels);
 
-// Writes the clip; on failure returns false, logs and sets *error (if given).
+// Text tags written into the file's own tag block (RIFF INFO for wav, Vorbis
+// comments for FLAC, Ogg Vorbis and Opus; ID3v2 for mp3); empty ones are left out.
+struct AudioFileTags {
+  std::string title;
+  std::string artist;
+  std::string album;
+};
+
+// Writes the clip, with `tags` when given; on failure returns false, logs and
+// sets *error (if given).
 bool WriteAudioFile(const AudioClip& clip, const std::filesystem::path& path, AudioFileFormat format,
-                    std::string* error);
+                    std::string* error, const AudioFileTags* tags = nullptr);
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -36,7 +37,7 @@ bool CanWriteAudioFormat(AudioFileFormat format, int sampleRate, int channels) {
 }
 
 bool WriteAudioFile(const AudioClip& clip, const std::filesystem::path& path, AudioFileFormat format,
-                    std::string* error) {
+                    std::string* error, const AudioFileTags* tags) {
   auto fail = [&](const std::string& message) {
     LogWarning(message);
     if (error) *error = message;
@@ -54,6 +55,15 @@ bool WriteAudioFile(const AudioClip& clip, const std::filesystem::path& path, Au
   if (!file) return fail("Cannot write " + path.string() + ": " + sf_strerror(nullptr));
   // Keep full-scale peaks from wrapping in the integer formats.
   sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  // Before the first frame: the streaming formats write their tags with the header.
+  if (tags) {
+    const std::pair<int, const std::string*> strings[] = {
+        {SF_STR_TITLE, &tags->title}, {SF_STR_ARTIST, &tags->artist}, {SF_STR_ALBUM, &tags->album}};
+    for (const auto& [kind, text] : strings) {
+      if (!text->empty() && sf_set_string(file.get(), kind, text->c_str()) != 0)
+        return fail("Cannot tag " + path.string() + ": " + sf_strerror(file.get()));
+    }
+  }
   const sf_count_t frames = clip.FrameCount();
   if (sf_writef_float(file.get(), clip.samples.data(), frames) != frames) {
     return fail("Cannot write " + path.string() + ": " + sf_strerror(file.get()));
