@@ -1,7 +1,8 @@
-// `vantorel calibrate`: the audio-offset calibration screen in the game's
-// window. A click track plays; tap (Space, click or touch) on every click you
-// hear; the median of your taps against the game's clock is stored as the
-// audio offset that every play then applies. Escape leaves without saving.
+// `vantorel calibrate`: the calibration screen in the game's window. A click
+// track plays; tap (Space, click or touch) on every click you hear, then on
+// every flash you see; each step's median, once the player keeps it, is
+// stored as the audio and the visual offset that every play then applies.
+// Escape leaves without saving.
 #include <memory>
 
 #include "app/CommandRegistry.h"
@@ -47,7 +48,7 @@ int RunCalibrate(const CalibrateArgs& args) {
 }
 
 CommandRegistration reg{Command{
-    "calibrate", "Measure the audio offset by tapping along to clicks, and store it for every play",
+    "calibrate", "Measure the audio and visual offsets by tapping along to clicks and flashes, and store them for every play",
     [](CLI::App& app, GlobalOptions&) -> std::function<int()> {
       auto args = std::make_shared<CalibrateArgs>();
       AddRunFlags(app, args->run);

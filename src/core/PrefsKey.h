@@ -91,6 +91,7 @@ class PrefsKey {
   // after the clock reports it (positive) or before (negative); the play's
   // frame clock runs that much behind so nodes meet the goal on the beat heard.
   static constexpr const char* AUDIO_OFFSET_MS = "audiooffsetms";       // int, 0: -500..500
+  static constexpr const char* VISUAL_OFFSET_MS = "visualoffsetms";     // int, 0: -500..500, the display's lag behind the sound
   // The settings screen's sound levels and window shape. The window's
   // size is in points; 0 keeps the game's default size.
   static constexpr const char* MUSIC_VOLUME = "musicvolume";            // float, 1.0: 0..1

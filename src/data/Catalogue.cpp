@@ -14,8 +14,9 @@ std::filesystem::path LocalBucketDir() { return GeneratedDir() / "bucket"; }
 std::shared_ptr<GameDataScriptable> LoadGameCatalogue() {
   CatalogueLoadResult result = LoadCatalogue(CatalogueDir(), BuiltInSongsDir());
   if (!result.data) {
-    LogError("the catalogue in " + CatalogueDir().string() + " is broken:");
-    for (const auto& p : result.problems) LogError("  " + p.ToString());
+    // Nothing can be played without it, so the player sees why, not only the log.
+    LogForPlayer(LogLevel::Error, "the catalogue in " + CatalogueDir().string() + " is broken:");
+    for (const auto& p : result.problems) LogForPlayer(LogLevel::Error, "  " + p.ToString());
     return nullptr;
   }
   ApplyBucketDigests(*result.data, BucketDigestsPath(LocalBucketDir()));

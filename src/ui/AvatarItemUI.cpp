@@ -1,8 +1,10 @@
 #include "ui/AvatarItemUI.h"
 
+#include "core/StringDictionary.h"
 #include "data/DataManager.h"
 #include "data/ShopItemInfo.h"
 #include "platform/engine/GameObject.h"
+#include "ui/AlertUIPanel.h"
 #include "ui/UiWidgets.h"
 
 namespace vt {
@@ -36,7 +38,12 @@ void AvatarItemUI::RefreshChosen() {
 }
 
 void AvatarItemUI::OnSelectAvatar() {
-  if (!info || !Owned()) return;
+  if (!info) return;
+  if (!Owned()) {
+    if (AlertUIPanel* alert = AlertUIPanel::GetInstance())
+      alert->ShowText(info->title + "\n" + StringDictionary::Get("SHOP_AVATAR_LOCKED_HINT"), nullptr, false, "white");
+    return;
+  }
   if (DataManager* dm = RequireInstance<DataManager>("the avatars need the catalogue (DataManager)"))
     dm->EquipItemById(info->id);
 }

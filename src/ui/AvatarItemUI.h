@@ -2,7 +2,8 @@
 // One avatar of the avatar screen: its picture (faded, with a lock mark, while
 // locked; the one in use counts as owned) and, ours, a glowing rim around the
 // one in use (and `goChosen`, an optional mark, shown with it). Selecting an unlocked
-// avatar equips it; a locked one does nothing (avatars come from rewards).
+// avatar equips it. Avatars come from rewards (the spin, the daily reward):
+// selecting a locked one tells its name and where it is won.
 #include "platform/engine/Component.h"
 #include "platform/render/RenderTypes.h"
 

@@ -5,8 +5,10 @@
 #include "app/scenes/ShopScreens.h"
 #include "core/PlayerInfo.h"
 #include "core/PrefsKey.h"
+#include "core/StringDictionary.h"
 #include "platform/PlayerPrefs.h"
 #include "rewards/RewardWorld.h"
+#include "ui/AlertUIPanel.h"
 #include "ui/AvatarItemUI.h"
 #include "ui/AvatarSelectPanel.h"
 #include "ui/InsertNameUI.h"
@@ -15,6 +17,7 @@
 #include "ui/PanelCore.h"
 #include "ui/UiPrefabs.h"
 #include "ui/UiRoot.h"
+#include "ui/UiScrollView.h"
 #include "ui/UiTextInput.h"
 
 namespace vt::testing {
@@ -77,6 +80,24 @@ TEST_F(AvatarScreenTest, LockedAvatarsAreFadedWithALockAndCannotBeChosen) {
   Tick();
   EXPECT_EQ(dataManager->GetAvatar()->id, 400);
   EXPECT_EQ(screen->imgAvata->sprite.name, "avatar/0");
+}
+
+// A locked avatar once said nothing of how to get it: the screen says how
+// locked ones are won, and selecting one names it and says it again.
+TEST_F(AvatarScreenTest, ALockedAvatarTellsHowItIsWon) {
+  const std::string hint = StringDictionary::Get("SHOP_AVATAR_LOCKED_HINT");
+  GameObject* line = screen->scrollRect->gameObject()->FindChild("LockedHint");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->activeInHierarchy());
+  EXPECT_EQ(line->GetComponent<UiText>()->text, hint);
+  Item(402)->OnSelectAvatar();
+  Tick();
+  AlertUIPanel* alert = AlertUIPanel::GetInstance();
+  ASSERT_NE(alert, nullptr);
+  ASSERT_TRUE(alert->gameObject()->activeSelf());
+  EXPECT_NE(alert->txtContent->text.find("Avatar2"), std::string::npos) << alert->txtContent->text;
+  EXPECT_NE(alert->txtContent->text.find(hint), std::string::npos);
+  EXPECT_EQ(dataManager->GetAvatar()->id, 400);
 }
 
 TEST_F(AvatarScreenTest, TheAvatarInUseNeverShowsLockedEvenWhenNoRewardUnlockedIt) {

@@ -108,6 +108,16 @@ TEST_F(CommandLineTest, WithoutItsContentTheGameSaysWhereItLookedAndWhatToDo) {
                   "the game's content is not installed in " + nowhere.string() +
                       " — reinstall, or set VANTOREL_ASSETS");
   }
+  // Content whose songs were never built stops the game too, and says so on the terminal.
+  const fs::path noSongs = dir_.path() / "no-songs";
+  fs::create_directories(noSongs);
+  for (const char* command : {"catalogue", "daily"}) {
+    const test::CommandRun run = Run({command}, {{"VANTOREL_GENERATED", noSongs.string()}});
+    SCOPED_TRACE(run.err);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is broken"), std::string::npos);
+    EXPECT_NE(run.err.find("build the songs first"), std::string::npos);
+  }
   // What needs none of it still works: the build draws the icon before any content is installed.
   for (const std::vector<std::string>& args : {std::vector<std::string>{"icon", "--out", (dir_.path() / "icons").string()},
                                                std::vector<std::string>{"prefs", "dump"}}) {

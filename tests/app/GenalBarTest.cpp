@@ -2,6 +2,8 @@
 // anywhere, and what each tab lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameEventManager.h"
 #include "data/DataManager.h"
 #include "HomeFixture.h"
@@ -95,6 +97,36 @@ TEST_F(GenalBarTest, DraggingMovesTheStripInReferenceUnits) {
   bar->OnFingerUp();
   EXPECT_EQ(bar->currId, 3);  // strip at 63: EDM's tab 60 units off, all songs' 100
   EXPECT_EQ(raised.back(), static_cast<int>(MusicGenal::EDM));
+}
+
+TEST_F(GenalBarTest, AClickedTabStaysUnderThePointerAndTheMarkerMovesToIt) {
+  struct Step {
+    int tab;
+    float stripX;  // where the strip is after the click
+  };
+  // From all songs centred (163): EDM, then popular, stay where they are; the
+  // last tab would leave the bar's clear middle, so the strip scrolls just far
+  // enough to bring it in; then the first one, likewise.
+  const float last = AutoSelectGenal::kClearHalfWidth + GenalStripX(7);
+  const float first = -AutoSelectGenal::kClearHalfWidth + GenalStripX(0);
+  const Step steps[] = {{3, 163}, {1, 163}, {7, last}, {5, last}, {0, first}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.tab);
+    bar->OnClickGenal(s.tab);
+    LiftFingerAt({20, 700});  // the click's own lift changes nothing
+    EXPECT_FLOAT_EQ(bar->tfContent->anchoredPosition.x, s.stripX);
+    EXPECT_FLOAT_EQ(bar->tfSelect->anchoredPosition.x, s.stripX - GenalStripX(s.tab)) << "the marker on the tab";
+    EXPECT_EQ(bar->currId, s.tab);
+    EXPECT_EQ(raised.back(), static_cast<int>(GenalOfPosition(s.tab)));
+    EXPECT_LE(std::fabs(bar->tfSelect->anchoredPosition.x), AutoSelectGenal::kClearHalfWidth + 0.01f);
+  }
+  // A drag and its lift snap the strip as before, the marker back in the middle.
+  PointerEvent e;
+  e.delta = {0, 0};
+  bar->OnDrag(e);
+  bar->OnFingerUp();
+  EXPECT_FLOAT_EQ(bar->tfSelect->anchoredPosition.x, 0);
+  EXPECT_FLOAT_EQ(bar->tfContent->anchoredPosition.x, GenalStripX(bar->currId));
 }
 
 TEST_F(GenalBarTest, EveryTabListsItsSongs) {

@@ -71,5 +71,23 @@ TEST(InputModel, KeysTextDropsAndWindowEvents) {
   EXPECT_TRUE(Input::quitRequested());
 }
 
+// A press keeps its event's age for the frame it is seen in: the first
+// press's, for the frame only.
+TEST(InputModel, APressKeepsItsEventsAgeForItsFrame) {
+  Engine engine;
+  Input::InjectFingerDown(2, {5, 5}, 0.011);
+  Input::InjectKeyDown(Key::Space, 0.007);
+  Input::InjectKeyUp(Key::Space);
+  Input::InjectKeyDown(Key::Space, 0.002);  // pressed again in the same frame: still one press
+  engine.Step(1, 0.016);
+  ASSERT_NE(Input::GetFinger(2), nullptr);
+  EXPECT_DOUBLE_EQ(Input::GetFinger(2)->downAgeSeconds, 0.011);
+  EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+  EXPECT_DOUBLE_EQ(Input::GetKeyDownAgeSeconds(Key::Space), 0.007);
+  engine.Step(1, 0.016);
+  EXPECT_DOUBLE_EQ(Input::GetFinger(2)->downAgeSeconds, 0.0);
+  EXPECT_DOUBLE_EQ(Input::GetKeyDownAgeSeconds(Key::Space), 0.0);
+}
+
 }  // namespace
 }  // namespace vt

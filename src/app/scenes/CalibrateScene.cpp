@@ -15,6 +15,8 @@
 #include "platform/engine/Time.h"
 #include "ui/AudioCalibrationUI.h"
 #include "ui/RectTransform.h"
+#include "ui/UiBuild.h"
+#include "ui/UiButton.h"
 #include "ui/UiRoot.h"
 #include "ui/UiStyle.h"
 #include "ui/UiWidgets.h"
@@ -45,15 +47,16 @@ class CalibrationExit : public Component {
 constexpr double kFirstClick = 1.0;
 constexpr double kBeat = 0.5;  // 120 clicks a minute
 
-// Short bright clicks over silence, so the attack is unmistakable.
-AudioClipPtr ClickTrack(double seconds, int sampleRate) {
+// Short bright clicks over silence, so the attack is unmistakable; with
+// `audible` off the same length of silence (the picture step's clock).
+AudioClipPtr ClickTrack(double seconds, int sampleRate, bool audible = true) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = "calibration clicks";
   clip->sampleRate = sampleRate;
   clip->channels = 2;
   const auto frames = static_cast<std::size_t>(seconds * sampleRate);
   clip->samples.assign(frames * 2, 0.f);
-  for (double at = kFirstClick; at < seconds; at += kBeat) {
+  for (double at = kFirstClick; audible && at < seconds; at += kBeat) {
     const auto start = static_cast<std::size_t>(at * sampleRate);
     for (std::size_t i = 0; i < 1500 && start + i < frames; ++i) {
       const float v = 0.7f * std::exp(-static_cast<float>(i) / 250.0f) *
@@ -103,8 +106,10 @@ void BuildCalibrateScene(GameSession& session, bool backToHome) {
     return (analyzer->currentFrame() + analyzer->interpolation()) * kSamplesPerAnalysisFrame /
            static_cast<double>(analyzer->audioClip()->sampleRate);
   };
-  Text(root, "Title", {0, -220}, StringDictionary::Get("VT_UI_CALIB_TITLE"), 48, ui_style::kCyan);
-  Text(root, "Help", {0, -150}, StringDictionary::Get("VT_UI_CALIB_HELP"), 24, ui_style::kText);
+  calibration->txtTitle = Text(root, "Title", {0, -220}, StringDictionary::Get("VT_UI_CALIB_TITLE"), 48, ui_style::kCyan);
+  calibration->txtHelp = Text(root, "Help", {0, -150}, StringDictionary::Get("VT_UI_CALIB_HELP"), 24, ui_style::kText);
+  const int sampleRate = session.audio().device().SampleRate();
+  calibration->onPictureStep = [analysis, sampleRate] { analysis->SetAudioClip(ClickTrack(40.0, sampleRate, false)); };
   calibration->txtInfo = Text(root, "Info", {0, 140}, StringDictionary::Get("VT_UI_CALIB_LISTEN"), 28, ui_style::kText);
   calibration->txtResult =
       Text(root, "Result", {0, 210}, StringDictionary::Format("VT_UI_CALIB_NOW", {std::to_string(AudioOffsetMs())}), 28,
@@ -116,6 +121,19 @@ void BuildCalibrateScene(GameSession& session, bool backToHome) {
   calibration->imgPulse->color = ui_style::kPink;
   calibration->imgPulse->glow = 20;
   calibration->imgPulse->glowColor = ui_style::kPink;
+  // A step's result: keep it, measure again, or keep the value from before.
+  GameObject* review = ui_build::Node("Review", root)->gameObject();
+  UiButton* use = ui_build::Button("BtnUse", review, StringDictionary::Get("VT_UI_CALIB_USE"), ui_style::kCyan,
+                                   {0.5f, 1}, {-250, -40}, {220, 64});
+  UiButton* retry = ui_build::Button("BtnRetry", review, StringDictionary::Get("VT_UI_CALIB_RETRY"), ui_style::kPink,
+                                     {0.5f, 1}, {0, -40}, {220, 64});
+  UiButton* keep = ui_build::Button("BtnKeep", review, "", ui_style::kPanelLight, {0.5f, 1}, {250, -40}, {220, 64});
+  calibration->txtKeep = keep->gameObject()->GetComponentInChildren<UiText>();
+  use->onClick.AddListener([calibration] { calibration->Use(); });
+  retry->onClick.AddListener([calibration] { calibration->Retry(); });
+  keep->onClick.AddListener([calibration] { calibration->Keep(); });
+  calibration->goReview = review;
+  review->SetActive(false);
   if (backToHome) root->AddComponent<CalibrationExit>(calibration);
 }
 

@@ -62,7 +62,7 @@ GameObject* BuildEndPanel(GameObject* canvas, GameUI* ui, InGameHud& hud) {
       ->onClick.AddListener([ui] { ui->OnClickReplay(); });
   Button("Home", end->goPanelButton, kCenter, {130, 0}, {220, 56}, Text("VT_HOME"), st::kPink)
       ->onClick.AddListener([ui] { ui->OnClickHome(); });
-  Label("RetryHint", end->goPanelButton, kCenter, {-130, 46}, {220, 36}, Text("VT_CONTROLS_RETRY_HINT"), 15,
+  Label("RetryHint", end->goPanelButton, kCenter, {-130, 46}, {300, 36}, Text("VT_CONTROLS_RETRY_HINT"), 15,
         st::kTextMuted)
       ->bestFit = true;
   hud.nextSong = Place("NextSong", endBox, kBottom, {0, -104}, {400, 40})->AddComponent<ItemNextSongUI>();

@@ -218,8 +218,13 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
 
   RectTransform* points = Rt("Points", bar, {0, 0.5f}, {515, 0}, {190, 50});
   Panel(points->gameObject(), {12, 30, 52, 230}, 25, 6, st::kCyan)->outline = 1.5f;
-  Caption(points->gameObject(), "Star", {0, 0.5f}, {12, 0}, {30, 36}, "\xE2\x98\x85", 28, st::kCyan, TextAlign::Center);
-  info->txtTotalPoint = Caption(points->gameObject(), "Amount", {0, 0.5f}, {50, 0}, {130, 36}, "0", 26, st::kText,
+  // It says what it counts: the points of every best result, not stars.
+  UiText* what = Caption(points->gameObject(), "What", {0, 0.5f}, {18, -14}, {160, 16}, "TOTAL POINTS", 12,
+                         st::kCyan, TextAlign::Left, true);
+  what->bestFit = true;
+  what->minFontSize = 8;
+  Keyed(what, "VT_UI_POINTS_PILL");
+  info->txtTotalPoint = Caption(points->gameObject(), "Amount", {0, 0.5f}, {18, 10}, {160, 28}, "0", 22, st::kText,
                                 TextAlign::Left, true);
 
   // Made left to right, the order Tab takes them in.

@@ -421,7 +421,7 @@ InGameHud BuildInGameHud(GameObject* sceneRoot, ShootingControllerV2* shooter) {
       ->onClick.AddListener([ui] { ui->OnClickHome(); });
   Button("Share", pause->pnlButtons, kTop, {200, 110}, {180, 52}, Text("VT_UI_SHARE"), st::kGold)
       ->onClick.AddListener([ui] { ui->OnClickShare(); });
-  Label("RetryHint", pause->pnlButtons, kTop, {-200, 164}, {220, 36}, Text("VT_CONTROLS_RETRY_HINT"), 15,
+  Label("RetryHint", pause->pnlButtons, kTop, {-200, 164}, {270, 36}, Text("VT_CONTROLS_RETRY_HINT"), 15,
         st::kTextMuted)
       ->bestFit = true;
   if (shooter) shooter->sliderSensitive = [slider = pause->slider] { return slider->value(); };

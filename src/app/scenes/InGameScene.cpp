@@ -202,7 +202,10 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   play.pitch = [analysis] { return analysis->pitch(); };
   play.currentFrame = [analysis] { return analysis->currentFrame(); };
   // Nodes keep the song's time on the game's fixed steps, read once from the music.
-  play.framePosition = [analysis] {
+  // The player's visual offset: the screen shows a moment that much after the
+  // speakers play it, so nodes stand that far ahead to be seen on the beat.
+  const double visualLeadSeconds = VisualOffsetMs() / 1000.0;
+  play.framePosition = [analysis, visualLeadSeconds] {
     // The song started when the fixed steps were aligned to it: counted on
     // game time from there the frame does not jump with the audio device's
     // blocks. A count that strays from the music (a device that drifts) gives
@@ -210,7 +213,7 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
     const double fps = analysis->SampleRate() * static_cast<double>(analysis->pitch()) / kSamplesPerAnalysisFrame;
     const double counted = (Time::time() - Time::fixedStepsAlignedAt() - analysis->analyzer().heardOffset()) * fps;
     const double heard = analysis->currentFrame() + analysis->analyzer().interpolation();
-    return std::abs(counted - heard) <= kSongClockSlackFrames ? counted : heard;
+    return (std::abs(counted - heard) <= kSongClockSlackFrames ? counted : heard) + visualLeadSeconds * fps;
   };
   play.lookAhead = [analysis] { return analysis->targetOffset(); };
   play.framesPerSecond = [analysis] {

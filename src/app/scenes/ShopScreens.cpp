@@ -233,6 +233,11 @@ AvatarSelectPanel* BuildAvatarScreen(GameObject* canvas) {
   scroll->content = content;
   panel->scrollRect = scroll;
   panel->parent = content->gameObject();
+  // How the locked ones are won, under the grid (a click on one says it too).
+  UiText* hint = Message(view->gameObject(), "LockedHint", {0.5f, 1}, {0, -14}, {520, 30}, "SHOP_AVATAR_LOCKED_HINT",
+                         18, st::kTextMuted, TextAlign::Center, false);
+  hint->bestFit = true;
+  hint->minFontSize = 12;
   panel->prefabAvatar = [](GameObject* parent) {
     RectTransform* rt = Rt("AvatarItemUI", parent, {0, 0}, {0, 0}, {92, 92});
     rt->pivot = {0, 0};

@@ -29,10 +29,12 @@ void InputState::BeginFrame() {
                  fingers_.end());
   for (auto& f : fingers_) {
     f.down = false;
+    f.downAgeSeconds = 0;
     f.lastScreenPosition = f.screenPosition;
   }
   std::fill(std::begin(downs_), std::end(downs_), false);
   std::fill(std::begin(ups_), std::end(ups_), false);
+  std::fill(std::begin(downAges_), std::end(downAges_), 0.0);
   text_.clear();
   typing_.clear();
   drops_.clear();
@@ -56,6 +58,7 @@ void InputState::BeginFrame() {
           f->startScreenPosition = e.position;
         }
         f->screenPosition = e.position;
+        if (!f->down) f->downAgeSeconds = e.ageSeconds;
         f->down = true;
         f->up = false;
         break;
@@ -71,6 +74,7 @@ void InputState::BeginFrame() {
         break;
       case InputEvent::Type::KeyDown: {
         int k = static_cast<int>(e.key);
+        if (!held_[k] && !downs_[k]) downAges_[k] = e.ageSeconds;
         if (!held_[k]) downs_[k] = true;
         if (!held_[k] && e.key == Key::Backspace) typing_ += '\b';
         held_[k] = true;
@@ -132,10 +136,11 @@ InputEvent Make(InputEvent::Type t) {
 }
 }  // namespace
 
-void Input::InjectFingerDown(int id, Vec2 p) {
+void Input::InjectFingerDown(int id, Vec2 p, double ageSeconds) {
   auto e = Make(InputEvent::Type::FingerDown);
   e.id = id;
   e.position = p;
+  e.ageSeconds = ageSeconds;
   Push(std::move(e));
 }
 void Input::InjectFingerMove(int id, Vec2 p) {
@@ -150,9 +155,10 @@ void Input::InjectFingerUp(int id, Vec2 p) {
   e.position = p;
   Push(std::move(e));
 }
-void Input::InjectKeyDown(Key key) {
+void Input::InjectKeyDown(Key key, double ageSeconds) {
   auto e = Make(InputEvent::Type::KeyDown);
   e.key = key;
+  e.ageSeconds = ageSeconds;
   Push(std::move(e));
 }
 void Input::InjectKeyUp(Key key) {
@@ -200,6 +206,7 @@ const Finger* Input::GetFinger(int id) { return Read().FindFinger(id); }
 bool Input::GetKey(Key k) { return Read().GetKey(k); }
 bool Input::GetKeyDown(Key k) { return Read().GetKeyDown(k); }
 bool Input::GetKeyUp(Key k) { return Read().GetKeyUp(k); }
+double Input::GetKeyDownAgeSeconds(Key k) { return Read().GetKeyDownAgeSeconds(k); }
 const std::string& Input::text() { return Read().text(); }
 const std::string& Input::typing() { return Read().typing(); }
 void Input::WantTextInput() {

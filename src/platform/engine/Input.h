@@ -20,6 +20,7 @@ struct Finger {
   Vec2 lastScreenPosition;  // position at the start of this frame
   Vec2 startScreenPosition;
   bool down = false;        // touched down this frame
+  double downAgeSeconds = 0;  // with down: how long before this frame the touch came
   bool up = false;          // lifted this frame (the finger is gone next frame)
   Vec2 ScreenDelta() const { return screenPosition - lastScreenPosition; }
 };
@@ -54,6 +55,10 @@ struct InputEvent {
   WindowEvent window;
   Vec2 wheel;  // Wheel: notches, x to the right, y away from the player (up)
   float steer = 0;  // Steer: the stick's sideways tilt, -1 (left) .. 1 (right), 0 at rest
+  // How long before the frame that reads it the platform took the event in
+  // (its own timestamp); 0 when not known (scripted input). A tap timed
+  // against the music uses it, not the frame's time.
+  double ageSeconds = 0;
 };
 
 class InputState {
@@ -68,6 +73,8 @@ class InputState {
   bool GetKey(Key k) const { return held_[static_cast<int>(k)]; }
   bool GetKeyDown(Key k) const { return downs_[static_cast<int>(k)]; }
   bool GetKeyUp(Key k) const { return ups_[static_cast<int>(k)]; }
+  // With GetKeyDown: how long before this frame the press came.
+  double GetKeyDownAgeSeconds(Key k) const { return downAges_[static_cast<int>(k)]; }
   const std::string& text() const { return text_; }
   // This frame's typing in the order it came: the typed text with a '\b' for
   // each Backspace press, so a slow frame loses no press of a quick typist.
@@ -103,6 +110,7 @@ class InputState {
   bool held_[static_cast<int>(Key::Count)] = {};
   bool downs_[static_cast<int>(Key::Count)] = {};
   bool ups_[static_cast<int>(Key::Count)] = {};
+  double downAges_[static_cast<int>(Key::Count)] = {};
   std::string text_;
   std::string typing_;
   std::vector<std::string> drops_;
@@ -123,10 +131,11 @@ class InputState {
 // Static access to the current engine's input.
 class Input {
  public:
-  static void InjectFingerDown(int id, Vec2 screenPosition);
+  // `ageSeconds`: how long before the next frame the press came (see InputEvent).
+  static void InjectFingerDown(int id, Vec2 screenPosition, double ageSeconds = 0);
   static void InjectFingerMove(int id, Vec2 screenPosition);
   static void InjectFingerUp(int id, Vec2 screenPosition);
-  static void InjectKeyDown(Key key);
+  static void InjectKeyDown(Key key, double ageSeconds = 0);
   static void InjectKeyUp(Key key);
   static void InjectText(const std::string& utf8);
   static void InjectDroppedFile(const std::string& path);
@@ -140,6 +149,7 @@ class Input {
   static const Finger* GetFinger(int id);
   static bool GetKey(Key k);
   static bool GetKeyDown(Key k);
+  static double GetKeyDownAgeSeconds(Key k);
   static bool GetKeyUp(Key k);
   static const std::string& text();
   static const std::string& typing();

@@ -51,8 +51,11 @@ void SceneView::DrawAlone(Renderer& renderer, const Visual& visual, Rect box, do
   UseImagesOf(renderer);
   const Transform& t = visual.gameObject()->transform();
   const Vec3 scale = t.lossyScale();
-  const float extent = std::max({visual.size.x * std::fabs(scale.x), visual.size.y * std::fabs(scale.y),
-                                 visual.size.z * std::fabs(scale.z), 0.01f});
+  float extent = std::max({visual.size.x * std::fabs(scale.x), visual.size.y * std::fabs(scale.y),
+                           visual.size.z * std::fabs(scale.z), 0.01f});
+  // A cube turns as it is drawn: fitted by its side, its corners swept out of
+  // the box over the caption below; fitted by its diagonal they never leave it.
+  if (visual.shape == VisualShape::Cube) extent *= std::sqrt(3.0f);
   // Behind and a little above, as the play's camera follows the aircraft.
   constexpr float kPitchDegrees = 28.0f, kFieldOfView = 40.0f;
   const float distance = extent * 0.62f / std::tan(kFieldOfView * 0.5f * kDeg2Rad);

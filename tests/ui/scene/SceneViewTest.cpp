@@ -198,5 +198,27 @@ TEST_F(SceneViewTest, SpritesComeFromTheArtCacheOncePerName) {
   EXPECT_EQ(images, 3u);
 }
 
+// A spinning cube in a shop cell once swept its corners out of the picture
+// and over the item's name: at every turn its faces stay in the box.
+TEST_F(SceneViewTest, ASpinningCubeDrawnAloneStaysInItsBox) {
+  Visual* cube = Place("Cube", VisualShape::Cube, {0, 0, 0});
+  const Rect box{100, 100, 150, 92};
+  for (double time = 0; time < 4.0; time += 0.1) {
+    SCOPED_TRACE(time);
+    renderer.Clear({});
+    view.DrawAlone(renderer, *cube, box, time);
+    int faces = 0;
+    for (const DrawCall& call : renderer.CallsOf(DrawKind::Triangles)) {
+      if (call.blend != BlendMode::Alpha) continue;  // the soft glow may spill
+      ++faces;
+      EXPECT_GE(call.rect.x, box.x - 1);
+      EXPECT_GE(call.rect.y, box.y - 1);
+      EXPECT_LE(call.rect.x + call.rect.w, box.x + box.w + 1);
+      EXPECT_LE(call.rect.y + call.rect.h, box.y + box.h + 1);
+    }
+    EXPECT_GT(faces, 0);
+  }
+}
+
 }  // namespace
 }  // namespace vt

@@ -115,6 +115,10 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
 
   while (!quit) {
     translator.SetWindowSize(window->SizeInPoints(), window->SizeInPixels());
+    // Input is stamped as SDL takes it in: taken in now, then timed against
+    // this moment, so a tap's record says how long before the frame it came.
+    SDL_PumpEvents();
+    translator.SetFrameTicks(SDL_GetTicks());
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
       if (IsFullscreenToggle(event)) {
@@ -160,6 +164,9 @@ int RunWindowedLoop(const RunOptions& options, const FrameCallback& onFrame) {
       wantShot = false;
     }
     renderer->Present();
+    // Input that came while the frame was worked and shown is stamped now,
+    // not at the next frame's start.
+    SDL_PumpEvents();
     if (timeUp) quit = true;
     ++frame;
     if (!quit) pacer.Wait();

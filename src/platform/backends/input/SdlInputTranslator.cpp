@@ -1,5 +1,7 @@
 #include "platform/backends/input/SdlInputTranslator.h"
 
+#include <cstdint>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -197,6 +199,16 @@ InputEvent Window(WindowEventKind kind, int width = 0, int height = 0) {
 }  // namespace
 
 void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+  const std::size_t first = out.size();
+  TranslateRecords(event, out);
+  // SDL stamps an event with its own millisecond clock when it takes it in;
+  // one taken after the frame's clock was read is of this frame.
+  const auto ms = static_cast<std::int32_t>(frameTicks_ - event.common.timestamp);
+  const double age = frameTicks_ != 0 && ms > 0 ? ms / 1000.0 : 0.0;
+  for (std::size_t i = first; i < out.size(); ++i) out[i].ageSeconds = age;
+}
+
+void SdlInputTranslator::TranslateRecords(const SDL_Event& event, std::vector<InputEvent>& out) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

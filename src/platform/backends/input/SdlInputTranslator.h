@@ -16,6 +16,7 @@
 // PadLeft and PadRight and Y reports PadY (a quick retry); the left stick's sideways tilt past a
 // dead zone becomes Steer records. A pad unplugged, or focus lost, releases
 // what it held and centres the stick, so nothing keeps steering or stays down.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -30,6 +31,11 @@ class SdlInputTranslator {
   // pixels (what the game sees); call when the window is created or resized.
   void SetWindowSize(Vec2 points, Vec2 pixels);
 
+  // SDL's millisecond clock (SDL_GetTicks) as the frame reads its input: each
+  // record's ageSeconds is how long before it SDL took its event in (0 for
+  // events taken in later, or before any frame time is set).
+  void SetFrameTicks(std::uint32_t ticks) { frameTicks_ = ticks; }
+
   // Appends the records for one SDL event to `out`. Dropped-file events keep
   // their SDL-owned path string: the caller frees it after this call.
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
@@ -40,6 +46,7 @@ class SdlInputTranslator {
   static constexpr float kStickDeadZone = 0.25f;
 
  private:
+  void TranslateRecords(const SDL_Event& event, std::vector<InputEvent>& out);
   Vec2 MouseToPixels(float x, float y) const;
   int TouchIdFor(long long sdlFinger, bool allocate);
   void ReleaseTouch(long long sdlFinger);
@@ -50,6 +57,7 @@ class SdlInputTranslator {
   void ReleasePad(int pad, std::vector<InputEvent>& out);
   bool HeldByPad(Key key) const;
 
+  std::uint32_t frameTicks_ = 0;
   Vec2 points_{1280, 720};
   Vec2 pixels_{1280, 720};
   bool mouseDown_ = false;

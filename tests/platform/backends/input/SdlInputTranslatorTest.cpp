@@ -295,5 +295,33 @@ TEST(SdlInputTranslatorTest, TurnsSdlEventsIntoInputRecords) {
   }
 }
 
+// A tap is timed by its event's own stamp, not by the frame that reads it:
+// each record says how long before the frame's clock reading SDL took it in.
+TEST(SdlInputTranslatorTest, RecordsCarryTheirEventsAgeAtTheFrame) {
+  struct Case {
+    const char* what;
+    Uint32 frameTicks, stamp;
+    double age;
+  };
+  const Case cases[] = {{"taken in 12 ms before the frame", 10012, 10000, 0.012},
+                        {"taken in after the frame's clock reading", 10000, 10003, 0.0},
+                        {"across the clock's wrap", 5, 0xFFFFFFFBu, 0.010},
+                        {"no frame time yet", 0, 400, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SdlInputTranslator t;
+    t.SetFrameTicks(c.frameTicks);
+    std::vector<InputEvent> out;
+    SDL_Event down = MouseButton(true, 10, 10);
+    down.common.timestamp = c.stamp;
+    t.Translate(down, out);
+    SDL_Event key = KeyEvent(true, SDLK_SPACE);
+    key.common.timestamp = c.stamp;
+    t.Translate(key, out);
+    ASSERT_EQ(out.size(), 3u);  // the pointer, finger 0 down, Space down
+    for (const InputEvent& e : out) EXPECT_NEAR(e.ageSeconds, c.age, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace vt
