@@ -96,7 +96,7 @@ int RunSpin(const SpinArgs& args) {
     return 0;
   }
   std::printf("%s", out["prize"].get<std::string>().c_str());
-  if (prize.outcome == SpinOutcome::NewItem) std::printf(": %s%s", StringDictionary::STRING_501().c_str(),
+  if (prize.outcome == SpinOutcome::NewItem) std::printf(": %s%s", StringDictionary::Get("VT_UI_NEW_ITEM").c_str(),
                                                          prize.item->title.c_str());
   if (prize.outcome == SpinOutcome::OwnedItem) std::printf(": %s", OwnedItemText(*prize.item, prize.gold).c_str());
   if (prize.gold > 0) std::printf("  + %s gold", GameExtend::ToMoney(prize.gold).c_str());

@@ -1,6 +1,6 @@
 #pragma once
 // One of the player's own songs, as the own-music list remembers it: the title
-// shown in the list (unique within it), the file location ("file://" + full
+// shown in the list (with the artist, unique within it), the file location ("file://" + full
 // path, the record's key), the best points reached and the stars (always 0:
 // the game never rates own songs); the artist, album and length the
 // file's tags gave at import (empty or 0 when it had none), and when the song

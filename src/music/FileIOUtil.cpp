@@ -20,7 +20,10 @@ std::vector<std::string> FileIOUtil::SearchPath(const std::string& dir) {
     if (!it->is_regular_file(fileEc)) continue;
     std::string ext = it->path().extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".mp3") found.push_back(it->path().string());
+    // The formats the game plays (the file browser and a drop take the same).
+    static constexpr const char* kSongExtensions[] = {".mp3", ".wav", ".flac", ".ogg", ".opus"};
+    if (std::find(std::begin(kSongExtensions), std::end(kSongExtensions), ext) != std::end(kSongExtensions))
+      found.push_back(it->path().string());
   }
   if (ec) LogWarning("Cannot list all of " + dir + ": " + ec.message());
   return found;

@@ -1,6 +1,7 @@
 #pragma once
 // File helpers of the SD-card song list.
-//   SearchPath(dir)     every "*.mp3" file (any case of the extension) in dir
+//   SearchPath(dir)     every song file the game plays (.mp3, .wav, .flac,
+//                       .ogg, .opus, any case of the extension) in dir
 //                       and all its folders, in the order the platform lists
 //                       them, as full paths; logs "SearchPath ....". A folder
 //                       that cannot be listed gives what could be listed

@@ -63,7 +63,7 @@ void ImportFlow::AfterRewardVideo(std::function<void()> then) {
 
 void ImportFlow::OnClickUploadVideo() {
   if (isNetworkReachable && !isNetworkReachable()) {
-    Alert(StringDictionary::STRING_503());
+    Alert(StringDictionary::Get("VT_UI_CHECK_CONNECTION"));
     return;
   }
   if (!CheckPermission()) return;

@@ -127,8 +127,8 @@ void EquipmentCellShop::Unlock() {
   const int id = info->id;
   const SpriteRef icon = info->icon;
   const std::function<void()> refresh = update;
-  RewardUnlockAlert(StringDictionary::STRING_501() + " " + info->title, icon, [id, icon, refresh](bool) {
-    RewardUnlockAlert(StringDictionary::STRING_502(), icon, [id, refresh](bool ok) {
+  RewardUnlockAlert(StringDictionary::Get("VT_UI_NEW_ITEM") + " " + info->title, icon, [id, icon, refresh](bool) {
+    RewardUnlockAlert(StringDictionary::Get("VT_UI_EQUIP_NOW"), icon, [id, refresh](bool ok) {
       if (!ok) return;
       if (DataManager* catalogue = DataManager::GetInstance()) catalogue->EquipItemById(id);
       if (refresh) refresh();

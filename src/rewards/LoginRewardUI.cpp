@@ -174,7 +174,7 @@ void LoginRewardUI::OnClickCollect() {
 
 void LoginRewardUI::OnClickCollectBonus() {
   if (isNetworkReachable && !isNetworkReachable()) {
-    RewardAlert(StringDictionary::STRING_503());
+    RewardAlert(StringDictionary::Get("VT_UI_CHECK_CONNECTION"));
     return;
   }
   if (!IsAvailableBonus()) {

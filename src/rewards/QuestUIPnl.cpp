@@ -71,7 +71,7 @@ void ItemQuestUI::OnClickCollect() {
   const bool online = !isNetworkReachable || isNetworkReachable();
   const QuestCollectResult result = CollectQuest(*info, PlayerTotalPoints(), online);
   switch (result.outcome) {
-    case QuestCollectOutcome::NoNetwork: RewardAlert(StringDictionary::STRING_503()); return;
+    case QuestCollectOutcome::NoNetwork: RewardAlert(StringDictionary::Get("VT_UI_CHECK_CONNECTION")); return;
     case QuestCollectOutcome::NotCollectable: RewardAlert(StringDictionary::STRING_050()); return;
     case QuestCollectOutcome::NotStored: RewardAlert(StringDictionary::Get("VT_PROGRESS_NOT_SAVED")); return;
     case QuestCollectOutcome::Collected: break;

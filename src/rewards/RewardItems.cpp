@@ -73,7 +73,7 @@ void SetCount(const char* key, int value) {
 
 bool NetworkAllowsOffer(const std::function<bool()>& isNetworkReachable, AlertInGame* alert) {
   if (!isNetworkReachable || isNetworkReachable()) return true;
-  if (alert) alert->ShowText(StringDictionary::STRING_503(), nullptr, false, false);
+  if (alert) alert->ShowText(StringDictionary::Get("VT_UI_CHECK_CONNECTION"), nullptr, false, false);
   return false;
 }
 

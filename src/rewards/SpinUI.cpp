@@ -232,8 +232,8 @@ void SpinUI::PayPrize(bool showNotices) {
     if (!showNotices) return;
     const int id = prize.item->id;
     const SpriteRef icon = prize.item->icon;
-    RewardUnlockAlert(StringDictionary::STRING_501() + " " + prize.item->title, icon, [id, icon](bool) {
-      RewardUnlockAlert(StringDictionary::STRING_502(), icon, [id](bool ok) {
+    RewardUnlockAlert(StringDictionary::Get("VT_UI_NEW_ITEM") + " " + prize.item->title, icon, [id, icon](bool) {
+      RewardUnlockAlert(StringDictionary::Get("VT_UI_EQUIP_NOW"), icon, [id](bool ok) {
         if (!ok) return;
         if (DataManager* dm = DataManager::GetInstance()) dm->EquipItemById(id);
       }, true);

@@ -275,7 +275,8 @@ TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
   // The list goes by the name; the importer by what the file holds.
   std::filesystem::rename(files.Wav("deep.wav"), files.dir() / "Album" / "Deep.mp3");
   std::filesystem::rename(files.Wav("top.wav"), files.dir() / "Top.MP3");
-  files.Wav("skipped.wav");
+  files.Wav("also.wav");  // every format the game plays is listed
+  files.Text("cover.jpg", "not a song");
   WriteSettings("music_folder = " + files.dir().string() + "\n");
   GameManager* gm = GameManager::GetInstance();
   gm->AddGold(500 - gm->GetCurrGold());
@@ -285,14 +286,14 @@ TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
   Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
   SdCardPanel* panel = list->sdCardPanel;
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
-  EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3"}));
+  EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3", "also.wav"}));
   EXPECT_EQ(panel->txtFolder->text, files.dir().string());
 
   // Shown again, the panel lists the folder afresh, each file once.
   panel->gameObject()->SetActive(false);
   Step(1);
   panel->gameObject()->SetActive(true);
-  EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3"}));
+  EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3", "also.wav"}));
 
   for (SdCardItemUI* item : panel->Items())
     if (item->title == "Deep.mp3") item->gameObject()->GetComponent<UiButton>()->onClick.Invoke();

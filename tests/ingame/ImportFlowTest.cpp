@@ -84,7 +84,7 @@ TEST_F(ImportFlowTest, VideoButtonNeedsTheNetworkAndAWatchedVideo) {
   flow.isNetworkReachable = [&] { return online; };
   gm->isUploadCash = true;
   flow.OnClickUploadVideo();
-  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::STRING_503()});
+  EXPECT_EQ(alerts, std::vector<std::string>{StringDictionary::Get("VT_UI_CHECK_CONNECTION")});
   EXPECT_EQ(videos, 0);
   EXPECT_TRUE(gm->isUploadCash);
 
@@ -150,17 +150,20 @@ TEST(ImportRulesTest, DifficultyButtonsAndDrives) {
   for (const auto& [text, card] : drives) EXPECT_EQ(FileIOUtil::SecondDrive(text), card) << text;
 }
 
-TEST(ImportRulesTest, SearchPathFindsMp3FilesInEveryFolder) {
+TEST(ImportRulesTest, SearchPathFindsEverySongFormatInEveryFolder) {
   SongFiles files;
   std::filesystem::create_directories(files.dir() / "sub" / "deeper");
   const std::string a = files.Text("a.mp3", "x"), b = files.Text("sub/B.MP3", "x"),
-                    c = files.Text("sub/deeper/c.mp3", "x");
-  files.Text("d.wav", "x");
+                    c = files.Text("sub/deeper/c.mp3", "x"), d = files.Text("d.wav", "x"),
+                    f = files.Text("sub/f.FLAC", "x"), g = files.Text("sub/deeper/g.ogg", "x"),
+                    h = files.Text("h.opus", "x");
   files.Text("sub/e.mp3.txt", "x");
+  files.Text("cover.jpg", "x");
+  files.Text("notes.m4a", "x");
   std::filesystem::create_directories(files.dir() / "folder.mp3");
   std::vector<std::string> found = FileIOUtil::SearchPath(files.dir().string());
   std::sort(found.begin(), found.end());
-  std::vector<std::string> expected = {a, b, c};
+  std::vector<std::string> expected = {a, b, c, d, f, g, h};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(found, expected);
   EXPECT_TRUE(FileIOUtil::SearchPath((files.dir() / "none").string()).empty());

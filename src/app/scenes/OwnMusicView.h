@@ -4,7 +4,7 @@
 // button), the two import buttons (a rewarded video, or the import's price in
 // gold) and the difficulty picker every row opens. An import goes on to the
 // storage chooser: this computer (the game's file browser) or the music
-// folder (a list of its mp3 files).
+// folder (a list of its song files).
 // BuildOwnMusicView wires the tab into the song screen's MusicListUI and
 // returns the view's object (inactive until MyMusic is chosen). The pickers
 // and panels are made apart, on the canvas above the other panels, hidden.
@@ -30,7 +30,7 @@ GameObject* BuildOwnMusicView(GameObject* listObj, MusicListUI* list);
 SelectorCustomLevel* BuildCustomLevelSelector(GameObject* canvas, PracticeChoice* practice);
 // The own file browser ("Load File", ten rows, "Load").
 FileBrowserPanel* BuildFileBrowser(GameObject* canvas);
-// The music folder's mp3 files, one button row each.
+// The music folder's song files (every format the game plays), one button row each.
 SdCardPanel* BuildSdCardPanel(GameObject* canvas);
 // The storage chooser: "THIS COMPUTER" runs `openFileBrowser`, "MUSIC FOLDER"
 // shows `sdCard`.
