@@ -124,9 +124,9 @@ std::size_t StringDictionary::SlotOf(std::string_view language) {
   return 0;
 }
 
-std::string StringDictionary::DetechLanguage(std::span<const std::string_view> locationString) {
+std::string StringDictionary::DetectLanguage(std::span<const std::string_view> locationString) {
   if (locationString.empty()) {
-    LogError("DetechLanguage: no texts");
+    LogError("DetectLanguage: no texts");
     return {};
   }
   std::size_t slot = SlotOf(Localization::GetInstance().CurrentLanguage());

@@ -60,7 +60,7 @@ class StringDictionary {
 
   // The entry of `locationString` for the current language: its slot, or slot 0
   // when the slot is past the end. An empty array gives empty text (logged).
-  static std::string DetechLanguage(std::span<const std::string_view> locationString);
+  static std::string DetectLanguage(std::span<const std::string_view> locationString);
 
   // The shortage alert for a price in gold, STRING_107 + the amount in
   // the money format + STRING_102 ("Not enough gold. You need 100 Gold").

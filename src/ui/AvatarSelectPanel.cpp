@@ -56,8 +56,8 @@ void AvatarSelectPanel::OnDisable() {
 
 void AvatarSelectPanel::RefreshChoice() {
   DataManager* dm = DataManager::GetInstance();
-  if (imgAvata && dm)
-    if (AvatarItemInfo* avatar = dm->GetAvatar()) imgAvata->sprite = avatar->icon;
+  if (imgAvatar && dm)
+    if (AvatarItemInfo* avatar = dm->GetAvatar()) imgAvatar->sprite = avatar->icon;
   for (AvatarItemUI* item : items)
     if (item) item->RefreshChosen();
 }

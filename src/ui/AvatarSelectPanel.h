@@ -31,7 +31,7 @@ class AvatarSelectPanel : public PanelCore, public UiDialogKeys {
 
   UiText* txtName = nullptr;
   UiText* txtCount = nullptr;
-  UiImage* imgAvata = nullptr;
+  UiImage* imgAvatar = nullptr;
   // Makes an avatar item under `parent`.
   std::function<AvatarItemUI*(GameObject* parent)> prefabAvatar;
   GameObject* parent = nullptr;

@@ -68,10 +68,10 @@ void MusicInfoUI::RefreshGold() {
 }
 
 void MusicInfoUI::RefreshAvatar() {
-  if (!imgAvata) return;
+  if (!imgAvatar) return;
   DataManager* dm = RequireInstance<DataManager>("the player avatar needs the catalogue (DataManager)");
   if (!dm) return;
-  if (AvatarItemInfo* avatar = dm->GetAvatar()) imgAvata->sprite = avatar->icon;
+  if (AvatarItemInfo* avatar = dm->GetAvatar()) imgAvatar->sprite = avatar->icon;
 }
 
 void MusicInfoUI::OnPlayerChangedName(const std::string& name) {

@@ -25,7 +25,7 @@ class MusicInfoUI : public Component {
   UiText* txtGold = nullptr;
   UiText* txtTotalPoint = nullptr;
   UiText* txtName = nullptr;
-  UiImage* imgAvata = nullptr;
+  UiImage* imgAvatar = nullptr;
   GameObject* animQuest = nullptr;  // the quest button's attention mark
   AudioClipPtr bgClip;
   AudioClipPtr bgPvpClip;

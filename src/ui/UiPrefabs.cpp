@@ -17,7 +17,7 @@
 #include "ui/RectTransform.h"
 #include "ui/ScrollHint.h"
 #include "ui/SettingUIPanel.h"
-#include "ui/TestVolume.h"
+#include "ui/EffectsVolumeSlider.h"
 #include "ui/UiBuild.h"
 #include "ui/UiButton.h"
 #include "ui/UiRoot.h"
@@ -245,7 +245,7 @@ SettingUIPanel* Settings(GameObject* canvas, const std::vector<LanguageInfo>& la
   GameObject* effects = SettingsRow(b, "RowEffectsVolume", "Effects volume", "SETTINGS_EFFECTS_VOLUME", rowY(2));
   panel->sliderEffects = VolumeSlider(effects, "SliderEffects", panel->txtEffectsVolume);
   // The volume test widget sets the effects category's level as the slider moves.
-  auto* test = effects->AddComponent<TestVolume>();
+  auto* test = effects->AddComponent<EffectsVolumeSlider>();
   test->sliderVolume = panel->sliderEffects;
 
   GameObject* offset = SettingsRow(b, "RowAudioOffset", "Audio offset", "SETTINGS_AUDIO_OFFSET", rowY(3));

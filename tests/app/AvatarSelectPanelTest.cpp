@@ -42,7 +42,7 @@ class AvatarScreenTest : public RewardWorld {
     GameObject* barObject = GameObject::Create("Bar", canvas->gameObject());
     bar = barObject->AddComponent<MusicInfoUI>();
     bar->txtName = GameObject::Create("Name", barObject)->AddComponent<UiText>();
-    bar->imgAvata = GameObject::Create("Avatar", barObject)->AddComponent<UiImage>();
+    bar->imgAvatar = GameObject::Create("Avatar", barObject)->AddComponent<UiImage>();
     screen = BuildAvatarScreen(canvas->gameObject());
     nameEntry = ui_prefabs::InsertName(canvas->gameObject());
     nameEntry->gameObject()->SetActive(false);
@@ -79,7 +79,7 @@ TEST_F(AvatarScreenTest, LockedAvatarsAreFadedWithALockAndCannotBeChosen) {
   Item(402)->OnSelectAvatar();
   Tick();
   EXPECT_EQ(dataManager->GetAvatar()->id, 400);
-  EXPECT_EQ(screen->imgAvata->sprite.name, "avatar/0");
+  EXPECT_EQ(screen->imgAvatar->sprite.name, "avatar/0");
 }
 
 // A locked avatar once said nothing of how to get it: the screen says how
@@ -113,12 +113,12 @@ TEST_F(AvatarScreenTest, TheAvatarInUseNeverShowsLockedEvenWhenNoRewardUnlockedI
 }
 
 TEST_F(AvatarScreenTest, AChoiceShowsAtOnceOnTheScreenAndTheHomeBar) {
-  EXPECT_EQ(screen->imgAvata->sprite.name, "avatar/0");
+  EXPECT_EQ(screen->imgAvatar->sprite.name, "avatar/0");
   EXPECT_TRUE(Ringed(400));
   Item(401)->OnSelectAvatar();
   EXPECT_EQ(dataManager->GetAvatar()->id, 401);
-  EXPECT_EQ(screen->imgAvata->sprite.name, "avatar/1") << "not only the next time the screen opens";
-  EXPECT_EQ(bar->imgAvata->sprite.name, "avatar/1");
+  EXPECT_EQ(screen->imgAvatar->sprite.name, "avatar/1") << "not only the next time the screen opens";
+  EXPECT_EQ(bar->imgAvatar->sprite.name, "avatar/1");
   EXPECT_TRUE(Ringed(401));
   EXPECT_FALSE(Ringed(400));
 }

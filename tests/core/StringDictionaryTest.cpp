@@ -304,14 +304,14 @@ TEST_F(StringDictionaryTest, NamesOutsideTheTableReadEnglishForEveryKey) {
   }
 }
 
-TEST_F(StringDictionaryTest, DetechLanguageFallsBackToTheFirstEntry) {
+TEST_F(StringDictionaryTest, DetectLanguageFallsBackToTheFirstEntry) {
   const std::string_view twoTexts[] = {"hello", "xin chào"};
   Use("Thai");
-  EXPECT_EQ(StringDictionary::DetechLanguage(twoTexts), "hello");
+  EXPECT_EQ(StringDictionary::DetectLanguage(twoTexts), "hello");
   Use("Vietnamese");
-  EXPECT_EQ(StringDictionary::DetechLanguage(twoTexts), "xin chào");
+  EXPECT_EQ(StringDictionary::DetectLanguage(twoTexts), "xin chào");
   ScopedLogCapture log;
-  EXPECT_EQ(StringDictionary::DetechLanguage({}), "");
+  EXPECT_EQ(StringDictionary::DetectLanguage({}), "");
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 

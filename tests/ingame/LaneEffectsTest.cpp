@@ -5,7 +5,7 @@
 #include "core/GameEventManager.h"
 #include "ingame/GoTimeLine.h"
 #include "ingame/GoalBeat.h"
-#include "ingame/GunSynicFx.h"
+#include "ingame/GunHitFx.h"
 #include "ingame/NodeGold.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -34,9 +34,9 @@ TEST(LaneEffects, EachHitRestartsTheGunParticlesAndTheSecondCutsTheFirstShort) {
   auto* slice = GameObject::Create("Slice")->AddComponent<ParticleEffect>();
   auto* pivot = GameObject::Create("Pivot")->AddComponent<ParticleEffect>();
   slice->gameObject()->SetActive(false);
-  auto* gun = GameObject::Create("Gun")->AddComponent<GunSynicFx>();
+  auto* gun = GameObject::Create("Gun")->AddComponent<GunHitFx>();
   gun->sliceParticles = slice;
-  gun->ShootPivoit = pivot;
+  gun->ShootPivot = pivot;
   engine.Step(1, 0.02);
   GameEventManager::PlayerHitNode.Invoke(0);
   EXPECT_TRUE(slice->gameObject()->activeSelf());

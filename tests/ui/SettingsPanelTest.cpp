@@ -19,7 +19,7 @@
 #include "ui/ManagerUI.h"
 #include "ui/ScrollHint.h"
 #include "ui/SettingUIPanel.h"
-#include "ui/TestVolume.h"
+#include "ui/EffectsVolumeSlider.h"
 #include "ui/UiBuild.h"
 #include "ui/UiPrefabs.h"
 #include "ui/UiScrollView.h"
@@ -158,12 +158,12 @@ class VolumeSliderTest : public testing::UiWorld {};
 
 TEST_F(VolumeSliderTest, WritesItsValueAndSetsTheEnvironmentVolume) {
   SoundToolkit toolkit(nullptr);
-  TestVolume* volume = nullptr;
+  EffectsVolumeSlider* volume = nullptr;
   Build([&] {
     GameObject::Create("Sound")->AddComponent<SoundManager>(toolkit);
     UiRoot* canvas = ui_prefabs::Canvas("Canvas");
     GameObject* obj = ui_build::Node("Volume", canvas->gameObject())->gameObject();
-    volume = obj->AddComponent<TestVolume>();
+    volume = obj->AddComponent<EffectsVolumeSlider>();
     volume->sliderVolume = obj->AddComponent<UiSlider>();
     volume->tmp = ui_build::Label("Value", obj, "", 20, {});
   });

@@ -197,8 +197,8 @@ MusicInfoUI* BuildInfoBar(GameObject* canvas) {
   UiImage* ring = Panel(avatar->gameObject(), st::kCyan, 0, 8, st::kCyan);
   ring->shape = ImageShape::Circle;
   Button(avatar->gameObject(), [info] { info->OnClickAvatar(); });
-  info->imgAvata = Sprite(Rt("Picture", avatar->gameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62})->gameObject(), "");
-  info->imgAvata->shape = ImageShape::Circle;
+  info->imgAvatar = Sprite(Rt("Picture", avatar->gameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62})->gameObject(), "");
+  info->imgAvatar->shape = ImageShape::Circle;
   info->txtName = Caption(bar, "Name", {0, 0.5f}, {100, -14}, {210, 34}, PlayerInfo::kDefaultName, 26, st::kText,
                           TextAlign::Left, true);
   // A long name (up to 16 wide letters) shrinks to its place beside the gold.

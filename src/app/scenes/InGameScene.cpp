@@ -20,7 +20,7 @@
 #include "ingame/GoTimeLine.h"
 #include "ingame/GoldPickupFx.h"
 #include "ingame/GoldSpawner.h"
-#include "ingame/GunSynicFx.h"
+#include "ingame/GunHitFx.h"
 #include "ingame/HealthController.h"
 #include "ingame/IngameManager.h"
 #include "ingame/ItemLooks.h"
@@ -282,9 +282,9 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   canvas->keepWorldSize.push_back(ship);
   AddAircraftVisual(*ship, aircraft);
   ingame->imgAirCrafts = ship->AddComponent<UiImage>();
-  auto* gun = ship->AddComponent<GunSynicFx>();
+  auto* gun = ship->AddComponent<GunHitFx>();
   gun->sliceParticles = Effect(ship, "SliceParticles", "slice", {0, 0.2f, 0.6f});
-  gun->ShootPivoit = Effect(ship, "Muzzle", "muzzle", {0, 0.2f, 0.8f});
+  gun->ShootPivot = Effect(ship, "Muzzle", "muzzle", {0, 0.2f, 0.8f});
 
   GameObject* shooterObject = Make("Shooting", root, {});
   auto* shooter = shooterObject->AddComponent<ShootingControllerV2>();
@@ -305,7 +305,7 @@ void BuildInGameScene(Scene& /*scene*/, GameSession& session, const PlayRequest&
   auto* pickupFx = shooterObject->AddComponent<GoldPickupFx>();
   pickupFx->fx = flash;
   pickupFx->at = crossHair;
-  shooter->fxShoots = {gun->ShootPivoit};
+  shooter->fxShoots = {gun->ShootPivot};
   shooter->fxExplosions = {Effect(root, "Explosion", "explosion")};
 
   // The interface: overlay, pause, revive, end and reward panels.

@@ -216,8 +216,8 @@ AvatarSelectPanel* BuildAvatarScreen(GameObject* canvas) {
   RectTransform* big = Rt("Avatar", box, {0, 0}, {50, 130}, {220, 220});
   UiImage* ring = Panel(big->gameObject(), st::kCyan, 0, 14, st::kCyan);
   ring->shape = ImageShape::Circle;
-  panel->imgAvata = Sprite(Rt("Picture", big->gameObject(), {0.5f, 0.5f}, {0, 0}, {204, 204})->gameObject(), "");
-  panel->imgAvata->shape = ImageShape::Circle;
+  panel->imgAvatar = Sprite(Rt("Picture", big->gameObject(), {0.5f, 0.5f}, {0, 0}, {204, 204})->gameObject(), "");
+  panel->imgAvatar->shape = ImageShape::Circle;
   panel->txtName = Text(box, "Name", {0, 0}, {10, 372}, {300, 44}, "", 30, st::kText, TextAlign::Center, true);
   UiButton* rename = PillButton("BtnChangeName", box, {0, 0}, {60, 436}, {200, 54}, "SHOP_RENAME", st::kPink,
                                 st::kPink, [panel] { panel->OnClickChangeName(); }, 22);

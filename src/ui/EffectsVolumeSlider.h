@@ -1,5 +1,5 @@
 #pragma once
-// A volume test slider: each change writes the value as text ("0.25") and
+// The effects volume slider of the settings: each change writes the value as text ("0.25") and
 // sets the sound category "Environment" to it.
 #include <cstddef>
 
@@ -11,7 +11,7 @@ namespace vt {
 class UiSlider;
 class UiText;
 
-class TestVolume : public Component {
+class EffectsVolumeSlider : public Component {
  public:
   UiSlider* sliderVolume = nullptr;
   UiText* tmp = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/TestVolume.h"
+#include "ui/EffectsVolumeSlider.h"
 
 #include <charconv>
 
@@ -9,7 +9,7 @@
 
 namespace vt {
 
-void TestVolume::OnEnable() {
+void EffectsVolumeSlider::OnEnable() {
   // Registered once: a handler per enable would run the change once per enable.
   if (sliderVolume && listener_ == 0) {
     listener_ = sliderVolume->onValueChanged.AddListener([this](float v) { OnValueChanged(v); });
@@ -17,12 +17,12 @@ void TestVolume::OnEnable() {
   }
 }
 
-void TestVolume::OnDestroy() {
+void EffectsVolumeSlider::OnDestroy() {
   if (sliderLife_.IsAlive() && listener_ != 0) sliderVolume->onValueChanged.RemoveListener(listener_);
   listener_ = 0;
 }
 
-void TestVolume::OnValueChanged(float v) {
+void EffectsVolumeSlider::OnValueChanged(float v) {
   // The shortest text that reads back as the same float, in the invariant format.
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, v);

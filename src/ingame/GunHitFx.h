@@ -1,7 +1,7 @@
 #pragma once
 // The aircraft gun's hit particles: while active, every PlayerHitNode restarts
 // `sliceParticles` from its beginning (a second hit cuts the first short) and
-// plays `ShootPivoit`.
+// plays `ShootPivot`.
 #include <cstdint>
 
 #include "platform/engine/Component.h"
@@ -10,14 +10,14 @@ namespace vt {
 
 class ParticleEffect;
 
-class GunSynicFx : public Component {
+class GunHitFx : public Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
   void OnSliceEvent(std::int32_t id);
 
   ParticleEffect* sliceParticles = nullptr;
-  ParticleEffect* ShootPivoit = nullptr;
+  ParticleEffect* ShootPivot = nullptr;
 };
 
 }  // namespace vt
