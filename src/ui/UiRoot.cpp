@@ -259,6 +259,10 @@ void UiRoot::SetFocus(UiSelectable* s) {
     if (GameObject* o = ObjectOf(s)) focusLife_ = o->handle();
     s->focused = true;
     s->OnFocus();
+    // A field focused after this frame's keys were routed (a popup opening)
+    // is drawn focused this frame: the platform's text input must be on
+    // before its next events are read, or the first letters typed are lost.
+    if (dynamic_cast<UiTextInput*>(s)) Input::WantTextInput();
   }
 }
 

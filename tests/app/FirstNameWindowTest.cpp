@@ -123,5 +123,22 @@ TEST_F(FirstNameWindowTest, AClickInThePopupOffTheFieldLosesNoTypedKey) {
   CloseAndExpectACleanEnd();
 }
 
+// A busy machine can stall the typist between a key's press and its release
+// for longer than a key takes to repeat; the tap still types one letter.
+TEST_F(FirstNameWindowTest, AKeyTapHeldUpByABusyMachineTypesOneLetter) {
+  test::ScopedXvfb xvfb(1024, 768);
+  if (!xvfb.Started()) GTEST_SKIP() << xvfb.Problem();
+  if (xdotool_.empty()) GTEST_SKIP() << "xdotool is not installed";
+  if (StartAskingTheName()) {
+    Xdotool({"keydown", "a"});
+    std::this_thread::sleep_for(1500ms);  // well past the X server's usual 660 ms repeat delay
+    Xdotool({"keyup", "a"});
+    std::this_thread::sleep_for(500ms);
+    Xdotool({"key", "Return"});
+    EXPECT_TRUE(WaitFor([this] { return Pref("p_name") == "a"; }, 10)) << "stored: [" << Pref("p_name") << "]";
+  }
+  CloseAndExpectACleanEnd();
+}
+
 }  // namespace
 }  // namespace vt

@@ -42,8 +42,11 @@ ScopedXvfb::ScopedXvfb(int width, int height) {
     return;
   }
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  // -r: no key autorepeat. A busy machine can hold up xdotool between a key's
+  // press and its release past the server's repeat delay, and the server
+  // would then type the letter again; the tests' keys are taps, never holds.
   std::vector<std::string> args = {xvfb, "-displayfd", "3", "-screen", "0", screen,
-                                   "-nolisten", "tcp", "-noreset"};
+                                   "-nolisten", "tcp", "-noreset", "-r"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -4,7 +4,8 @@
 // DISPLAY at it while alive, and stops it on destruction, or when the thread
 // that made it ends (a crash, std::exit in a death test): construct it on the
 // test's main thread. Started() is false when Xvfb is not installed or did not
-// come up; tests then GTEST_SKIP.
+// come up; tests then GTEST_SKIP. Its keyboard never autorepeats (a key held
+// by a stalled xdotool stays one press).
 #include <string>
 #include <sys/types.h>
 

@@ -597,6 +597,38 @@ TEST_F(WidgetTest, TypingGoesToTheFocusedFieldAndTabMovesFocus) {
   EXPECT_FALSE(first->focused);
 }
 
+// Focuses a field late in a frame, after the canvas routed its keys, as a
+// popup that opens from another component's frame does.
+class FocusLate : public Component {
+ public:
+  UiTextInput* field = nullptr;
+  void LateUpdate() override {
+    if (!field) return;
+    gameObject()->GetComponentInParent<UiRoot>()->SetFocus(field);
+    field = nullptr;
+  }
+};
+
+// The field is drawn focused in the frame it gets the focus: that frame asks
+// for the platform's text input, so the letters typed at once are not lost.
+TEST_F(WidgetTest, AFieldFocusedLateInAFrameAsksForTextInputThatFrame) {
+  UiTextInput* field = nullptr;
+  FocusLate* opener = nullptr;
+  Build([&] {
+    field = ui_build::Node("Field", C())->gameObject()->AddComponent<UiTextInput>();
+    opener = ui_build::Node("Opener", C())->gameObject()->AddComponent<FocusLate>();
+  });
+  EXPECT_FALSE(Input::textInputWanted());
+  opener->field = field;
+  Tick();
+  ASSERT_TRUE(field->focused);
+  EXPECT_TRUE(Input::textInputWanted());
+  Input::InjectText("Ana");
+  Tick();
+  EXPECT_TRUE(Input::textInputWanted());
+  EXPECT_EQ(field->text, "Ana");
+}
+
 // A slow frame (a busy machine, a heavy scene) gets many key records at once:
 // each Backspace press counts, in its place among the typed letters.
 TEST_F(WidgetTest, OneFrameOfQuickTypingKeepsEveryPressInOrder) {
