@@ -1,10 +1,9 @@
 #include "music/LegacyContentHash.h"
 
+#include "music/ContentHash.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <vector>
 
 namespace vt {
 namespace {
@@ -33,10 +32,6 @@ std::uint64_t Read64(const unsigned char* p) {
   std::memcpy(&v, p, sizeof v);
   return v;
 }
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 }  // namespace
 
@@ -90,25 +85,9 @@ std::uint64_t LegacyHashBytes(const void* data, std::size_t bytes) {
 }
 
 std::optional<std::uint64_t> LegacyHashFile(const std::filesystem::path& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  LegacyContentHasher hasher;
-  std::vector<unsigned char> block(1 << 20);
-  for (;;) {
-    const std::size_t got = std::fread(block.data(), 1, block.size(), file.get());
-    hasher.Update(block.data(), got);
-    if (got < block.size()) break;
-  }
-  if (std::ferror(file.get())) return std::nullopt;
-  return hasher.Digest();
+  return HashFileWith<LegacyContentHasher>(path);
 }
 
-std::uint64_t LegacyHashClip(const AudioClip& clip) {
-  LegacyContentHasher hasher;
-  const std::int64_t header[3] = {clip.sampleRate, clip.channels, static_cast<std::int64_t>(clip.samples.size())};
-  hasher.Update(header, sizeof header);
-  hasher.Update(clip.samples.data(), clip.samples.size() * sizeof(float));
-  return hasher.Digest();
-}
+std::uint64_t LegacyHashClip(const AudioClip& clip) { return HashClipWith<LegacyContentHasher>(clip); }
 
 }  // namespace vt
