@@ -47,7 +47,7 @@ std::unique_ptr<Home> OpenHome(const fs::path& library) {
   home->session = vt::bench::OpenReturningPlayersHome();
   if (!home->session) return nullptr;
   home->session->engine().ForEachObject([&home](vt::GameObject& o) {
-    if (auto* list = o.GetComponent<vt::MusicListUI>()) home->panel = list->sdCardPanel;
+    if (auto* list = o.GetComponent<vt::MusicListUI>()) home->panel = list->musicFolderPanel;
   });
   if (home->panel) home->panel->root = [library] { return library.string(); };
   return home;

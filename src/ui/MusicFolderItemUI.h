@@ -1,5 +1,5 @@
 #pragma once
-// One mp3 file of the music-folder list: its name, and the full path that
+// One music file of the music-folder list: its name, and the full path that
 // choosing it imports (at once when the import is paid with gold or off
 // Android; on Android after a watched rewarded video).
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The music-folder list (the SD card on Android): each time it opens it lists
-// every mp3 file below `root`, sorted by path as a person reads it (letters
+// every music file below `root`, sorted by path as a person reads it (letters
 // without regard to case, numbers by value: "Track 2" before "Track 10"), and
 // forgets them when it closes. The rows are a recycling list (`list`): only
 // the rows in view exist, made by `makeRow`, so a folder of ten thousand
@@ -34,7 +34,7 @@ class MusicFolderPanel : public Component, public UiDialogKeys, public UiListDat
   std::function<std::string()> root;
   // Shows the folder listed.
   UiText* txtFolder = nullptr;
-  // Shown in the list's place when the folder holds no mp3 file.
+  // Shown in the list's place when the folder holds no music file.
   UiText* txtEmpty = nullptr;
 
   // The file's name: the last piece of the path split at '/', or at '\' when

@@ -98,7 +98,7 @@ class MusicListUI : public Component, public UiListDataSource {
   void RemoveOwnSong(const std::string& location);
   UiButton* btnUploadVideo = nullptr;
   UiButton* btnUploadCash = nullptr;
-  MusicFolderPanel* sdCardPanel = nullptr;
+  MusicFolderPanel* musicFolderPanel = nullptr;
   ImportFlow importFlow;
   void OnClickUploadVideo() { importFlow.OnClickUploadVideo(); }
   void OnClickUploadCash() { importFlow.OnClickUploadCash(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The storage chooser in front of an import: "this computer" opens the file
-// browser, "music folder" the list of the folder's mp3 files. Either button
+// browser, "music folder" the list of the folder's music files. Either button
 // raises SelectSdCardStorageEvent (false or true) and hides `goParent`;
 // Escape hides it with no choice.
 #include "platform/engine/Component.h"

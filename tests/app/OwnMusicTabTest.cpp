@@ -84,7 +84,7 @@ class OwnMusicTabTest : public HomeFixture {
   // The music-folder list's names, sorted (the disk's own order varies).
   std::vector<std::string> ItemNames() {
     std::vector<std::string> names;
-    for (MusicFolderItemUI* item : list->sdCardPanel->Items()) names.push_back(item->tmpSongTitle->text);
+    for (MusicFolderItemUI* item : list->musicFolderPanel->Items()) names.push_back(item->tmpSongTitle->text);
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -284,7 +284,7 @@ TEST_F(OwnMusicTabTest, AGoldImportFromTheMusicFolderCostsThePrice) {
 
   Click(list->btnUploadCash->gameObject());
   Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
-  MusicFolderPanel* panel = list->sdCardPanel;
+  MusicFolderPanel* panel = list->musicFolderPanel;
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Deep.mp3", "Top.MP3", "also.wav"}));
   EXPECT_EQ(panel->txtFolder->text, files.dir().string());
@@ -317,7 +317,7 @@ TEST_F(OwnMusicTabTest, ALargeMusicFolderListsEveryFileSortedWithOneScreenOfRows
   ShowOwnMusic();
   Click(list->btnUploadVideo->gameObject());
   Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
-  MusicFolderPanel* panel = list->sdCardPanel;
+  MusicFolderPanel* panel = list->musicFolderPanel;
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
 
   const std::vector<std::string>& listed = panel->Files();
@@ -351,15 +351,15 @@ TEST_F(OwnMusicTabTest, AMusicFolderThatIsMissingListsNothing) {
   ShowOwnMusic();
   Click(list->btnUploadVideo->gameObject());
   Click(ChooserObject()->FindChild("Box")->FindChild("SdCard"));
-  ASSERT_TRUE(list->sdCardPanel->gameObject()->activeInHierarchy());
-  EXPECT_TRUE(list->sdCardPanel->Items().empty());
-  EXPECT_EQ(list->sdCardPanel->txtFolder->text, "/no/such/folder");
-  ASSERT_NE(list->sdCardPanel->txtEmpty, nullptr);
-  EXPECT_TRUE(list->sdCardPanel->txtEmpty->gameObject()->activeInHierarchy());
-  EXPECT_EQ(list->sdCardPanel->txtEmpty->text, "No mp3 files in this folder yet.");
+  ASSERT_TRUE(list->musicFolderPanel->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(list->musicFolderPanel->Items().empty());
+  EXPECT_EQ(list->musicFolderPanel->txtFolder->text, "/no/such/folder");
+  ASSERT_NE(list->musicFolderPanel->txtEmpty, nullptr);
+  EXPECT_TRUE(list->musicFolderPanel->txtEmpty->gameObject()->activeInHierarchy());
+  EXPECT_EQ(list->musicFolderPanel->txtEmpty->text, "No music files in this folder yet.");
   // Its close button closes it.
-  Click(list->sdCardPanel->gameObject()->FindChild("Box")->FindChild("Close"));
-  EXPECT_FALSE(list->sdCardPanel->gameObject()->activeSelf());
+  Click(list->musicFolderPanel->gameObject()->FindChild("Box")->FindChild("Close"));
+  EXPECT_FALSE(list->musicFolderPanel->gameObject()->activeSelf());
 }
 
 TEST_F(OwnMusicTabTest, TooLittleGoldAlertsThePriceAndOpensNothing) {

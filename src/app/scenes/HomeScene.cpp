@@ -502,7 +502,7 @@ void BuildHomeScene(Scene&, GameSession& session) {
   FileBrowserPanel* browser = BuildFileBrowser(canvas);
   MusicFolderPanel* musicFolder = BuildMusicFolderPanel(canvas);
   musicFolder->root = [] { return DesktopMusicFolder(SettingsFile::LoadFromDataDir()).string(); };
-  list->sdCardPanel = musicFolder;
+  list->musicFolderPanel = musicFolder;
   GameObject* chooser = BuildStorageChooser(canvas, [browser] { browser->Show(); }, musicFolder)->gameObject();
   list->importFlow.openFileBrowser = [chooser](const FileBrowserFilter&) { chooser->SetActive(true); };
   list->importFlow.isNetworkReachable = [] {
