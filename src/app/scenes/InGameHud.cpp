@@ -116,6 +116,19 @@ class HudKeys : public Component {
   }
 };
 
+// OK and CANCEL side by side, and the lone OK in their middle, on one row.
+void AddAlertButtons(AlertInGame* alert, GameObject* panel, Vec2 anchor, float y) {
+  UiButton* ok = Button("Ok", panel, anchor, {-110, y}, {180, 56}, Text("VT_OK"), st::kCyan);
+  UiButton* cancel = Button("Cancel", panel, anchor, {110, y}, {180, 56}, Text("VT_CANCEL"), st::kPink);
+  UiButton* single = Button("SingleOk", panel, anchor, {0, y}, {200, 56}, Text("VT_OK"), st::kCyan);
+  ok->onClick.AddListener([alert] { alert->OnClickOk(); });
+  single->onClick.AddListener([alert] { alert->OnClickOk(); });
+  cancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
+  alert->btnOk = ok->gameObject();
+  alert->btnCancel = cancel->gameObject();
+  alert->btnSingleOk = single->gameObject();
+}
+
 AlertInGame* BuildAlert(GameObject* canvas) {
   GameObject* alertObject = Full("AlertInGame", canvas);
   Box(alertObject, st::kDim, Color{0, 0, 0, 0}, 0);
@@ -125,15 +138,7 @@ AlertInGame* BuildAlert(GameObject* canvas) {
   alert->tfPanel = panel->GetComponent<RectTransform>();
   alert->tfBottom = Place("Bottom", alertObject, kCenter, {0, 200}, {10, 10})->GetComponent<RectTransform>();
   alert->txtContent = Label("Text", panel, kCenter, {0, -40}, {560, 140}, "", 26);
-  UiButton* ok = Button("Ok", panel, kCenter, {-110, 80}, {180, 56}, Text("VT_OK"), st::kCyan);
-  UiButton* cancel = Button("Cancel", panel, kCenter, {110, 80}, {180, 56}, Text("VT_CANCEL"), st::kPink);
-  UiButton* single = Button("SingleOk", panel, kCenter, {0, 80}, {200, 56}, Text("VT_OK"), st::kCyan);
-  ok->onClick.AddListener([alert] { alert->OnClickOk(); });
-  single->onClick.AddListener([alert] { alert->OnClickOk(); });
-  cancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
-  alert->btnOk = ok->gameObject();
-  alert->btnCancel = cancel->gameObject();
-  alert->btnSingleOk = single->gameObject();
+  AddAlertButtons(alert, panel, kCenter, 80);
   return alert;
 }
 
@@ -150,15 +155,7 @@ AlertIconInGame* BuildIconAlert(GameObject* canvas) {
   alert->imgIcon->color = Color{255, 255, 255, 255};  // the picture as drawn; the shape shows when it has none
   alert->txtContent = Label("Text", panel, kTop, {0, 126}, {560, 110}, "", 24);
   alert->txtContent->bestFit = true;
-  UiButton* ok = Button("Ok", panel, kBottom, {-110, -28}, {180, 56}, Text("VT_OK"), st::kCyan);
-  UiButton* cancel = Button("Cancel", panel, kBottom, {110, -28}, {180, 56}, Text("VT_CANCEL"), st::kPink);
-  UiButton* single = Button("SingleOk", panel, kBottom, {0, -28}, {200, 56}, Text("VT_OK"), st::kCyan);
-  ok->onClick.AddListener([alert] { alert->OnClickOk(); });
-  single->onClick.AddListener([alert] { alert->OnClickOk(); });
-  cancel->onClick.AddListener([alert] { alert->OnClickCancel(); });
-  alert->btnOk = ok->gameObject();
-  alert->btnCancel = cancel->gameObject();
-  alert->btnSingleOk = single->gameObject();
+  AddAlertButtons(alert, panel, kBottom, -28);
   return alert;
 }
 
