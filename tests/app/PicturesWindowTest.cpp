@@ -2,8 +2,6 @@
 // avatar and icons in a short window, and the end of a play's reward strip
 // and aircraft offer at 800x600. A picture that is not drawn leaves the flat
 // fill of its place, a handful of colours; a drawn one has many.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,54 +10,20 @@
 #include <vector>
 
 #include "support/RunCommand.h"
+#include "support/ScreenshotPixels.h"
 #include "support/Xvfb.h"
 
 namespace vt {
 namespace {
 
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
-};
-
-Shot ReadPng(const std::filesystem::path& path) {
-  Shot out;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) return out;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      const std::uint8_t* p = row + x * 4;
-      out.rgb.push_back((std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
-    }
-  }
-  SDL_FreeSurface(rgba);
-  return out;
-}
-
 // Distinct colours in the square of half-side `r` around (x, y).
-std::size_t ColoursAround(const Shot& shot, int x, int y, int r) {
+std::size_t ColoursAround(const test::Pixels& shot, int x, int y, int r) {
   std::set<std::uint32_t> colours;
   for (int j = y - r; j <= y + r; ++j)
     for (int i = x - r; i <= x + r; ++i)
       if (i >= 0 && j >= 0 && i < shot.width && j < shot.height)
-        colours.insert(shot.rgb[static_cast<std::size_t>(j * shot.width + i)]);
+        colours.insert(shot.At(i, j));
   return colours.size();
-}
-
-std::filesystem::path ShotOf(const std::filesystem::path& dir, const std::string& screen) {
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    const std::string tail = "-" + screen + ".png";
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-      return entry.path();
-  }
-  return {};
 }
 
 struct Place {
@@ -78,7 +42,7 @@ TEST(PicturesWindowTest, TheHomeBarsPicturesShowInAShortWindow) {
       test::RunApp({"--data-dir", (dir.path() / "data").string(), "--width", "800", "--height", "400",
                     "--screenshot", png.string(), "--after", "3", "--quit-after", "3.5"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const Shot shot = ReadPng(png);
+  const test::Pixels shot = test::ReadPng(png);
   ASSERT_EQ(shot.width, 800);
   ASSERT_EQ(shot.height, 400);
   const Place places[] = {{"avatar", 84, 53, 9},   {"daily", 488, 47, 6}, {"quests", 534, 47, 6},
@@ -97,8 +61,8 @@ TEST(PicturesWindowTest, TheEndOfPlaysPicturesShowAt800x600) {
                     "play-end-rewards,play-end-offer"},
                    {{"HOME", home.path().string()}, {"XDG_DATA_HOME", (home.path() / "data").string()}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const Shot rewards = ReadPng(ShotOf(out.path(), "play-end-rewards"));
-  const Shot offer = ReadPng(ShotOf(out.path(), "play-end-offer"));
+  const test::Pixels rewards = test::ReadPng(test::ShotOf(out.path(), "play-end-rewards"));
+  const test::Pixels offer = test::ReadPng(test::ShotOf(out.path(), "play-end-offer"));
   ASSERT_EQ(rewards.width, 800);
   ASSERT_EQ(offer.height, 600);
   EXPECT_GT(ColoursAround(rewards, 683, 478, 12), 12u) << "the 3-star strip's gem is not drawn";

@@ -9,21 +9,11 @@
 
 #include "app/ScreenTour.h"
 #include "support/RunCommand.h"
+#include "support/ScreenshotPixels.h"
 #include "support/Xvfb.h"
 
 namespace vt {
 namespace {
-
-// The PNG of the tour whose name ends in "-<screen>.png", or an empty path.
-std::filesystem::path ShotOf(const std::filesystem::path& dir, const std::string& screen) {
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    const std::string tail = "-" + screen + ".png";
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-      return entry.path();
-  }
-  return {};
-}
 
 TEST(ScreensCommandTest, WritesAPictureOfEachChosenScreen) {
   test::ScopedXvfb xvfb(1024, 768);
@@ -37,7 +27,7 @@ TEST(ScreensCommandTest, WritesAPictureOfEachChosenScreen) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   for (const char* screen : {"title", "setting", "songs-popular"}) {
     SCOPED_TRACE(screen);
-    const std::filesystem::path png = ShotOf(out.path(), screen);
+    const std::filesystem::path png = test::ShotOf(out.path(), screen);
     ASSERT_FALSE(png.empty()) << run.out;
     // A drawn screen of panels and text compresses far worse than a blank one.
     EXPECT_GT(std::filesystem::file_size(png), 20000u);

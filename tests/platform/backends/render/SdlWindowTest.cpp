@@ -1,7 +1,6 @@
 // Opens the real window on a private X server, draws a frame through the SDL
 // renderer and reads the saved screenshot back.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -11,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "support/ScreenshotPixels.h"
 #include "support/Xvfb.h"
 #include "platform/app/AppRunner.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -24,32 +24,6 @@ std::filesystem::path TempPng(const char* name) {
   auto dir = std::filesystem::temp_directory_path() / ("vt_window_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return dir / name;
-}
-
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB
-  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
-};
-
-Pixels ReadPng(const std::filesystem::path& path) {
-  Pixels out;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) return out;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      const std::uint8_t* p = row + x * 4;
-      out.rgb.push_back((std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
-    }
-  }
-  SDL_FreeSurface(rgba);
-  return out;
 }
 
 class SdlWindowTest : public ::testing::Test {
@@ -90,7 +64,7 @@ TEST_F(SdlWindowTest, RunsFramesAndSavesAScreenshotOfWhatWasDrawn) {
   EXPECT_GE(runAt.back(), 0.3);
   EXPECT_LT(runAt.back(), 3.0);
 
-  Pixels shot = ReadPng(png);
+  test::Pixels shot = test::ReadPng(png);
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 240);
   EXPECT_EQ(shot.At(80, 200), 0xFF0000u);
@@ -229,7 +203,7 @@ TEST_F(SdlWindowTest, DrawnImagesAreUploadedAndShown) {
   renderer->DrawImage(image, {0, 0, 32, 64});
   auto png = TempPng("image.png");
   ASSERT_TRUE(renderer->SaveScreenshot(png.string()));
-  Pixels shot = ReadPng(png);
+  test::Pixels shot = test::ReadPng(png);
   ASSERT_EQ(shot.width, 320);
   EXPECT_EQ(shot.At(10, 30), 0x00FF00u);
   EXPECT_EQ(shot.At(50, 30), 0x000000u);
@@ -280,7 +254,7 @@ TEST_F(SdlWindowTest, ATextureCoordinateAHairPastTheEdgeStillDraws) {
     renderer->DrawTriangles(quad, image, BlendMode::Alpha);
     ASSERT_TRUE(renderer->SaveScreenshot(png.string()));
     renderer->Present();
-    Pixels shot = ReadPng(png);
+    test::Pixels shot = test::ReadPng(png);
     ASSERT_EQ(shot.width, 320);
     EXPECT_EQ(shot.At(80, 80), 0x00FF00u);
     EXPECT_EQ(shot.At(200, 80), 0x000000u);
