@@ -50,6 +50,18 @@ void Fan(std::vector<Vertex2D>& out, Vec2 centre, float radius, float start, flo
   }
 }
 
+// A rounded rectangle less its middle band: the two sides between the
+// corners, and the four quarter circles.
+void RoundedSidesAndCorners(std::vector<Vertex2D>& out, Rect r, float radius, Color color) {
+  Rectangle(out, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
+  Rectangle(out, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
+  int segments = std::max(2, SegmentsFor(radius) / 4);
+  Fan(out, {r.x + r.w - radius, r.y + r.h - radius}, radius, 0, kPi / 2, segments, color);
+  Fan(out, {r.x + radius, r.y + r.h - radius}, radius, kPi / 2, kPi, segments, color);
+  Fan(out, {r.x + radius, r.y + radius}, radius, kPi, 1.5f * kPi, segments, color);
+  Fan(out, {r.x + r.w - radius, r.y + radius}, radius, 1.5f * kPi, 2 * kPi, segments, color);
+}
+
 }  // namespace
 
 void RoundedRect(std::vector<Vertex2D>& out, Rect r, float radius, Color color) {
@@ -60,13 +72,7 @@ void RoundedRect(std::vector<Vertex2D>& out, Rect r, float radius, Color color) 
   }
   // A cross of two rectangles plus four quarter circles in the corners.
   Rectangle(out, {r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
-  Rectangle(out, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
-  Rectangle(out, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
-  int segments = std::max(2, SegmentsFor(radius) / 4);
-  Fan(out, {r.x + r.w - radius, r.y + r.h - radius}, radius, 0, kPi / 2, segments, color);
-  Fan(out, {r.x + radius, r.y + r.h - radius}, radius, kPi / 2, kPi, segments, color);
-  Fan(out, {r.x + radius, r.y + radius}, radius, kPi, 1.5f * kPi, segments, color);
-  Fan(out, {r.x + r.w - radius, r.y + radius}, radius, 1.5f * kPi, 2 * kPi, segments, color);
+  RoundedSidesAndCorners(out, r, radius, color);
 }
 
 void RoundedRectAround(std::vector<Vertex2D>& out, Rect r, float radius, Rect hole, Color color) {
@@ -88,13 +94,7 @@ void RoundedRectAround(std::vector<Vertex2D>& out, Rect r, float radius, Rect ho
   piece({bandX, top, left - bandX, bottom - top});
   piece({right, top, bandX + bandW - right, bottom - top});
   if (radius <= 0.5f) return;
-  Rectangle(out, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
-  Rectangle(out, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
-  int segments = std::max(2, SegmentsFor(radius) / 4);
-  Fan(out, {r.x + r.w - radius, r.y + r.h - radius}, radius, 0, kPi / 2, segments, color);
-  Fan(out, {r.x + radius, r.y + r.h - radius}, radius, kPi / 2, kPi, segments, color);
-  Fan(out, {r.x + radius, r.y + radius}, radius, kPi, 1.5f * kPi, segments, color);
-  Fan(out, {r.x + r.w - radius, r.y + radius}, radius, 1.5f * kPi, 2 * kPi, segments, color);
+  RoundedSidesAndCorners(out, r, radius, color);
 }
 
 void Circle(std::vector<Vertex2D>& out, Vec2 centre, float radius, Color color) {
